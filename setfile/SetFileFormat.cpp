@@ -1,0 +1,67 @@
+#include "SetFileFormat.h"
+
+namespace gx5 {
+
+namespace {
+
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kEndOfFileMark = '\x1A';
+constexpr char kNul = '\0';
+
+} // namespace
+
+std::string WriteSetFile(const TSlotTexts& texts) {
+    std::size_t size = 0;
+    for (const auto& text : texts)
+        size += text.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const auto& text : texts) {
+        bytes += text;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void TSetFileReader::EndLine() {
+    ++m_line;
+    m_state = TLineState::Text;
+}
+
+bool TSetFileReader::Feed(std::string_view bytes) {
+    for (char byte : bytes) {
+        if (IsComplete())
+            return true;
+        const bool atFileStart = m_atFileStart;
+        m_atFileStart = false;
+        if (byte == kLineFeed) {
+            EndLine();
+            continue;
+        }
+        // A CR either belongs to a CR LF, where the LF ends the line, or stands alone and is
+        // dropped: in both cases it never reaches the text.
+        if (byte == kCarriageReturn || m_state == TLineState::Skip)
+            continue;
+        if (byte == kEndOfFileMark && !atFileStart) {
+            m_state = TLineState::Skip;
+            continue;
+        }
+        if (m_state == TLineState::Cut)
+            continue;
+        if (byte == kNul) {
+            m_state = TLineState::Cut;
+            continue;
+        }
+        m_texts[static_cast<std::size_t>(m_line)].push_back(byte);
+    }
+    return IsComplete();
+}
+
+TSlotTexts ReadSetFile(std::string_view bytes) {
+    TSetFileReader reader;
+    reader.Feed(bytes);
+    return reader.Texts();
+}
+
+} // namespace gx5

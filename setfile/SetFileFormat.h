@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/SequenceSet.h"
+
+namespace gx5 {
+
+// A set file is the sixteen slot texts in file order, one a line, each written exactly as held
+// and ended by CR LF. A Set of canonical texts gives 16 x 18 = 288 bytes.
+std::string WriteSetFile(const TSlotTexts& texts);
+
+// Reads a set file in pieces of any size, stopping after the sixteenth line, so a file's bytes
+// beyond its first sixteen lines are never looked at. Rules for files from anywhere:
+// - a line ends at LF or CR LF; the last line needs no line end;
+// - a CR not followed by LF is dropped from the text (so no text ever holds a CR);
+// - a 0x1A byte, unless it is the file's very first byte, ends its line's text and the rest
+//   of that line is skipped; as the first byte it is an ordinary character;
+// - a NUL cuts the text: only what stands before it is kept;
+// - lines that the file lacks are empty texts.
+class TSetFileReader {
+public:
+    // Takes the next bytes of the file. Returns true once all sixteen lines are read: further
+    // bytes are not wanted and would be ignored.
+    bool Feed(std::string_view bytes);
+
+    bool IsComplete() const { return m_line == kSlotCount; }
+
+    // The texts read so far; a line in progress counts as the file's last line.
+    const TSlotTexts& Texts() const { return m_texts; }
+
+private:
+    enum class TLineState { Text, Cut, Skip };
+
+    void EndLine();
+
+    TSlotTexts m_texts;
+    int m_line = 0;
+    bool m_atFileStart = true;
+    TLineState m_state = TLineState::Text;
+};
+
+// The whole file at once.
+TSlotTexts ReadSetFile(std::string_view bytes);
+
+} // namespace gx5
