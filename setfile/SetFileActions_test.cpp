@@ -1,0 +1,202 @@
+#include "SetFileActions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <deque>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "SetFileFormat.h"
+
+namespace gx5 {
+namespace {
+
+// Answers the file dialogs from a queue and counts the error messages.
+class TScriptedDialogs final : public TSetFileDialogs {
+public:
+    std::optional<QString> ChooseFile(TFileDialogKind kind,
+                                      const TFileDialogRequest& request) override {
+        kinds.push_back(kind);
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowIoError() override { ++errors; }
+
+    std::deque<std::optional<QString>> answers;
+    std::vector<TFileDialogKind> kinds;
+    std::vector<TFileDialogRequest> requests;
+    int errors = 0;
+};
+
+class SetFileActionsTest : public testing::Test {
+protected:
+    QString PathOf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    QString WriteFile(const char* name, const std::string& bytes) const {
+        const QString path = PathOf(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    static std::string ReadFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return file.readAll().toStdString();
+    }
+
+    QTemporaryDir folder;
+    TScriptedDialogs dialogs;
+    TSetFileActions actions{dialogs, QStringLiteral("/opt/gx5/bin")};
+    TSequenceSet set;
+};
+
+TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
+    const QString path = WriteFile("mine.txt", "$8000\r\nOOOO\nx");
+    dialogs.answers = {path, std::nullopt};
+
+    EXPECT_TRUE(actions.LoadSet(set));
+
+    TSlotTexts expected;
+    expected[0] = "$8000";
+    expected[1] = "OOOO";
+    expected[2] = "x";
+    EXPECT_EQ(set.SlotTexts(), expected);
+    EXPECT_EQ(actions.CurrentSetFile(), path);
+    EXPECT_EQ(dialogs.errors, 0);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.kinds[0], TFileDialogKind::Open);
+    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Load Set from File"));
+    EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Text files (*.txt)"));
+    EXPECT_EQ(dialogs.requests[0].initialFolder, QStringLiteral("/opt/gx5/bin"));
+    EXPECT_EQ(dialogs.requests[0].proposedName, QString());
+
+    // The next load proposes the file chosen last time; cancelling it changes nothing.
+    actions.LoadSet(set);
+    EXPECT_EQ(dialogs.requests[1].proposedName, path);
+    EXPECT_EQ(set.SlotTexts(), expected);
+}
+
+TEST_F(SetFileActionsTest, CancelChangesNothing) {
+    EXPECT_FALSE(actions.LoadSet(set));
+    EXPECT_FALSE(actions.SaveSet(set));
+    EXPECT_EQ(set, TSequenceSet());
+    EXPECT_EQ(actions.CurrentSetFile(), QStringLiteral("Set1.txt"));
+    EXPECT_EQ(dialogs.errors, 0);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
+    QDir(folder.path()).mkdir(QStringLiteral("folder.txt"));
+    for (const char* name : {"missing.txt", "folder.txt"}) {
+        SCOPED_TRACE(name);
+        TScriptedDialogs scripted;
+        TSetFileActions fresh(scripted, folder.path());
+        scripted.answers = {PathOf(name), std::nullopt};
+
+        EXPECT_FALSE(fresh.LoadSet(set));
+
+        EXPECT_EQ(scripted.errors, 1);
+        EXPECT_EQ(set, TSequenceSet());
+        EXPECT_EQ(fresh.CurrentSetFile(), PathOf(name));
+        fresh.SaveSet(set);
+        EXPECT_EQ(scripted.requests.back().proposedName, PathOf(name));
+    }
+}
+
+TEST_F(SetFileActionsTest, SaveWritesTheSetAndKeepsTheProposedName) {
+    const QString path = PathOf("saved");
+    dialogs.answers = {path};
+
+    EXPECT_TRUE(actions.SaveSet(set));
+
+    EXPECT_EQ(ReadFile(path), WriteSetFile(TSequenceSet().SlotTexts()));
+    EXPECT_EQ(ReadFile(path).size(), 288u);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.kinds[0], TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Save Set into File"));
+    EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Text files (*.txt)"));
+    EXPECT_EQ(dialogs.requests[0].initialFolder, QStringLiteral("/opt/gx5/bin"));
+    EXPECT_EQ(dialogs.requests[0].proposedName, QStringLiteral("Set1.txt"));
+    // No extension is added, and the next save proposes the same name again.
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".txt")));
+    EXPECT_EQ(actions.CurrentSetFile(), QStringLiteral("Set1.txt"));
+}
+
+TEST_F(SetFileActionsTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {
+    const std::string original = "$8000\r\n\xFF"
+                                 "O\r\nOOOO\r\n";
+    const QString path = WriteFile("round.txt", original);
+    dialogs.answers = {path, path};
+
+    ASSERT_TRUE(actions.LoadSet(set));
+    ASSERT_TRUE(actions.SaveSet(set));
+
+    EXPECT_EQ(dialogs.requests[1].proposedName, path);
+    std::string expected = original;
+    for (int emptyLine = 0; emptyLine < 13; ++emptyLine)
+        expected += "\r\n";
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_F(SetFileActionsTest, SaveThatCannotCreateTheFileReportsOnce) {
+    WriteFile("plain", "x");
+    const char* names[] = {"no-such-folder/Set1.txt", "plain/Set1.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        TScriptedDialogs scripted;
+        TSetFileActions fresh(scripted, folder.path());
+        scripted.answers = {PathOf(name)};
+
+        EXPECT_FALSE(fresh.SaveSet(set));
+
+        EXPECT_EQ(scripted.errors, 1);
+        EXPECT_FALSE(QFile::exists(PathOf(name)));
+    }
+    EXPECT_EQ(ReadFile(PathOf("plain")), "x");
+}
+
+// A save that fails part-way must leave the file it would have replaced untouched. As root,
+// permissions do not stop a write, so the save runs in a child process whose file size limit
+// is smaller than the Set.
+TEST_F(SetFileActionsTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
+    const std::string oldBytes = WriteSetFile(TSequenceSet().SlotTexts());
+    const QString path = WriteFile("precious.txt", oldBytes);
+    TSlotTexts bigger;
+    bigger.fill(std::string(200, 'O'));
+    set.ReplaceSlotTexts(bigger);
+    dialogs.answers = {path};
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = actions.SaveSet(set);
+        _exit(saved ? 100 : dialogs.errors);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "errors shown, or 100 when the save claimed success";
+    EXPECT_EQ(ReadFile(path), oldBytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("precious.txt")});
+}
+
+} // namespace
+} // namespace gx5
