@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Builds the simulator and opens its window.
+# Builds the simulator and opens its window. On a machine without a display it runs the
+# program on a virtual screen for a few seconds and saves a screenshot of what it shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target gx5sim 2>/dev/null || {
-    echo "The simulator window is not built yet; run scripts/test.sh to check the core."
-    exit 0
-}
-exec build/ui/gx5sim
+cmake --build build --target gx5sim
+
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    exec build/ui/gx5sim
+fi
+
+echo "No display: running the simulator on a virtual screen for a few seconds."
+source ui/e2e/xvfb.sh
+start_xvfb
+build/ui/gx5sim &
+APP_PID=$!
+window=$(wait_for_window '^GX-5 Simulator$')
+sleep 3
+screenshot=$PWD/build/gx5sim-screenshot.png
+import -window "$window" "$screenshot"
+stop_xvfb
+trap - EXIT
+echo "Screenshot of the running window: $screenshot"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "setfile/SetFileActions.h"
+
+class QWidget;
+
+namespace gx5 {
+
+// Load and save through Qt's file dialogs and message box.
+class TQtSetFileDialogs final : public TSetFileDialogs {
+public:
+    explicit TQtSetFileDialogs(QWidget* parent);
+
+    std::optional<QString> ChooseFile(TFileDialogKind kind,
+                                      const TFileDialogRequest& request) override;
+    void ShowIoError() override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace gx5

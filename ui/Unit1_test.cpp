@@ -1,0 +1,462 @@
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "Application.h"
+#include "ErrorReport.h"
+
+namespace gx5 {
+
+namespace {
+
+// Answers the load and save dialogs from a queue and counts the error messages.
+class TScriptedDialogs final : public TSetFileDialogs {
+public:
+    std::optional<QString> ChooseFile(TFileDialogKind, const TFileDialogRequest&) override {
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.takeFirst();
+        return answer;
+    }
+    void ShowIoError() override { ++errors; }
+
+    QStringList answers; // every answer past the last one cancels
+    int errors = 0;
+};
+
+QString WriteFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+const char* const kDefaultTexts[] = {
+    "O---------------", "--O-------------", "O-O-------------", "------O---------",
+    "O-O-------------", "----O-----O-----", "O-------O-------", "--------O-O-----",
+    "O-O-O-----------", "------O---O-----", "O---------------", "----O-O-O-------",
+    "OOOOOO----------", "--------OOOOOO--", "OOO-----OOO-----", "----OOO-----OOO-",
+};
+
+QString SlotFieldName(int slot) {
+    return QStringLiteral("Edit%1%2").arg(slot / 2).arg(QLatin1Char(slot % 2 == 0 ? 'A' : 'B'));
+}
+
+} // namespace
+
+class TForm1Test final : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T> T* Child(TForm1& form, const QString& name) {
+        auto* child = form.findChild<T*>(name);
+        if (!child)
+            qWarning("no control %s", qPrintable(name));
+        return child;
+    }
+    QCheckBox* StepBox(TForm1& form, int number) {
+        return Child<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(number));
+    }
+    QString FieldText(TForm1& form, int slot) {
+        return Child<QLineEdit>(form, SlotFieldName(slot))->text();
+    }
+    // Clicks an item's radio button, left of the slot fields that cover the rest of its row.
+    void ClickItem(TForm1& form, int item) {
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("RadioGroup1Item%1").arg(item)),
+                          Qt::LeftButton, {}, QPoint(10, 21));
+    }
+    std::unique_ptr<TForm1> NewForm() { return std::make_unique<TForm1>(&m_dialogs); }
+
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() { m_dialogs = TScriptedDialogs(); }
+
+    void startUpShowsSequenceZeroAndTheDefaultSet() {
+        auto form = NewForm();
+        QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item0"))->isChecked());
+        QCOMPARE(form->Editor().Selection(), 0);
+        for (int number = 1; number <= 32; ++number)
+            QCOMPARE(StepBox(*form, number)->isChecked(), number == 1 || number == 19);
+        for (int slot = 0; slot < 16; ++slot)
+            QCOMPARE(FieldText(*form, slot), QString::fromLatin1(kDefaultTexts[slot]));
+        QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("Set1.txt"));
+        QCOMPARE(form->Player().Register1(), 0x8000);
+        QCOMPARE(form->Player().Register2(), 0x2000);
+        QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator"));
+        QCOMPARE(form->size(), QSize(608, 434));
+        QCOMPARE(form->pos(), QPoint(436, 133));
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::black));
+
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 62);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    }
+
+    void firstTicksShowTheLampsOfSequenceZero() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto visible = [&](const char* name) {
+            return Child<QLabel>(*form, QString::fromLatin1(name))->isVisible();
+        };
+        // All lamps lit until the first tick; then step 1, 2 and 3 of "O---" and "--O-".
+        const bool expected[4][3] = {
+            {true, true, true}, {true, true, false}, {false, false, false}, {false, false, true}};
+        for (int tick = 0; tick < 4; ++tick) {
+            if (tick > 0)
+                form->Timer1Timer();
+            QCOMPARE(visible("Image5"), expected[tick][0]);
+            QCOMPARE(visible("Image9"), expected[tick][1]);
+            QCOMPARE(visible("Image1"), expected[tick][2]);
+            for (const char* steady : {"Image3", "Image4", "Image7"})
+                QVERIFY(visible(steady));
+        }
+    }
+
+    void controlBoxesAndTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char* name, QRect box, const char* text = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << box << QString::fromUtf8(text);
+        };
+        row("ApplyBtn", {308, 326, 93, 29}, "Apply");
+        row("LoadBtn", {28, 374, 133, 29}, "Load Set");
+        row("SaveBtn", {267, 374, 133, 29}, "Save Set");
+        row("RadioGroup1", {425, 47, 173, 357}, " Selection from the Set  ");
+        for (int item = 0; item < 8; ++item) {
+            const QByteArray name = "RadioGroup1Item" + QByteArray::number(item);
+            row(name.constData(), {433 - 425, 62 + 42 * item - 47, 163, 42},
+                QByteArray::number(item).constData());
+        }
+        for (int slot = 0; slot < 16; ++slot) {
+            const QByteArray name = SlotFieldName(slot).toLatin1();
+            const int top = 66 + 42 * (slot / 2) + (slot % 2 == 0 ? 0 : 16);
+            row(name.constData(), {469, top, 117, 20}, kDefaultTexts[slot]);
+        }
+        const int lefts[] = {28,  41,  54,  67,  82,  95,  108, 121,
+                             137, 150, 163, 176, 191, 204, 217, 230};
+        for (int number = 1; number <= 32; ++number) {
+            const int width = number == 16 ? 19 : number == 32 ? 15 : 17;
+            const QByteArray name = "CheckBox" + QByteArray::number(number);
+            row(name.constData(), {lefts[(number - 1) % 16], number <= 16 ? 326 : 346, width, 13});
+        }
+        row("Image3", {12, 134, 41, 65});
+        row("Image4", {340, 185, 69, 69});
+        row("Image7", {248, 97, 41, 41});
+        row("Image5", {41, 168, 32, 29});
+        row("Image9", {315, 208, 32, 39});
+        row("Image1", {212, 148, 33, 33});
+    }
+
+    void controlBoxesAndTexts() {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        auto form = NewForm();
+        auto* control = Child<QWidget>(*form, name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), box);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), text);
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            QCOMPARE(group->title(), text);
+        else if (auto* field = qobject_cast<QLineEdit*>(control))
+            QCOMPARE(field->text(), text);
+    }
+
+    void labelsSitAtTheirCornersInTheirFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("colour");
+        auto row = [](const char* name, QRect box, const char* text, const char* family, int size,
+                      bool bold, bool italic, QColor colour) {
+            QTest::newRow(name) << QString::fromLatin1(name) << box << QString::fromUtf8(text)
+                                << QString::fromLatin1(family) << size << bold << italic << colour;
+        };
+        const QColor lime(0, 255, 0);
+        row("Label3", {12, 8, 159, 42}, "Glimmerix", "Arial", 37, true, true, Qt::red);
+        row("Label4", {60, 36, 113, 28}, "Light Unit", "Arial", 24, true, true, lime);
+        row("Label5", {328, 12, 269, 16}, "GX-5, GX-5X, GX-5XL flash simulator", "MS Sans Serif",
+            13, true, false, Qt::red);
+        row("Label6", {36, 412, 536, 16}, nullptr, "MS Sans Serif", 13, false, false, lime);
+        row("Label1", {248, 326, 34, 13}, "Flash 1", "MS Sans Serif", 11, false, false, Qt::white);
+        row("Label2", {248, 346, 34, 13}, "Flash 2", "MS Sans Serif", 11, false, false, Qt::white);
+    }
+
+    // Labels are sized to their text, so only their corner is fixed; their width follows the
+    // font, and the text must still fit in the window.
+    void labelsSitAtTheirCornersInTheirFonts() {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QColor, colour);
+        auto form = NewForm();
+        auto* label = Child<QLabel>(*form, name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), box.topLeft());
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY2(label->geometry().right() < 608,
+                 qPrintable(QStringLiteral("right edge %1").arg(label->geometry().right())));
+        QVERIFY2(qAbs(label->height() - box.height()) <= 4,
+                 qPrintable(QStringLiteral("height %1").arg(label->height())));
+        if (!text.isEmpty())
+            QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().family(), family);
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    }
+
+    void slotFieldsAreReadOnlyWhiteBoldCourierOnBlack() {
+        auto form = NewForm();
+        for (int slot = 0; slot < 16; ++slot) {
+            auto* field = Child<QLineEdit>(*form, SlotFieldName(slot));
+            QVERIFY(field->isReadOnly());
+            QVERIFY(field->focusPolicy() & Qt::TabFocus);
+            QCOMPARE(field->parentWidget(), form.get());
+            QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
+            QCOMPARE(field->font().pixelSize(), 11);
+            QVERIFY(field->font().bold());
+            const QImage look = field->grab().toImage();
+            QCOMPARE(QColor(look.pixel(look.width() - 4, look.height() / 2)), QColor(Qt::black));
+        }
+    }
+
+    void tabVisitsTheControlsInOrder() {
+        auto form = NewForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QStringList expected = {QStringLiteral("RadioGroup1Item0"), QStringLiteral("Edit0A"),
+                                QStringLiteral("Edit0B")};
+        for (int sequence = 1; sequence < 8; ++sequence)
+            expected << QStringLiteral("Edit%1A").arg(sequence);
+        for (int sequence = 1; sequence < 8; ++sequence)
+            expected << QStringLiteral("Edit%1B").arg(sequence);
+        for (int number = 1; number <= 32; ++number)
+            expected << QStringLiteral("CheckBox%1").arg(number);
+        expected << QStringLiteral("ApplyBtn") << QStringLiteral("LoadBtn")
+                 << QStringLiteral("SaveBtn") << QStringLiteral("RadioGroup1Item0");
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void arrowKeysMoveTheSelection() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(form->Editor().Selection(), 2);
+        QCOMPARE(form->Player().Register2(), 0x0820);
+    }
+
+    void onlyTheFourControlsHaveTooltips() {
+        auto form = NewForm();
+        const QMap<QString, QString> expected = {
+            {QStringLiteral("ApplyBtn"),
+             QStringLiteral("Uloží aktuální sekvenci záblesků do sady")},
+            {QStringLiteral("LoadBtn"),
+             QStringLiteral("Přečte sadu 8 sekvencí záblesků ze souboru")},
+            {QStringLiteral("SaveBtn"),
+             QStringLiteral("Uloží sadu 8 sekvencí záblesků do souboru")},
+            {QStringLiteral("RadioGroup1"),
+             QStringLiteral("Výběr ze sady sekvencí záblesků pro zobrazení a úpravy")},
+        };
+        for (QWidget* control : form->findChildren<QWidget*>())
+            QCOMPARE(control->toolTip(), expected.value(control->objectName()));
+    }
+
+    void selectingSequenceSixTicksItsSteps() {
+        auto form = NewForm();
+        ClickItem(*form, 6);
+        QCOMPARE(form->Editor().Selection(), 6);
+        for (int number = 1; number <= 32; ++number) {
+            const bool ticked = (number >= 1 && number <= 6) || (number >= 25 && number <= 30);
+            QCOMPARE(StepBox(*form, number)->isChecked(), ticked);
+        }
+        QCOMPARE(form->Player().Register1(), 0xFC00);
+        QCOMPARE(form->Player().Register2(), 0x00FC);
+    }
+
+    void toggleThenApplyShowsCanonicalTexts() {
+        auto form = NewForm();
+        QTest::mouseClick(StepBox(*form, 2), Qt::LeftButton);
+        QTest::mouseClick(StepBox(*form, 19), Qt::LeftButton);
+        QCOMPARE(form->Player().Register1(), 0xC000);
+        QCOMPARE(form->Player().Register2(), 0x0000);
+        QCOMPARE(FieldText(*form, 0), QStringLiteral("O---------------"));
+
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
+
+        QCOMPARE(FieldText(*form, 0), QStringLiteral("OO--------------"));
+        QCOMPARE(FieldText(*form, 1), QStringLiteral("----------------"));
+        QCOMPARE(FieldText(*form, 2), QStringLiteral("O-O-------------"));
+    }
+
+    void loadThenApplyStoresTheRowsFromBeforeTheLoad() {
+        QTemporaryDir folder;
+        // Byte 0x8A is "Š" in the Central European code page.
+        m_dialogs.answers = {WriteFile(folder, "loaded.txt",
+                                       "$FFFF\r\n\x8A"
+                                       "O\r\n$XYZ\r\nOOOO\r\n")};
+        auto form = NewForm();
+
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+
+        QCOMPARE(FieldText(*form, 0), QStringLiteral("$FFFF"));
+        QCOMPARE(FieldText(*form, 1), QStringLiteral("ŠO"));
+        QCOMPARE(FieldText(*form, 4), QString());
+        QCOMPARE(m_dialogs.errors, 0);
+        QVERIFY(StepBox(*form, 1)->isChecked());
+        QVERIFY(!StepBox(*form, 2)->isChecked());
+
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
+        QCOMPARE(FieldText(*form, 0), QStringLiteral("O---------------"));
+        QCOMPARE(FieldText(*form, 1), QStringLiteral("--O-------------"));
+
+        // Sequence 1 reaches the editor when chosen; its "$XYZ" darkens both channels.
+        ClickItem(*form, 1);
+        for (int number = 1; number <= 32; ++number)
+            QVERIFY(!StepBox(*form, number)->isChecked());
+        QCOMPARE(FieldText(*form, 2), QStringLiteral("$XYZ"));
+    }
+
+    void failedLoadReportsOnceAndChangesNoField() {
+        m_dialogs.answers = {QStringLiteral("/nonexistent/folder/Set9.txt")};
+        auto form = NewForm();
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        QCOMPARE(m_dialogs.errors, 1);
+        for (int slot = 0; slot < 16; ++slot)
+            QCOMPARE(FieldText(*form, slot), QString::fromLatin1(kDefaultTexts[slot]));
+        QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("/nonexistent/folder/Set9.txt"));
+    }
+
+    void controlsWithoutTextHaveAccessibleNames() {
+        auto form = NewForm();
+        QCOMPARE(StepBox(*form, 5)->accessibleName(), QStringLiteral("Flash 1, step 5"));
+        QCOMPARE(StepBox(*form, 32)->accessibleName(), QStringLiteral("Flash 2, step 16"));
+        QCOMPARE(Child<QLineEdit>(*form, QStringLiteral("Edit3B"))->accessibleName(),
+                 QStringLiteral("Sequence 3, Flash 2 text"));
+        QCOMPARE(Child<QLabel>(*form, QStringLiteral("Image5"))->accessibleName(),
+                 QStringLiteral("Flash 1 lamp"));
+        QCOMPARE(Child<QLabel>(*form, QStringLiteral("Image1"))->accessibleName(),
+                 QStringLiteral("Flash 2 lamp"));
+    }
+
+    void lampPicturesHaveTheirSizesOnBlack() {
+        auto form = NewForm();
+        const struct {
+            const char* name;
+            QSize size;
+        } pictures[] = {{"Image3", {46, 63}}, {"Image4", {75, 68}}, {"Image7", {42, 39}},
+                        {"Image5", {31, 32}}, {"Image9", {31, 32}}, {"Image1", {31, 32}}};
+        for (const auto& picture : pictures) {
+            const QPixmap pixmap =
+                Child<QLabel>(*form, QString::fromLatin1(picture.name))->pixmap();
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
+            const QImage image = pixmap.toImage();
+            QVERIFY(!image.hasAlphaChannel());
+            QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
+        }
+    }
+
+    void titleRule_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << QStringLiteral("/usr/bin/gx5sim") << QStringLiteral("gx5sim");
+        QTest::newRow("cut at first dot")
+            << QStringLiteral("/opt/GX5SIM.release.exe") << QStringLiteral("Gx5sim");
+        QTest::newRow("dotted folder")
+            << QStringLiteral("/a.b/SimUlator") << QStringLiteral("Simulator");
+        QTest::newRow("one letter") << QStringLiteral("X.exe") << QStringLiteral("X");
+    }
+
+    void titleRule() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << QStringLiteral("Disk full") << QStringLiteral("Disk full.");
+        QTest::newRow("digit") << QStringLiteral("Error 5") << QStringLiteral("Error 5.");
+        QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
+        QTest::newRow("bang") << QStringLiteral("Stop!") << QStringLiteral("Stop!");
+        QTest::newRow("closing bracket") << QStringLiteral("(x)") << QStringLiteral("(x)");
+        QTest::newRow("slash") << QStringLiteral("a/") << QStringLiteral("a/.");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void fullStopRule() {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorReportText(failure), shown);
+    }
+
+    // A failure no handler catches is shown once, at the application, and the program goes on.
+    void uncaughtFailureIsReportedAndTheProgramGoesOn() {
+        struct TThrowingObject final : QObject {
+            bool event(QEvent*) override { throw std::runtime_error("Boom"); }
+        } thrower;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(50, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTRY_COMPARE(text, QStringLiteral("Boom."));
+        QCOMPARE(caption, QStringLiteral("gx5_ui_tests"));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TForm1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Unit1_test.moc"

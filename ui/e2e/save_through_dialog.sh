@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Drives the real program as a user would: tick step 2 of Flash 1, press "Apply", then
+# "Save Set" through Qt's own dialog into a temporary folder, and compare the file's bytes.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+start_xvfb
+
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+
+"$program" >"$work/program.log" 2>&1 &
+APP_PID=$!
+window=$(wait_for_window '^GX-5 Simulator$')
+xdotool windowfocus --sync "$window"
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+click 49 332   # CheckBox2: step 2 of Flash 1
+click 354 340  # Apply
+click 333 388  # Save Set
+
+dialog=$(wait_for_window '^Save Set into File$')
+xdotool windowfocus --sync "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/saved.txt"
+xdotool key Return
+
+for ((i = 0; i < 250; i++)); do
+    [[ -s "$work/saved.txt" ]] && break
+    sleep 0.02
+done
+
+expected="$work/expected.txt"
+printf '%s\r\n' OO-------------- --O------------- O-O------------- ------O--------- \
+    O-O------------- ----O-----O----- O-------O------- --------O-O----- \
+    O-O-O----------- ------O---O----- O--------------- ----O-O-O------- \
+    OOOOOO---------- --------OOOOOO-- OOO-----OOO----- ----OOO-----OOO- >"$expected"
+
+if ! cmp "$expected" "$work/saved.txt"; then
+    echo "saved file differs from what the user made:" >&2
+    od -c "$work/saved.txt" | head -n 20 >&2 || true
+    cat "$work/program.log" >&2
+    exit 1
+fi
+echo "end-to-end save: 1 passed, 0 failed"
