@@ -13,6 +13,10 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 echo "No display: running the simulator on a virtual screen for a few seconds."
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    export XDG_RUNTIME_DIR=$PWD/build/xdg-runtime
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fi
 source ui/e2e/xvfb.sh
 start_xvfb
 build/ui/gx5sim &

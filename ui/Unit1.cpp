@@ -30,7 +30,7 @@ const QColor kRed(255, 0, 0);
 // the whole text, and nothing is ever read back from a field.
 constexpr std::size_t kMaxShownBytes = 32767;
 
-struct TLabelSpec {
+struct TLabelLayout {
     const char* name;
     int left;
     int top;
@@ -43,7 +43,7 @@ struct TLabelSpec {
     bool opaque;
 };
 
-const TLabelSpec kLabels[] = {
+const TLabelLayout kLabels[] = {
     {"Label3", 12, 8, "Glimmerix", "Arial", 37, true, true, kRed, true},
     {"Label4", 60, 36, "Light Unit", "Arial", 24, true, true, kLime, false},
     {"Label5", 328, 12, "GX-5, GX-5X, GX-5XL flash simulator", nullptr, 13, true, false, kRed,
@@ -55,13 +55,13 @@ const TLabelSpec kLabels[] = {
     {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false},
 };
 
-struct TButtonSpec {
+struct TButtonLayout {
     const char* name;
     QRect box;
     const char* text;
 };
 
-const TButtonSpec kButtons[] = {
+const TButtonLayout kButtons[] = {
     {"ApplyBtn", {308, 326, 93, 29}, "Apply"},
     {"LoadBtn", {28, 374, 133, 29}, "Load Set"},
     {"SaveBtn", {267, 374, 133, 29}, "Save Set"},
@@ -85,7 +85,7 @@ constexpr int kStepRowTops[2] = {326, 346};
 constexpr int kStepBoxWidth = 17;
 constexpr int kStepBoxHeight = 13;
 
-struct TPictureSpec {
+struct TPictureLayout {
     const char* name;
     QRect box;
     const char* file;
@@ -93,7 +93,7 @@ struct TPictureSpec {
 };
 
 // In drawing order: a later picture lies over an earlier one.
-const TPictureSpec kPictures[] = {
+const TPictureLayout kPictures[] = {
     {"Image3", {12, 134, 41, 65}, "green-lamp", "Green lamp"},
     {"Image4", {340, 185, 69, 69}, "red-lamp-large", "Red lamp"},
     {"Image5", {41, 168, 32, 29}, "strobe-left", "Flash 1 lamp"},
@@ -196,26 +196,26 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateLabels() {
-    for (const auto& spec : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(Latin1(spec.name));
-        const QString family = spec.family ? Latin1(spec.family) : font().family();
-        label->setFont(PixelFont(family, spec.pixelSize, spec.bold, spec.italic));
-        SetTextColour(label, spec.colour);
-        label->setAutoFillBackground(spec.opaque);
-        label->move(spec.left, spec.top);
+    for (const auto& layout : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(layout.text), this);
+        label->setObjectName(Latin1(layout.name));
+        const QString family = layout.family ? Latin1(layout.family) : font().family();
+        label->setFont(PixelFont(family, layout.pixelSize, layout.bold, layout.italic));
+        SetTextColour(label, layout.colour);
+        label->setAutoFillBackground(layout.opaque);
+        label->move(layout.left, layout.top);
         label->adjustSize();
     }
 }
 
 void TForm1::CreatePictures() {
-    for (const auto& spec : kPictures) {
+    for (const auto& layout : kPictures) {
         auto* picture = new QLabel(this);
-        picture->setObjectName(Latin1(spec.name));
-        picture->setAccessibleName(Latin1(spec.accessibleName));
+        picture->setObjectName(Latin1(layout.name));
+        picture->setAccessibleName(Latin1(layout.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(LampPixmap(spec.file));
-        picture->setGeometry(spec.box);
+        picture->setPixmap(LampPixmap(layout.file));
+        picture->setGeometry(layout.box);
     }
     m_flash1LeftLamp = findChild<QLabel*>(QStringLiteral("Image5"));
     m_flash1RightLamp = findChild<QLabel*>(QStringLiteral("Image9"));
