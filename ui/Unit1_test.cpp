@@ -110,6 +110,8 @@ private slots:
 
     void firstTicksShowTheLampsOfSequenceZero() {
         auto form = NewForm();
+        // The test delivers the ticks itself; a real one on a slow machine would be one too many.
+        form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto visible = [&](const char* name) {
