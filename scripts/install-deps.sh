@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev xvfb xauth xdotool x11-utils
-          imagemagick fonts-liberation valgrind "$@")
+          imagemagick fonts-liberation valgrind libxcb1-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -198,5 +198,21 @@ TEST_F(SetFileActionsTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
               QStringList{QStringLiteral("precious.txt")});
 }
 
+TEST_F(SetFileActionsTest, HugeFileWithShortFirstLinesLoadsItsFirstSixteen) {
+    const QString path = WriteFile("huge.txt", WriteSetFile(TSequenceSet().SlotTexts()));
+    {
+        // 1 GiB, sparse: the bytes after the sixteenth line cost no disk.
+        QFile file(path);
+        ASSERT_TRUE(file.resize(qint64{1} << 30));
+    }
+    set.SetText(0, TChannel::Flash1, "changed");
+    dialogs.answers = {path};
+
+    EXPECT_TRUE(actions.LoadSet(set));
+
+    EXPECT_EQ(set, TSequenceSet());
+    EXPECT_EQ(dialogs.errors, 0);
+}
+
 } // namespace
 } // namespace gx5

@@ -8,6 +8,8 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kEndOfFileMark = '\x1A';
 constexpr char kNul = '\0';
+// Every byte with a meaning of its own inside a line.
+constexpr std::string_view kSpecialBytes("\n\r\x1A\0", 4);
 
 } // namespace
 
@@ -30,9 +32,18 @@ void TSetFileReader::EndLine() {
 }
 
 bool TSetFileReader::Feed(std::string_view bytes) {
-    for (char byte : bytes) {
-        if (IsComplete())
-            return true;
+    std::size_t at = 0;
+    while (at < bytes.size() && !IsComplete()) {
+        if (m_state == TLineState::Text && !m_atFileStart) {
+            // Ordinary bytes go into the text a run at a time, so a long line costs one copy.
+            const std::size_t special = bytes.find_first_of(kSpecialBytes, at);
+            const std::size_t runEnd = special == std::string_view::npos ? bytes.size() : special;
+            m_texts[static_cast<std::size_t>(m_line)].append(bytes.substr(at, runEnd - at));
+            at = runEnd;
+            if (at == bytes.size())
+                break;
+        }
+        const char byte = bytes[at++];
         const bool atFileStart = m_atFileStart;
         m_atFileStart = false;
         if (byte == kLineFeed) {

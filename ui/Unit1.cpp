@@ -366,10 +366,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::ShowSet() {
-    const TSlotTexts texts = m_editor.Set().SlotTexts();
-    for (std::size_t slot = 0; slot < texts.size(); ++slot) {
-        m_slotFields[slot]->setText(DecodeSlotText(texts[slot]));
-        m_slotFields[slot]->setCursorPosition(0);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto channel = slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2;
+        QLineEdit* field = m_slotFields[static_cast<std::size_t>(slot)];
+        field->setText(DecodeSlotText(m_editor.Set().Text(slot / 2, channel)));
+        field->setCursorPosition(0);
     }
 }
 

@@ -365,6 +365,28 @@ private slots:
         QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("/nonexistent/folder/Set9.txt"));
     }
 
+    // A 50 MB line is held whole in the Set; its field shows the start of it, and the window
+    // goes on working.
+    void fiftyMegabyteLineLoadsAndTheWindowStaysUsable() {
+        QTemporaryDir folder;
+        const qsizetype length = 50 * 1000 * 1000;
+        m_dialogs.answers = {WriteFile(folder, "long.txt", QByteArray(length, 'O') + "\r\n$8000")};
+        auto form = NewForm();
+
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+
+        QCOMPARE(m_dialogs.errors, 0);
+        QCOMPARE(qsizetype(form->Editor().Set().Text(0, TChannel::Flash1).size()), length);
+        QCOMPARE(FieldText(*form, 0), QString(32767, u'O'));
+        QCOMPARE(FieldText(*form, 1), QStringLiteral("$8000"));
+        ClickItem(*form, 1);
+        ClickItem(*form, 0);
+        QCOMPARE(form->Player().Register1(), 0xFFFF);
+        QCOMPARE(form->Player().Register2(), 0x8000);
+        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
+        QCOMPARE(FieldText(*form, 0), QStringLiteral("OOOOOOOOOOOOOOOO"));
+    }
+
     void controlsWithoutTextHaveAccessibleNames() {
         auto form = NewForm();
         QCOMPARE(StepBox(*form, 5)->accessibleName(), QStringLiteral("Flash 1, step 5"));
