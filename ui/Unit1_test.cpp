@@ -2,13 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -385,6 +386,68 @@ private slots:
         QCOMPARE(form->Player().Register2(), 0x8000);
         QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
         QCOMPARE(FieldText(*form, 0), QStringLiteral("OOOOOOOOOOOOOOOO"));
+    }
+
+    // Qt's own dialogs: their settings, and the lamps going on flashing behind them.
+    void fileDialogsAreSetUpAndPlaybackGoesOnBehindThem_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("load") << QStringLiteral("LoadBtn") << QStringLiteral("OpenDialog1")
+                              << QStringLiteral("Load Set from File") << QString();
+        QTest::newRow("save") << QStringLiteral("SaveBtn") << QStringLiteral("SaveDialog1")
+                              << QStringLiteral("Save Set into File") << QStringLiteral("Set1.txt");
+    }
+
+    void fileDialogsAreSetUpAndPlaybackGoesOnBehindThem() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialogName);
+        QFETCH(QString, title);
+        QFETCH(QString, proposed);
+        TForm1 form; // with Qt's dialogs
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        bool seen = false;
+        TFlashPattern registerWhenOpened = 0;
+        bool tickedBehindDialog = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!seen) {
+                seen = true;
+                registerWhenOpened = form.Player().Register1();
+                QCOMPARE(dialog->objectName(), dialogName);
+                QCOMPARE(dialog->windowTitle(), title);
+                QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Text files (*.txt)")});
+                QCOMPARE(dialog->directory().absolutePath(),
+                         QDir(QCoreApplication::applicationDirPath()).absolutePath());
+                QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+                QCOMPARE(dialog->defaultSuffix(), QString());
+                const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                QCOMPARE(name->text(), proposed);
+            } else if (form.Player().Register1() != registerWhenOpened) {
+                tickedBehindDialog = true;
+                dialog->reject();
+            }
+        });
+        watch.start();
+        QTimer::singleShot(20000, this, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+
+        QTest::mouseClick(Child<QPushButton>(form, button), Qt::LeftButton);
+
+        watch.stop();
+        QVERIFY(seen);
+        QVERIFY(tickedBehindDialog);
+        QCOMPARE(form.Files().CurrentSetFile(), QStringLiteral("Set1.txt")); // cancelled
     }
 
     void controlsWithoutTextHaveAccessibleNames() {

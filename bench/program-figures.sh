@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Measures the real program under Xvfb and prints a table; each figure is the median of RUNS
+# runs. Run on an otherwise idle machine: bash bench/program-figures.sh [RUNS]   (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-5}
+
+bash scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target gx5sim gx5_window_tick_bench gx5_window_shown_probe >/dev/null
+
+source ui/e2e/xvfb.sh
+start_xvfb
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+program=build/ui/gx5sim
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Chooses a file in the dialog that is open now.
+answer_dialog() {
+    local dialog
+    dialog=$(wait_for_window "^$1\$")
+    xdotool windowfocus --sync "$dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 2 "$2"
+    xdotool key Return
+    sleep 0.3
+}
+
+echo "runs: $runs" >&2
+declare -a shown rss_start rss_after cpu
+for ((run = 0; run < runs; run++)); do
+    shown+=("$(build/bench/gx5_window_shown_probe 'GX-5 Simulator' "$program")")
+done
+
+printf '%s\r\n' OOOO---------------- > "$work/load.txt"
+for ((run = 0; run < runs; run++)); do
+    "$program" >/dev/null 2>&1 &
+    APP_PID=$!
+    window=$(wait_for_window '^GX-5 Simulator$')
+    sleep 1
+    rss_start+=("$(rss_mb "$APP_PID")")
+    before=$(cpu_ticks "$APP_PID")
+    sleep 10
+    after=$(cpu_ticks "$APP_PID")
+    cpu+=("$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')")
+    xdotool windowfocus --sync "$window"
+    xdotool mousemove --window "$window" 94 388 click 1   # Load Set
+    answer_dialog 'Load Set from File' "$work/load.txt"
+    xdotool mousemove --window "$window" 333 388 click 1  # Save Set
+    answer_dialog 'Save Set into File' "$work/saved-$run.txt"
+    [[ -s "$work/saved-$run.txt" ]] || { echo "the save did not happen" >&2; exit 1; }
+    rss_after+=("$(rss_mb "$APP_PID")")
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=
+done
+
+tick_table() {
+    local line
+    for ((run = 0; run < runs; run++)); do
+        build/bench/gx5_window_tick_bench 160
+    done >"$work/ticks"
+    for column in 1 2 3 4; do
+        awk -v c=$column '{ print $c }' "$work/ticks" | median
+    done | paste -sd' '
+}
+read -r mean p99 max drift < <(tick_table)
+# The other core busy with a spinning process for the whole measurement.
+( while :; do :; done ) &
+spinner=$!
+read -r busy_mean busy_p99 busy_max busy_drift < <(tick_table)
+kill "$spinner"
+
+printf '| figure | median of %d runs | target |\n|---|---|---|\n' "$runs"
+printf '| exec to window shown | %s ms | < 150 ms |\n' "$(printf '%s\n' "${shown[@]}" | median)"
+printf '| resident memory after start | %s MB | < 40 MB |\n' "$(printf '%s\n' "${rss_start[@]}" | median)"
+printf '| resident memory after a load and a save | %s MB | < 40 MB |\n' "$(printf '%s\n' "${rss_after[@]}" | median)"
+printf '| CPU while playing, 10 s | %s %% of a core | < 1 %% |\n' "$(printf '%s\n' "${cpu[@]}" | median)"
+printf '| tick period, mean (idle) | %s ms | 62 +- 0.05 ms |\n' "$mean"
+printf '| tick deviation, p99 / max (idle) | %s / %s ms | p99 <= 1 ms |\n' "$p99" "$max"
+printf '| drift over 160 ticks (idle) | %s ms | < 2 ms |\n' "$drift"
+printf '| tick period, mean (other core busy) | %s ms | 62 +- 0.05 ms |\n' "$busy_mean"
+printf '| tick deviation, p99 / max (other core busy) | %s / %s ms | p99 <= 1 ms |\n' "$busy_p99" "$busy_max"
+printf '| drift over 160 ticks (other core busy) | %s ms | < 2 ms |\n' "$busy_drift"
