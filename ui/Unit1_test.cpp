@@ -285,6 +285,21 @@ private slots:
         QCOMPARE(form->Player().Register2(), 0x0820);
     }
 
+    void clickingASlotFieldFocusesItAndKeepsTheSelection() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* field = Child<QLineEdit>(*form, QStringLiteral("Edit3A"));
+        // The field lies over item 3's row; the click must reach the field, not the item.
+        const QPoint inWindow = field->geometry().center();
+        QCOMPARE(form->childAt(inWindow), field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(form->Editor().Selection(), 0);
+        QTest::keyClicks(field, QStringLiteral("xyz"));
+        QCOMPARE(field->text(), QStringLiteral("O-------O-------"));
+    }
+
     void onlyTheFourControlsHaveTooltips() {
         auto form = NewForm();
         const QMap<QString, QString> expected = {
@@ -473,6 +488,8 @@ private slots:
             const QPixmap pixmap =
                 Child<QLabel>(*form, QString::fromLatin1(picture.name))->pixmap();
             QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
+            // On a high-density screen the twice-as-large drawing is used, not a scaled one.
+            QCOMPARE(pixmap.devicePixelRatio(), qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0);
             const QImage image = pixmap.toImage();
             QVERIFY(!image.hasAlphaChannel());
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
