@@ -8,8 +8,9 @@ namespace gx5 {
 
 QString ApplicationTitle(const QString& executablePath) {
     QString title = QFileInfo(executablePath).fileName();
-    title.truncate(title.indexOf(QLatin1Char('.')) < 0 ? title.size()
-                                                       : title.indexOf(QLatin1Char('.')));
+    const qsizetype firstDot = title.indexOf(QLatin1Char('.'));
+    if (firstDot >= 0)
+        title.truncate(firstDot);
     if (title.size() > 1)
         title = title.left(1) + title.mid(1).toLower();
     return title;
