@@ -76,13 +76,15 @@ constexpr int kItemHeight = 42;
 constexpr int kSlotFieldLeft = 469;
 constexpr int kSlotFieldWidth = 117;
 constexpr int kSlotFieldHeight = 20;
-constexpr int kFlash1FieldTop = 66; // sequence 0; each sequence 42 px lower
+constexpr int kFlash1FieldTop = 66; // sequence 0; each later one an item's height lower
 constexpr int kFlash2FieldOffset = 16;
 
 constexpr std::array<int, kStepCount> kStepBoxLefts = {28,  41,  54,  67,  82,  95,  108, 121,
                                                        137, 150, 163, 176, 191, 204, 217, 230};
 constexpr int kStepRowTops[2] = {326, 346};
 constexpr int kStepBoxWidth = 17;
+constexpr int kLastFlash1BoxWidth = 19;
+constexpr int kLastFlash2BoxWidth = 15;
 constexpr int kStepBoxHeight = 13;
 
 struct TPictureLayout {
@@ -108,6 +110,15 @@ QString Latin1(const char* text) {
 
 QString SlotFieldName(int slot) {
     return QStringLiteral("Edit%1%2").arg(slot / 2).arg(QLatin1Char(slot % 2 == 0 ? 'A' : 'B'));
+}
+
+// Step boxes 0 to 15 are Flash 1, 16 to 31 Flash 2; slots alternate Flash 1 and Flash 2.
+TChannel StepBoxChannel(int boxIndex) {
+    return boxIndex < kStepCount ? TChannel::Flash1 : TChannel::Flash2;
+}
+
+TChannel SlotChannel(int slot) {
+    return slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2;
 }
 
 QString ChannelName(int channelIndex) {
@@ -181,8 +192,8 @@ void TForm1::CreateControls() {
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    // Fixed by dragging; everything sits at absolute positions from the top left, so a larger
-    // area (where a window manager maximises anyway) shows the same layout on black.
+    // Not resizable by dragging; everything sits at absolute positions from the top left, so a
+    // larger area (where a window manager maximises anyway) shows the same layout on black.
     setFixedSize(kClientWidth, kClientHeight);
     move(kWindowPosition);
 
@@ -256,7 +267,8 @@ void TForm1::CreateSlotFields() {
                                             "border: 1px solid black; "
                                             "padding: 0px 1px; }"));
         field->setGeometry(kSlotFieldLeft,
-                           kFlash1FieldTop + 42 * sequence + (flash2 ? kFlash2FieldOffset : 0),
+                           kFlash1FieldTop + kItemHeight * sequence +
+                               (flash2 ? kFlash2FieldOffset : 0),
                            kSlotFieldWidth, kSlotFieldHeight);
         m_slotFields[static_cast<std::size_t>(slot)] = field;
     }
@@ -272,9 +284,9 @@ void TForm1::CreateStepBoxes() {
             QStringLiteral("%1, step %2").arg(ChannelName(channel)).arg(step + 1));
         int width = kStepBoxWidth;
         if (index == kStepCount - 1)
-            width = 19;
+            width = kLastFlash1BoxWidth;
         else if (index == 2 * kStepCount - 1)
-            width = 15;
+            width = kLastFlash2BoxWidth;
         box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)], kStepRowTops[channel],
                          width, kStepBoxHeight);
         m_stepBoxes[static_cast<std::size_t>(index)] = box;
@@ -339,8 +351,7 @@ void TForm1::RadioGroup1Click(int sequence) {
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
-    const auto channel = boxIndex < kStepCount ? TChannel::Flash1 : TChannel::Flash2;
-    m_editor.SetStep(channel, boxIndex % kStepCount + 1,
+    m_editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
                      m_stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
     m_editor.StepsChanged();
     ShowSteps();
@@ -367,18 +378,16 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ShowSet() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto channel = slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2;
         QLineEdit* field = m_slotFields[static_cast<std::size_t>(slot)];
-        field->setText(DecodeSlotText(m_editor.Set().Text(slot / 2, channel)));
+        field->setText(DecodeSlotText(m_editor.Set().Text(slot / 2, SlotChannel(slot))));
         field->setCursorPosition(0);
     }
 }
 
 void TForm1::ShowSteps() {
     for (int index = 0; index < 2 * kStepCount; ++index) {
-        const auto channel = index < kStepCount ? TChannel::Flash1 : TChannel::Flash2;
         m_stepBoxes[static_cast<std::size_t>(index)]->setChecked(
-            m_editor.Row(channel)[static_cast<std::size_t>(index % kStepCount)]);
+            m_editor.Row(StepBoxChannel(index))[static_cast<std::size_t>(index % kStepCount)]);
     }
 }
 
