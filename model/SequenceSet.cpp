@@ -1,6 +1,8 @@
 #include "SequenceSet.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace gx5 {
 
@@ -42,9 +44,11 @@ TSlotTexts TSequenceSet::SlotTexts() const {
     return m_texts;
 }
 
-void TSequenceSet::ReplaceSlotTexts(const TSlotTexts& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        m_texts[i] = UpToFirstNul(texts[i]);
+void TSequenceSet::ReplaceSlotTexts(TSlotTexts texts) {
+    // Cut in place and moved in: nothing is allocated, so no slot can be left half-replaced.
+    for (auto& text : texts)
+        text.erase(std::min(text.find('\0'), text.size()));
+    m_texts = std::move(texts);
 }
 
 } // namespace gx5

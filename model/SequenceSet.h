@@ -26,7 +26,7 @@ public:
     void SetText(int sequence, TChannel channel, std::string_view text);
 
     TSlotTexts SlotTexts() const;
-    void ReplaceSlotTexts(const TSlotTexts& texts);
+    void ReplaceSlotTexts(TSlotTexts texts);
 
     // Position of a slot in file order.
     static int SlotIndex(int sequence, TChannel channel);

@@ -1,5 +1,7 @@
 #include "SetFileActions.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 #include "SetFileIo.h"
@@ -14,36 +16,44 @@ TFileDialogRequest TSetFileActions::Request(const QString& title,
     return {title, QStringLiteral("Text files (*.txt)"), m_programFolder, proposedName};
 }
 
-bool TSetFileActions::LoadSet(TSequenceSet& set) {
+std::optional<TSlotTexts> TSetFileActions::LoadSet() {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Open, Request(QStringLiteral("Load Set from File"), m_lastLoadChoice));
     if (!path)
-        return false;
+        return std::nullopt;
     m_lastLoadChoice = *path;
     // Remembered before the file is opened, so a name that failed to load is still the one
     // the next save proposes.
     m_currentSetFile = *path;
     try {
-        set.ReplaceSlotTexts(ReadSetFileFrom(*path));
-        return true;
-    } catch (const TSetFileError&) {
-        m_dialogs.ShowIoError();
-        return false;
+        return ReadSetFileFrom(*path);
+    } catch (const std::exception& failure) {
+        ReportFailure(*path, failure);
+        return std::nullopt;
     }
 }
 
-bool TSetFileActions::SaveSet(const TSequenceSet& set) {
+bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_currentSetFile));
     if (!path)
         return false;
     try {
-        WriteSetFileTo(*path, set.SlotTexts());
+        WriteSetFileTo(*path, texts);
         return true;
-    } catch (const TSetFileError&) {
-        m_dialogs.ShowIoError();
+    } catch (const std::exception& failure) {
+        ReportFailure(*path, failure);
         return false;
     }
+}
+
+void TSetFileActions::ReportFailure(const QString& path, const std::exception& failure) {
+    // Whatever went wrong inside a load or a save, running out of memory included, is that
+    // operation's one error, never a raw exception text.
+    const QString reason = dynamic_cast<const std::bad_alloc*>(&failure)
+                               ? QStringLiteral("Not enough memory")
+                               : QString::fromLocal8Bit(failure.what());
+    m_dialogs.ShowIoError(path, reason);
 }
 
 } // namespace gx5

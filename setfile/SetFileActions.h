@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 #include "model/SequenceSet.h"
@@ -27,8 +28,9 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFile(TFileDialogKind kind,
                                               const TFileDialogRequest& request) = 0;
-    // The one modal message for every failure: "File I/O error."
-    virtual void ShowIoError() = 0;
+    // The one modal message for every failure: "File I/O error.", with the file's path and
+    // the reason in a few words, so the user knows what to fix.
+    virtual void ShowIoError(const QString& path, const QString& reason) = 0;
 };
 
 inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");
@@ -43,15 +45,16 @@ public:
     const QString& CurrentSetFile() const { return m_currentSetFile; }
     void SetCurrentSetFile(const QString& name) { m_currentSetFile = name; }
 
-    // Asks for a file and replaces all sixteen slot texts with its lines. A failed load reports
-    // one error and changes no slot. Returns whether the slots were replaced.
-    bool LoadSet(TSequenceSet& set);
+    // Asks for a file and reads its sixteen lines: the texts that replace the Set's, or nothing
+    // when the user cancels or the load fails (then after reporting one error).
+    std::optional<TSlotTexts> LoadSet();
 
-    // Asks for a file and writes the Set into it. A failed save reports one error and leaves
+    // Asks for a file and writes the texts into it. A failed save reports one error and leaves
     // any earlier file as it was. Returns whether the file was written.
-    bool SaveSet(const TSequenceSet& set);
+    bool SaveSet(const TSlotTexts& texts);
 
 private:
+    void ReportFailure(const QString& path, const std::exception& failure);
     TFileDialogRequest Request(const QString& title, const QString& proposedName) const;
 
     TSetFileDialogs& m_dialogs;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SetFileFormat.h"
+#include "SetFileIo.h"
 
 namespace gx5 {
 namespace {
@@ -31,13 +32,27 @@ public:
         answers.pop_front();
         return answer;
     }
-    void ShowIoError() override { ++errors; }
+    void ShowIoError(const QString& path, const QString& reason) override {
+        ++errors;
+        errorPaths.push_back(path);
+        reasons.push_back(reason);
+    }
 
     std::deque<std::optional<QString>> answers;
     std::vector<TFileDialogKind> kinds;
     std::vector<TFileDialogRequest> requests;
     int errors = 0;
+    QStringList errorPaths;
+    QStringList reasons;
 };
+
+// Loads into the Set as the window does: the texts replace the Set's only when the load worked.
+bool LoadInto(TSetFileActions& actions, TSequenceSet& set) {
+    auto texts = actions.LoadSet();
+    if (texts)
+        set.ReplaceSlotTexts(std::move(*texts));
+    return texts.has_value();
+}
 
 class SetFileActionsTest : public testing::Test {
 protected:
@@ -68,7 +83,7 @@ TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
     const QString path = WriteFile("mine.txt", "$8000\r\nOOOO\nx");
     dialogs.answers = {path, std::nullopt};
 
-    EXPECT_TRUE(actions.LoadSet(set));
+    EXPECT_TRUE(LoadInto(actions, set));
 
     TSlotTexts expected;
     expected[0] = "$8000";
@@ -85,14 +100,14 @@ TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
     EXPECT_EQ(dialogs.requests[0].proposedName, QString());
 
     // The next load proposes the file chosen last time; cancelling it changes nothing.
-    actions.LoadSet(set);
+    LoadInto(actions, set);
     EXPECT_EQ(dialogs.requests[1].proposedName, path);
     EXPECT_EQ(set.SlotTexts(), expected);
 }
 
 TEST_F(SetFileActionsTest, CancelChangesNothing) {
-    EXPECT_FALSE(actions.LoadSet(set));
-    EXPECT_FALSE(actions.SaveSet(set));
+    EXPECT_FALSE(LoadInto(actions, set));
+    EXPECT_FALSE(actions.SaveSet(set.SlotTexts()));
     EXPECT_EQ(set, TSequenceSet());
     EXPECT_EQ(actions.CurrentSetFile(), QStringLiteral("Set1.txt"));
     EXPECT_EQ(dialogs.errors, 0);
@@ -101,18 +116,25 @@ TEST_F(SetFileActionsTest, CancelChangesNothing) {
 
 TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
     QDir(folder.path()).mkdir(QStringLiteral("folder.txt"));
-    for (const char* name : {"missing.txt", "folder.txt"}) {
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"missing.txt", "No such file or directory"},
+                 {"folder.txt", "Not a regular file"}};
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         TScriptedDialogs scripted;
         TSetFileActions fresh(scripted, folder.path());
         scripted.answers = {PathOf(name), std::nullopt};
 
-        EXPECT_FALSE(fresh.LoadSet(set));
+        EXPECT_FALSE(LoadInto(fresh, set));
 
         EXPECT_EQ(scripted.errors, 1);
+        EXPECT_EQ(scripted.errorPaths, QStringList{PathOf(name)});
+        EXPECT_EQ(scripted.reasons, QStringList{QString::fromLatin1(reason)});
         EXPECT_EQ(set, TSequenceSet());
         EXPECT_EQ(fresh.CurrentSetFile(), PathOf(name));
-        fresh.SaveSet(set);
+        fresh.SaveSet(set.SlotTexts());
         EXPECT_EQ(scripted.requests.back().proposedName, PathOf(name));
     }
 }
@@ -121,7 +143,7 @@ TEST_F(SetFileActionsTest, SaveWritesTheSetAndKeepsTheProposedName) {
     const QString path = PathOf("saved");
     dialogs.answers = {path};
 
-    EXPECT_TRUE(actions.SaveSet(set));
+    EXPECT_TRUE(actions.SaveSet(set.SlotTexts()));
 
     EXPECT_EQ(ReadFile(path), WriteSetFile(TSequenceSet().SlotTexts()));
     EXPECT_EQ(ReadFile(path).size(), 288u);
@@ -142,8 +164,8 @@ TEST_F(SetFileActionsTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {
     const QString path = WriteFile("round.txt", original);
     dialogs.answers = {path, path};
 
-    ASSERT_TRUE(actions.LoadSet(set));
-    ASSERT_TRUE(actions.SaveSet(set));
+    ASSERT_TRUE(LoadInto(actions, set));
+    ASSERT_TRUE(actions.SaveSet(set.SlotTexts()));
 
     EXPECT_EQ(dialogs.requests[1].proposedName, path);
     std::string expected = original;
@@ -161,7 +183,7 @@ TEST_F(SetFileActionsTest, SaveThatCannotCreateTheFileReportsOnce) {
         TSetFileActions fresh(scripted, folder.path());
         scripted.answers = {PathOf(name)};
 
-        EXPECT_FALSE(fresh.SaveSet(set));
+        EXPECT_FALSE(fresh.SaveSet(set.SlotTexts()));
 
         EXPECT_EQ(scripted.errors, 1);
         EXPECT_FALSE(QFile::exists(PathOf(name)));
@@ -186,7 +208,7 @@ TEST_F(SetFileActionsTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = actions.SaveSet(set);
+        const bool saved = actions.SaveSet(set.SlotTexts());
         _exit(saved ? 100 : dialogs.errors);
     }
     int status = 0;
@@ -208,10 +230,31 @@ TEST_F(SetFileActionsTest, HugeFileWithShortFirstLinesLoadsItsFirstSixteen) {
     set.SetText(0, TChannel::Flash1, "changed");
     dialogs.answers = {path};
 
-    EXPECT_TRUE(actions.LoadSet(set));
+    EXPECT_TRUE(LoadInto(actions, set));
 
     EXPECT_EQ(set, TSequenceSet());
     EXPECT_EQ(dialogs.errors, 0);
+}
+
+// Running out of memory anywhere inside a load or a save is that operation's one error, with a
+// reason a user can read, never the exception's own text; a load then changes no slot.
+TEST_F(SetFileActionsTest, OutOfMemoryIsTheOperationsOneError) {
+    const QString path = WriteFile("set.txt", "A\r\nB\r\n");
+    for (const bool load : {true, false}) {
+        SCOPED_TRACE(load ? "load" : "save");
+        TScriptedDialogs scripted;
+        TSetFileActions fresh(scripted, folder.path());
+        scripted.answers = {path};
+        InjectFileFault(1, TInjectedFault::OutOfMemory);
+
+        const bool done = load ? LoadInto(fresh, set) : fresh.SaveSet(set.SlotTexts());
+
+        ClearInjectedFault();
+        EXPECT_FALSE(done);
+        EXPECT_EQ(scripted.reasons, QStringList{QStringLiteral("Not enough memory")});
+        EXPECT_EQ(set, TSequenceSet());
+        EXPECT_EQ(ReadFile(path), "A\r\nB\r\n");
+    }
 }
 
 } // namespace

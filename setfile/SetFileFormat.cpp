@@ -34,7 +34,16 @@ void TSetFileReader::EndLine() {
 bool TSetFileReader::Feed(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size() && !IsComplete()) {
-        if (m_state == TLineState::Text && !m_atFileStart) {
+        if (m_state == TLineState::Skip) {
+            // Nothing but the LF matters until the line ends.
+            const std::size_t lineEnd = bytes.find(kLineFeed, at);
+            if (lineEnd == std::string_view::npos)
+                break;
+            at = lineEnd + 1;
+            EndLine();
+            continue;
+        }
+        if (!m_atFileStart) {
             // Ordinary bytes go into the text a run at a time, so a long line costs one copy.
             const std::size_t special = bytes.find_first_of(kSpecialBytes, at);
             const std::size_t runEnd = special == std::string_view::npos ? bytes.size() : special;
@@ -52,16 +61,10 @@ bool TSetFileReader::Feed(std::string_view bytes) {
         }
         // A CR either belongs to a CR LF, where the LF ends the line, or stands alone and is
         // dropped: in both cases it never reaches the text.
-        if (byte == kCarriageReturn || m_state == TLineState::Skip)
+        if (byte == kCarriageReturn)
             continue;
-        if (byte == kEndOfFileMark && !atFileStart) {
+        if (byte == kNul || (byte == kEndOfFileMark && !atFileStart)) {
             m_state = TLineState::Skip;
-            continue;
-        }
-        if (m_state == TLineState::Cut)
-            continue;
-        if (byte == kNul) {
-            m_state = TLineState::Cut;
             continue;
         }
         m_texts[static_cast<std::size_t>(m_line)].push_back(byte);

@@ -20,6 +20,8 @@ std::string WriteSetFile(const TSlotTexts& texts);
 //   of that line is skipped; as the first byte it is an ordinary character;
 // - a NUL cuts the text: only what stands before it is kept;
 // - lines that the file lacks are empty texts.
+// Both ordinary bytes and the bytes skipped after a NUL or a 0x1A are taken a run at a time, so
+// a long line costs one copy and a long skipped run costs one search.
 class TSetFileReader {
 public:
     // Takes the next bytes of the file. Returns true once all sixteen lines are read: further
@@ -32,7 +34,8 @@ public:
     const TSlotTexts& Texts() const { return m_texts; }
 
 private:
-    enum class TLineState { Text, Cut, Skip };
+    // Skip: the line's text has ended (at a NUL or a 0x1A); its bytes up to the LF are dropped.
+    enum class TLineState { Text, Skip };
 
     void EndLine();
 

@@ -1,9 +1,19 @@
 #include "SetFileIo.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <new>
+#include <stdio.h>
+#include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
 
 #include "SetFileFormat.h"
 
@@ -11,46 +21,348 @@ namespace gx5 {
 
 namespace {
 
-constexpr qint64 kReadChunkSize = 64 * 1024;
+constexpr std::size_t kReadChunkSize = 64 * 1024;
+constexpr mode_t kModeBits = 07777; // permissions plus setuid, setgid and sticky
+constexpr int kMaxLinkHops = 40;    // as the kernel allows before ELOOP
 
-[[noreturn]] void Fail(const QFileDevice& file, const char* what) {
-    throw TSetFileError(std::string(what) + ": " + file.errorString().toStdString());
+int g_callsBeforeFault = -1;
+TInjectedFault g_fault = TInjectedFault::InputOutputError;
+
+// True when the injected fault is due now: the caller then fails as the call would have.
+bool FaultDue() {
+    if (g_callsBeforeFault < 0 || g_callsBeforeFault-- > 0)
+        return false;
+    g_callsBeforeFault = -1;
+    if (g_fault == TInjectedFault::OutOfMemory)
+        throw std::bad_alloc();
+    errno = EIO;
+    return true;
+}
+
+// Every file system call of a load or a save goes through here: it is where a test injects a
+// fault, and where an interrupted call is retried.
+template <typename TCall> auto Sys(TCall call) -> decltype(call()) {
+    if (FaultDue())
+        return -1;
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+[[noreturn]] void Fail(int error) {
+    throw TSetFileError(Reason(error));
+}
+
+[[noreturn]] void FailNotRegular() {
+    throw TSetFileError("Not a regular file");
+}
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : m_fd(fd) {}
+    ~TFileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path names once symbolic links are followed, even where the last link points to
+// a file that does not exist yet: saving through a link writes the file it names.
+std::string FollowLinks(std::string path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            Fail(errno);
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    Fail(ELOOP);
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = Sys([&] {
+            return ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        });
+        if (wrote < 0)
+            Fail(errno);
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+void SyncFile(int fd) {
+    if (Sys([&] { return ::fsync(fd); }) != 0)
+        Fail(errno);
+}
+
+void SyncFolder(const std::string& folder) {
+    const TFileDescriptor fd(
+        Sys([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!fd.IsOpen())
+        Fail(errno);
+    SyncFile(fd.Get());
+}
+
+// A new file: created with 0666 less the umask, never opened over anything that appeared
+// meanwhile, and removed again if it cannot be written whole.
+void CreateNew(const std::string& target, std::string_view bytes) {
+    const TFileDescriptor fd(Sys([&] {
+        return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    }));
+    if (!fd.IsOpen())
+        Fail(errno);
+    try {
+        WriteAll(fd.Get(), bytes);
+        SyncFile(fd.Get());
+        SyncFolder(FolderOf(target));
+    } catch (...) {
+        ::unlink(target.c_str());
+        throw;
+    }
+}
+
+// A temporary file beside the target, with a short name so a target whose name is already
+// as long as a name can be still has room beside it. Removed unless released.
+class TTemporaryFile {
+public:
+    explicit TTemporaryFile(const std::string& folder)
+        : m_path(folder + "/.gx5sim-XXXXXX"),
+          m_fd(Sys([&] { return ::mkostemp(m_path.data(), O_CLOEXEC); })) {}
+    ~TTemporaryFile() {
+        if (m_fd.IsOpen() && !m_released)
+            ::unlink(m_path.c_str());
+    }
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    int Fd() const { return m_fd.Get(); }
+    const std::string& Path() const { return m_path; }
+    void Release() { m_released = true; }
+
+private:
+    std::string m_path;
+    TFileDescriptor m_fd;
+    bool m_released = false;
+};
+
+// Gives the temporary file the old file's owner, group and mode. False when that cannot be
+// done exactly (the saver may not give a file away, or the kernel dropped a setgid bit).
+bool TakeIdentity(int fd, const struct stat& old) {
+    if (Sys([&] { return ::fchown(fd, old.st_uid, old.st_gid); }) != 0)
+        return false;
+    // After the chown, which may clear setuid and setgid bits.
+    if (Sys([&] { return ::fchmod(fd, old.st_mode & kModeBits); }) != 0)
+        return false;
+    struct stat now {};
+    if (Sys([&] { return ::fstat(fd, &now); }) != 0)
+        return false;
+    return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & kModeBits) == (old.st_mode & kModeBits);
+}
+
+// Replaces an existing file by a complete new one swapped in by a rename. Returns false,
+// having changed nothing, where a rename could not keep the file's identity; throws where
+// the new file could not be written.
+bool ReplaceByRename(const std::string& target, std::string_view bytes, const struct stat& old) {
+    const std::string folder = FolderOf(target);
+    TTemporaryFile temporary(folder);
+    if (!temporary.IsOpen())
+        return false; // a folder that takes no new names: the file may still be writable
+    // Written before the mode is set: a write by anyone but root clears a setgid bit.
+    WriteAll(temporary.Fd(), bytes);
+    if (!TakeIdentity(temporary.Fd(), old))
+        return false;
+    SyncFile(temporary.Fd());
+
+    // The old file is swapped to the temporary name rather than unlinked, so that a failure
+    // to make the rename durable can still be undone.
+    const TFileDescriptor folderFd(
+        Sys([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!folderFd.IsOpen())
+        Fail(errno);
+    bool exchanged = true;
+    if (Sys([&] {
+            return ::renameat2(AT_FDCWD, temporary.Path().c_str(), AT_FDCWD, target.c_str(),
+                               RENAME_EXCHANGE);
+        }) != 0) {
+        const int error = errno;
+        if (error == EPERM || error == EACCES)
+            return false; // a sticky folder and somebody else's file
+        if (error != EINVAL && error != ENOSYS)
+            Fail(error);
+        // A file system without exchange: a plain rename, which cannot be undone.
+        if (Sys([&] { return ::rename(temporary.Path().c_str(), target.c_str()); }) != 0) {
+            if (errno == EPERM || errno == EACCES)
+                return false;
+            Fail(errno);
+        }
+        temporary.Release();
+        exchanged = false;
+    }
+    if (Sys([&] { return ::fsync(folderFd.Get()); }) != 0) {
+        const int error = errno;
+        if (exchanged)
+            ::renameat2(AT_FDCWD, temporary.Path().c_str(), AT_FDCWD, target.c_str(),
+                        RENAME_EXCHANGE);
+        Fail(error);
+    }
+    return true; // the temporary name, now the old file's, is removed with it
+}
+
+std::string ReadWhole(int fd, std::size_t budget) {
+    std::string bytes;
+    std::vector<char> chunk(kReadChunkSize);
+    for (;;) {
+        const ssize_t got = Sys([&] {
+            return ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(bytes.size()));
+        });
+        if (got < 0)
+            Fail(errno);
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        if (bytes.size() > budget)
+            throw TSetFileError("The file is too large to keep a copy of while saving over it");
+    }
+}
+
+// Rewrites the file through its own inode, keeping every name, the owner and the group. The old
+// bytes are kept first and written back if anything fails.
+void WriteInPlace(const std::string& target, std::string_view bytes) {
+    const TFileDescriptor fd(
+        Sys([&] { return ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
+    if (!fd.IsOpen())
+        Fail(errno);
+    struct stat old {};
+    if (Sys([&] { return ::fstat(fd.Get(), &old); }) != 0)
+        Fail(errno);
+    if (!S_ISREG(old.st_mode))
+        FailNotRegular(); // swapped for something else since it was looked at
+    const std::string backup = ReadWhole(fd.Get(), kLoadBudgetBytes);
+    try {
+        WriteAll(fd.Get(), bytes);
+        if (Sys([&] { return ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())); }) != 0)
+            Fail(errno);
+        SyncFile(fd.Get());
+    } catch (...) {
+        // Within the old size, so even a file size limit lets the old bytes back in.
+        for (std::size_t done = 0; done < backup.size();) {
+            const ssize_t wrote = ::pwrite(fd.Get(), backup.data() + done, backup.size() - done,
+                                           static_cast<off_t>(done));
+            if (wrote <= 0)
+                break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        ::ftruncate(fd.Get(), static_cast<off_t>(backup.size()));
+        ::fsync(fd.Get());
+        throw;
+    }
+    // A write by anyone but root clears a setgid bit; its owner may set it again.
+    struct stat now {};
+    if (::fstat(fd.Get(), &now) == 0 && (now.st_mode & kModeBits) != (old.st_mode & kModeBits))
+        ::fchmod(fd.Get(), old.st_mode & kModeBits);
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
 
+void InjectFileFault(int calls, TInjectedFault fault) {
+    g_callsBeforeFault = calls;
+    g_fault = fault;
+}
+
+bool InjectedFaultPending() {
+    return g_callsBeforeFault >= 0;
+}
+
+void ClearInjectedFault() {
+    g_callsBeforeFault = -1;
+}
+
 TSlotTexts ReadSetFileFrom(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(file, "cannot open the set file");
+    const std::string name = NativePath(path);
+    // Non-blocking, so that opening a FIFO with no writer returns at once; it is then refused.
+    const TFileDescriptor fd(
+        Sys([&] { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
+    if (!fd.IsOpen())
+        Fail(errno);
+    struct stat info {};
+    if (Sys([&] { return ::fstat(fd.Get(), &info); }) != 0)
+        Fail(errno);
+    if (!S_ISREG(info.st_mode))
+        FailNotRegular();
+
     TSetFileReader reader;
-    QByteArray chunk(kReadChunkSize, Qt::Uninitialized);
+    std::vector<char> chunk(kReadChunkSize);
+    std::size_t total = 0;
     while (!reader.IsComplete()) {
-        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (total == kLoadBudgetBytes) {
+            // The budget is used up: only the end of the file may follow.
+            char probe = 0;
+            const ssize_t more = Sys([&] { return ::read(fd.Get(), &probe, 1); });
+            if (more < 0)
+                Fail(errno);
+            if (more == 0)
+                break;
+            throw TSetFileError("The first 16 lines are longer than 64 MiB");
+        }
+        const std::size_t wanted = std::min(chunk.size(), kLoadBudgetBytes - total);
+        const ssize_t got = Sys([&] { return ::read(fd.Get(), chunk.data(), wanted); });
         if (got < 0)
-            Fail(file, "cannot read the set file");
+            Fail(errno);
         if (got == 0)
             break;
-        reader.Feed(std::string_view(chunk.constData(), static_cast<std::size_t>(got)));
+        total += static_cast<std::size_t>(got);
+        reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     }
     return reader.Texts();
 }
 
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts) {
     const std::string bytes = WriteSetFile(texts);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(file, "cannot create the set file");
-    // QSaveFile::commit() can report success after its own final flush failed, so every write
-    // and the flush are checked here, and any failure abandons the temporary file.
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw TSetFileError("cannot write the set file: " + reason);
+    const std::string target = FollowLinks(NativePath(path));
+    struct stat old {};
+    if (Sys([&] { return ::stat(target.c_str(), &old); }) != 0) {
+        if (errno != ENOENT)
+            Fail(errno);
+        CreateNew(target, bytes);
+        return;
     }
-    if (!file.commit())
-        Fail(file, "cannot replace the set file");
+    if (!S_ISREG(old.st_mode))
+        FailNotRegular();
+    if (old.st_nlink == 1 && ReplaceByRename(target, bytes, old))
+        return;
+    WriteInPlace(target, bytes);
 }
 
 } // namespace gx5

@@ -2,25 +2,50 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "model/SequenceSet.h"
 
 namespace gx5 {
 
-// Any failure to open, read, create, write or replace a set file.
+// Any failure to open, read, create, write or replace a set file. what() is the reason in a
+// few words for the user ("Permission denied", "Not a regular file").
 class TSetFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the sixteen texts of the set file at path. Reading stops after the sixteenth line, so
-// what follows it costs neither time nor memory. Throws TSetFileError.
+// The most a load reads: the first sixteen lines of a set file must end within it. Far above
+// any real Set, and it keeps a load and a later save within a few hundred MB of memory.
+inline constexpr std::size_t kLoadBudgetBytes = std::size_t{64} << 20;
+
+// Reads the sixteen texts of the set file at path. Only regular files are read, so a FIFO or
+// a device never blocks or streams forever; reading stops after the sixteenth line, and a
+// file whose sixteen lines do not end within kLoadBudgetBytes is refused. Throws
+// TSetFileError.
 TSlotTexts ReadSetFileFrom(const QString& path);
 
-// Writes the texts as a set file. The file is written beside its target and put in its place
-// only once it is complete, so a failed save leaves any earlier file as it was. Throws
-// TSetFileError.
+// Writes the texts as a set file at path, following symbolic links. A failed save leaves the
+// file exactly as it was, and a successful one keeps what the file is:
+// - a new file is created with the usual permissions (0666 less the umask);
+// - an existing file is replaced by a complete copy written beside it, given the old file's
+//   owner, group and mode bits (setgid and sticky included), and swapped in by a rename;
+// - where a rename cannot keep that identity (more than one hard link, an owner the saver
+//   cannot give away, a folder that takes no new names), the file is rewritten in place,
+//   after its old bytes are kept in memory to be put back if the write fails;
+// - anything that is not a regular file is refused and left alone.
+// The data reach the disk (the file and, after a rename, its folder are synced) before this
+// returns. Throws TSetFileError.
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
+
+// Fault injection for tests: the next `calls` file system calls of a load or a save succeed,
+// the one after fails with EIO (or throws std::bad_alloc), and everything after it runs
+// normally again. Returns whether an armed fault is still waiting, so a test can tell when an
+// operation got through without reaching it.
+enum class TInjectedFault { InputOutputError, OutOfMemory };
+void InjectFileFault(int calls, TInjectedFault fault = TInjectedFault::InputOutputError);
+bool InjectedFaultPending();
+void ClearInjectedFault();
 
 } // namespace gx5

@@ -1,12 +1,17 @@
 #include "Application.h"
 
+#include <csignal>
 #include <exception>
 
 #include "ErrorReport.h"
 
 namespace gx5 {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Under a file size limit a write past it would otherwise kill the program, and the
+    // user's unsaved work with it; ignored, it is a failed write that the save reports.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,5 +1,6 @@
 #include "QtSetFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -24,11 +25,12 @@ std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
     return dialog.selectedFiles().constFirst();
 }
 
-void TQtSetFileDialogs::ShowIoError() {
+void TQtSetFileDialogs::ShowIoError(const QString& path, const QString& reason) {
     // No parent, so the box is centred on the screen.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("File I/O error."), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("IoErrorBox"));
+    box.setInformativeText(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), reason));
     box.exec();
 }
 

@@ -13,7 +13,7 @@ public:
 
     std::optional<QString> ChooseFile(TFileDialogKind kind,
                                       const TFileDialogRequest& request) override;
-    void ShowIoError() override;
+    void ShowIoError(const QString& path, const QString& reason) override;
 
 private:
     QWidget* m_parent;

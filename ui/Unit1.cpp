@@ -363,12 +363,13 @@ void TForm1::ApplyBtnClick() {
 }
 
 void TForm1::LoadBtnClick() {
-    m_files.LoadSet(m_editor.Set());
+    if (auto texts = m_files.LoadSet())
+        m_editor.Set().ReplaceSlotTexts(std::move(*texts));
     ShowSet();
 }
 
 void TForm1::SaveBtnClick() {
-    m_files.SaveSet(m_editor.Set());
+    m_files.SaveSet(m_editor.Set().SlotTexts());
 }
 
 void TForm1::Timer1Timer() {

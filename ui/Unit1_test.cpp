@@ -14,10 +14,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDeadlineTimer>
+#include <QMap>
+
+#include <array>
+#include <functional>
 #include <memory>
+#include <type_traits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Application.h"
 #include "ErrorReport.h"
+#include "QtSetFileDialogs.h"
+#include "setfile/SetFileIo.h"
 
 namespace gx5 {
 
@@ -32,7 +43,7 @@ public:
         const QString answer = answers.takeFirst();
         return answer;
     }
-    void ShowIoError() override { ++errors; }
+    void ShowIoError(const QString&, const QString&) override { ++errors; }
 
     QStringList answers; // every answer past the last one cancels
     int errors = 0;
@@ -57,29 +68,82 @@ QString SlotFieldName(int slot) {
     return QStringLiteral("Edit%1%2").arg(slot / 2).arg(QLatin1Char(slot % 2 == 0 ? 'A' : 'B'));
 }
 
+// Every control the tests touch, found once by name. A missing control fails the test that
+// looks for it, with the control's name, and never hands a null pointer on.
+struct TControls {
+    std::array<QCheckBox*, 32> stepBoxes{};
+    std::array<QLineEdit*, 16> fields{};
+    std::array<QRadioButton*, 8> items{};
+    QPushButton* apply = nullptr;
+    QPushButton* load = nullptr;
+    QPushButton* save = nullptr;
+    QMap<QString, QLabel*> pictures;
+    QString missing;
+
+    bool Find(TForm1& form) {
+        auto find = [&](auto*& control, const QString& name) {
+            control = form.findChild<std::remove_reference_t<decltype(*control)>*>(name);
+            if (!control && missing.isEmpty())
+                missing = name;
+        };
+        for (int number = 1; number <= 32; ++number)
+            find(stepBoxes[number - 1], QStringLiteral("CheckBox%1").arg(number));
+        for (int slot = 0; slot < 16; ++slot)
+            find(fields[slot], SlotFieldName(slot));
+        for (int item = 0; item < 8; ++item)
+            find(items[item], QStringLiteral("RadioGroup1Item%1").arg(item));
+        find(apply, QStringLiteral("ApplyBtn"));
+        find(load, QStringLiteral("LoadBtn"));
+        find(save, QStringLiteral("SaveBtn"));
+        for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Image7", "Image9"})
+            find(pictures[QString::fromLatin1(name)], QString::fromLatin1(name));
+        return missing.isEmpty();
+    }
+
+    QCheckBox* StepBox(int number) const { return stepBoxes[number - 1]; }
+    QString FieldText(int slot) const { return fields[slot]->text(); }
+    QLabel* Picture(const char* name) const { return pictures.value(QString::fromLatin1(name)); }
+    // Clicks an item's radio button, left of the slot fields that cover the rest of its row.
+    void ClickItem(int item) const {
+        QTest::mouseClick(items[item], Qt::LeftButton, {}, QPoint(10, 21));
+    }
+};
+
+#define FIND_CONTROLS(controls, form)                                                              \
+    TControls controls;                                                                            \
+    QVERIFY2(controls.Find(form), qPrintable(QStringLiteral("no control ") + controls.missing))
+
+// Answers the first modal widget of type T that appears. It looks every 10 ms from inside
+// whatever event loop runs then, a modal box's own included, so it never misses a box that
+// takes a while to open.
+template <typename T> class TModalWatch {
+public:
+    explicit TModalWatch(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_seen = true;
+                m_answer(widget);
+            }
+        });
+        m_timer.start();
+    }
+
+    bool Seen() const { return m_seen; }
+
+private:
+    std::function<void(T*)> m_answer;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
 } // namespace
 
 class TForm1Test final : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Child(TForm1& form, const QString& name) {
-        auto* child = form.findChild<T*>(name);
-        if (!child)
-            qWarning("no control %s", qPrintable(name));
-        return child;
-    }
-    QCheckBox* StepBox(TForm1& form, int number) {
-        return Child<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(number));
-    }
-    QString FieldText(TForm1& form, int slot) {
-        return Child<QLineEdit>(form, SlotFieldName(slot))->text();
-    }
-    // Clicks an item's radio button, left of the slot fields that cover the rest of its row.
-    void ClickItem(TForm1& form, int item) {
-        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("RadioGroup1Item%1").arg(item)),
-                          Qt::LeftButton, {}, QPoint(10, 21));
-    }
     std::unique_ptr<TForm1> NewForm() { return std::make_unique<TForm1>(&m_dialogs); }
 
     TScriptedDialogs m_dialogs;
@@ -89,12 +153,13 @@ private slots:
 
     void startUpShowsSequenceZeroAndTheDefaultSet() {
         auto form = NewForm();
-        QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item0"))->isChecked());
+        FIND_CONTROLS(c, *form);
+        QVERIFY(c.items[0]->isChecked());
         QCOMPARE(form->Editor().Selection(), 0);
         for (int number = 1; number <= 32; ++number)
-            QCOMPARE(StepBox(*form, number)->isChecked(), number == 1 || number == 19);
+            QCOMPARE(c.StepBox(number)->isChecked(), number == 1 || number == 19);
         for (int slot = 0; slot < 16; ++slot)
-            QCOMPARE(FieldText(*form, slot), QString::fromLatin1(kDefaultTexts[slot]));
+            QCOMPARE(c.FieldText(slot), QString::fromLatin1(kDefaultTexts[slot]));
         QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("Set1.txt"));
         QCOMPARE(form->Player().Register1(), 0x8000);
         QCOMPARE(form->Player().Register2(), 0x2000);
@@ -111,13 +176,14 @@ private slots:
 
     void firstTicksShowTheLampsOfSequenceZero() {
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
         // The test delivers the ticks itself; a real one on a slow machine would be one too many.
-        form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        timer->stop();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto visible = [&](const char* name) {
-            return Child<QLabel>(*form, QString::fromLatin1(name))->isVisible();
-        };
+        auto visible = [&](const char* name) { return c.Picture(name)->isVisible(); };
         // All lamps lit until the first tick; then step 1, 2 and 3 of "O---" and "--O-".
         const bool expected[4][3] = {
             {true, true, true}, {true, true, false}, {false, false, false}, {false, false, true}};
@@ -173,7 +239,7 @@ private slots:
         QFETCH(QRect, box);
         QFETCH(QString, text);
         auto form = NewForm();
-        auto* control = Child<QWidget>(*form, name);
+        auto* control = form->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), box);
         if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -220,7 +286,7 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
         auto form = NewForm();
-        auto* label = Child<QLabel>(*form, name);
+        auto* label = form->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->pos(), box.topLeft());
         QCOMPARE(label->size(), label->sizeHint());
@@ -239,8 +305,9 @@ private slots:
 
     void slotFieldsAreReadOnlyWhiteBoldCourierOnBlack() {
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
         for (int slot = 0; slot < 16; ++slot) {
-            auto* field = Child<QLineEdit>(*form, SlotFieldName(slot));
+            auto* field = c.fields[slot];
             QVERIFY(field->isReadOnly());
             QVERIFY(field->focusPolicy() & Qt::TabFocus);
             QCOMPARE(field->parentWidget(), form.get());
@@ -287,9 +354,10 @@ private slots:
 
     void clickingASlotFieldFocusesItAndKeepsTheSelection() {
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* field = Child<QLineEdit>(*form, QStringLiteral("Edit3A"));
+        auto* field = c.fields[6];
         // The field lies over item 3's row; the click must reach the field, not the item.
         const QPoint inWindow = field->geometry().center();
         QCOMPARE(form->childAt(inWindow), field);
@@ -318,11 +386,12 @@ private slots:
 
     void selectingSequenceSixTicksItsSteps() {
         auto form = NewForm();
-        ClickItem(*form, 6);
+        FIND_CONTROLS(c, *form);
+        c.ClickItem(6);
         QCOMPARE(form->Editor().Selection(), 6);
         for (int number = 1; number <= 32; ++number) {
             const bool ticked = (number >= 1 && number <= 6) || (number >= 25 && number <= 30);
-            QCOMPARE(StepBox(*form, number)->isChecked(), ticked);
+            QCOMPARE(c.StepBox(number)->isChecked(), ticked);
         }
         QCOMPARE(form->Player().Register1(), 0xFC00);
         QCOMPARE(form->Player().Register2(), 0x00FC);
@@ -330,54 +399,57 @@ private slots:
 
     void toggleThenApplyShowsCanonicalTexts() {
         auto form = NewForm();
-        QTest::mouseClick(StepBox(*form, 2), Qt::LeftButton);
-        QTest::mouseClick(StepBox(*form, 19), Qt::LeftButton);
+        FIND_CONTROLS(c, *form);
+        QTest::mouseClick(c.StepBox(2), Qt::LeftButton);
+        QTest::mouseClick(c.StepBox(19), Qt::LeftButton);
         QCOMPARE(form->Player().Register1(), 0xC000);
         QCOMPARE(form->Player().Register2(), 0x0000);
-        QCOMPARE(FieldText(*form, 0), QStringLiteral("O---------------"));
+        QCOMPARE(c.FieldText(0), QStringLiteral("O---------------"));
 
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
 
-        QCOMPARE(FieldText(*form, 0), QStringLiteral("OO--------------"));
-        QCOMPARE(FieldText(*form, 1), QStringLiteral("----------------"));
-        QCOMPARE(FieldText(*form, 2), QStringLiteral("O-O-------------"));
+        QCOMPARE(c.FieldText(0), QStringLiteral("OO--------------"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("----------------"));
+        QCOMPARE(c.FieldText(2), QStringLiteral("O-O-------------"));
     }
 
     void loadThenApplyStoresTheRowsFromBeforeTheLoad() {
         QTemporaryDir folder;
-        // Byte 0x8A is "Š" in the Central European code page.
+        // Byte 0x8C is "Ś" in the Central European code page ("Œ" in the Western one).
         m_dialogs.answers = {WriteFile(folder, "loaded.txt",
-                                       "$FFFF\r\n\x8A"
+                                       "$FFFF\r\n\x8C"
                                        "O\r\n$XYZ\r\nOOOO\r\n")};
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
 
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        QTest::mouseClick(c.load, Qt::LeftButton);
 
-        QCOMPARE(FieldText(*form, 0), QStringLiteral("$FFFF"));
-        QCOMPARE(FieldText(*form, 1), QStringLiteral("ŠO"));
-        QCOMPARE(FieldText(*form, 4), QString());
+        QCOMPARE(c.FieldText(0), QStringLiteral("$FFFF"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("ŚO"));
+        QCOMPARE(c.FieldText(4), QString());
         QCOMPARE(m_dialogs.errors, 0);
-        QVERIFY(StepBox(*form, 1)->isChecked());
-        QVERIFY(!StepBox(*form, 2)->isChecked());
+        QVERIFY(c.StepBox(1)->isChecked());
+        QVERIFY(!c.StepBox(2)->isChecked());
 
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
-        QCOMPARE(FieldText(*form, 0), QStringLiteral("O---------------"));
-        QCOMPARE(FieldText(*form, 1), QStringLiteral("--O-------------"));
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QCOMPARE(c.FieldText(0), QStringLiteral("O---------------"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("--O-------------"));
 
         // Sequence 1 reaches the editor when chosen; its "$XYZ" darkens both channels.
-        ClickItem(*form, 1);
+        c.ClickItem(1);
         for (int number = 1; number <= 32; ++number)
-            QVERIFY(!StepBox(*form, number)->isChecked());
-        QCOMPARE(FieldText(*form, 2), QStringLiteral("$XYZ"));
+            QVERIFY(!c.StepBox(number)->isChecked());
+        QCOMPARE(c.FieldText(2), QStringLiteral("$XYZ"));
     }
 
     void failedLoadReportsOnceAndChangesNoField() {
         m_dialogs.answers = {QStringLiteral("/nonexistent/folder/Set9.txt")};
         auto form = NewForm();
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        FIND_CONTROLS(c, *form);
+        QTest::mouseClick(c.load, Qt::LeftButton);
         QCOMPARE(m_dialogs.errors, 1);
         for (int slot = 0; slot < 16; ++slot)
-            QCOMPARE(FieldText(*form, slot), QString::fromLatin1(kDefaultTexts[slot]));
+            QCOMPARE(c.FieldText(slot), QString::fromLatin1(kDefaultTexts[slot]));
         QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("/nonexistent/folder/Set9.txt"));
     }
 
@@ -388,19 +460,22 @@ private slots:
         const qsizetype length = 50 * 1000 * 1000;
         m_dialogs.answers = {WriteFile(folder, "long.txt", QByteArray(length, 'O') + "\r\n$8000")};
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
 
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        QTest::mouseClick(c.load, Qt::LeftButton);
 
         QCOMPARE(m_dialogs.errors, 0);
         QCOMPARE(qsizetype(form->Editor().Set().Text(0, TChannel::Flash1).size()), length);
-        QCOMPARE(FieldText(*form, 0), QString(32767, u'O'));
-        QCOMPARE(FieldText(*form, 1), QStringLiteral("$8000"));
-        ClickItem(*form, 1);
-        ClickItem(*form, 0);
+        QCOMPARE(c.FieldText(0), QString(32767, u'O'));
+        // Shown from its start, not scrolled to its end.
+        QCOMPARE(c.fields[0]->cursorPosition(), 0);
+        QCOMPARE(c.FieldText(1), QStringLiteral("$8000"));
+        c.ClickItem(1);
+        c.ClickItem(0);
         QCOMPARE(form->Player().Register1(), 0xFFFF);
         QCOMPARE(form->Player().Register2(), 0x8000);
-        QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ApplyBtn")), Qt::LeftButton);
-        QCOMPARE(FieldText(*form, 0), QStringLiteral("OOOOOOOOOOOOOOOO"));
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QCOMPARE(c.FieldText(0), QStringLiteral("OOOOOOOOOOOOOOOO"));
     }
 
     // Qt's own dialogs: their settings, and the lamps going on flashing behind them.
@@ -457,7 +532,9 @@ private slots:
                 dialog->reject();
         });
 
-        QTest::mouseClick(Child<QPushButton>(form, button), Qt::LeftButton);
+        auto* pressed = form.findChild<QPushButton*>(button);
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
 
         watch.stop();
         QVERIFY(seen);
@@ -467,26 +544,25 @@ private slots:
 
     void controlsWithoutTextHaveAccessibleNames() {
         auto form = NewForm();
-        QCOMPARE(StepBox(*form, 5)->accessibleName(), QStringLiteral("Flash 1, step 5"));
-        QCOMPARE(StepBox(*form, 32)->accessibleName(), QStringLiteral("Flash 2, step 16"));
-        QCOMPARE(Child<QLineEdit>(*form, QStringLiteral("Edit3B"))->accessibleName(),
-                 QStringLiteral("Sequence 3, Flash 2 text"));
-        QCOMPARE(Child<QLabel>(*form, QStringLiteral("Image5"))->accessibleName(),
-                 QStringLiteral("Flash 1 lamp"));
-        QCOMPARE(Child<QLabel>(*form, QStringLiteral("Image1"))->accessibleName(),
-                 QStringLiteral("Flash 2 lamp"));
+        FIND_CONTROLS(c, *form);
+        QCOMPARE(c.StepBox(5)->accessibleName(), QStringLiteral("Flash 1, step 5"));
+        QCOMPARE(c.StepBox(32)->accessibleName(), QStringLiteral("Flash 2, step 16"));
+        QCOMPARE(c.fields[7]->accessibleName(), QStringLiteral("Sequence 3, Flash 2 text"));
+        QCOMPARE(c.Picture("Image5")->accessibleName(), QStringLiteral("Flash 1 lamp"));
+        QCOMPARE(c.Picture("Image1")->accessibleName(), QStringLiteral("Flash 2 lamp"));
+        QCOMPARE(c.Picture("Image9")->accessibleName(), QStringLiteral("Flash 1 lamp, right"));
     }
 
     void lampPicturesHaveTheirSizesOnBlack() {
         auto form = NewForm();
+        FIND_CONTROLS(c, *form);
         const struct {
             const char* name;
             QSize size;
         } pictures[] = {{"Image3", {46, 63}}, {"Image4", {75, 68}}, {"Image7", {42, 39}},
                         {"Image5", {31, 32}}, {"Image9", {31, 32}}, {"Image1", {31, 32}}};
         for (const auto& picture : pictures) {
-            const QPixmap pixmap =
-                Child<QLabel>(*form, QString::fromLatin1(picture.name))->pixmap();
+            const QPixmap pixmap = c.Picture(picture.name)->pixmap();
             QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
             // On a high-density screen the twice-as-large drawing is used, not a scaled one.
             QCOMPARE(pixmap.devicePixelRatio(), qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0);
@@ -539,19 +615,76 @@ private slots:
         QString caption;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(50, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
             caption = box->windowTitle();
             text = box->text();
             icon = box->icon();
             box->accept();
         });
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-        QTRY_COMPARE(text, QStringLiteral("Boom."));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.Seen(), 10000);
+        QCOMPARE(text, QStringLiteral("Boom."));
         QCOMPARE(caption, QStringLiteral("gx5_ui_tests"));
         QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    // The helpers' own promise: a control that is gone is named, not dereferenced.
+    void missingControlIsNamedNotDereferenced() {
+        auto form = NewForm();
+        delete form->findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
+        TControls controls;
+        QVERIFY(!controls.Find(*form));
+        QCOMPARE(controls.missing, QStringLiteral("CheckBox17"));
+    }
+
+    // The one message keeps its text and caption and says which file and why.
+    void ioErrorBoxNamesTheFileAndTheReason() {
+        TQtSetFileDialogs dialogs(nullptr);
+        QString caption, text, details;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            caption = box->windowTitle();
+            text = box->text();
+            details = box->informativeText();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        });
+        dialogs.ShowIoError(QStringLiteral("/home/ann/Sets/Set1.txt"),
+                            QStringLiteral("Permission denied"));
+        QVERIFY(watch.Seen());
+        QCOMPARE(caption, QStringLiteral("Error"));
+        QCOMPARE(text, QStringLiteral("File I/O error."));
+        QCOMPARE(details, QStringLiteral("/home/ann/Sets/Set1.txt\nPermission denied"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, 1);
+    }
+
+    // Under a file size limit an over-size write must be a failed save, not a signal that ends
+    // the program and the user's work with it. The child inherits the application's handling.
+    void saveBeyondTheFileSizeLimitFailsWithoutKillingTheProgram() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Set1.txt"));
+        TSlotTexts texts;
+        texts.fill(std::string(100, 'O'));
+        const pid_t child = fork();
+        QVERIFY(child != -1);
+        if (child == 0) {
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                WriteSetFileTo(path, texts);
+                _exit(0);
+            } catch (const TSetFileError&) {
+                _exit(1);
+            }
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the save ended the program");
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QVERIFY(!QFile::exists(path));
     }
 };
 
