@@ -19,36 +19,56 @@ const TSlotTexts kDefaultTexts = {
     "OOO-----OOO-----", "----OOO-----OOO-", // 7
 };
 
-std::string UpToFirstNul(std::string_view text) {
-    return std::string(text.substr(0, text.find('\0')));
+std::shared_ptr<const std::string> Held(std::string text) {
+    text.erase(std::min(text.find('\0'), text.size()));
+    return std::make_shared<const std::string>(std::move(text));
 }
 
 } // namespace
 
-TSequenceSet::TSequenceSet() : m_texts(kDefaultTexts) {}
+TSequenceSet::TSequenceSet() {
+    ReplaceSlotTexts(kDefaultTexts);
+}
 
 int TSequenceSet::SlotIndex(int sequence, TChannel channel) {
     assert(sequence >= 0 && sequence < kSequenceCount);
-    return 2 * sequence + (channel == TChannel::Flash1 ? 0 : 1);
+    return 2 * sequence + static_cast<int>(ChannelIndex(channel));
 }
 
 const std::string& TSequenceSet::Text(int sequence, TChannel channel) const {
-    return m_texts[static_cast<std::size_t>(SlotIndex(sequence, channel))];
+    return Text(SlotIndex(sequence, channel));
+}
+
+const std::string& TSequenceSet::Text(int slot) const {
+    assert(slot >= 0 && slot < kSlotCount);
+    return *m_texts[static_cast<std::size_t>(slot)];
 }
 
 void TSequenceSet::SetText(int sequence, TChannel channel, std::string_view text) {
-    m_texts[static_cast<std::size_t>(SlotIndex(sequence, channel))] = UpToFirstNul(text);
+    m_texts[static_cast<std::size_t>(SlotIndex(sequence, channel))] = Held(std::string(text));
 }
 
 TSlotTexts TSequenceSet::SlotTexts() const {
-    return m_texts;
+    TSlotTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = *m_texts[i];
+    return texts;
 }
 
 void TSequenceSet::ReplaceSlotTexts(TSlotTexts texts) {
-    // Cut in place and moved in: nothing is allocated, so no slot can be left half-replaced.
-    for (auto& text : texts)
-        text.erase(std::min(text.find('\0'), text.size()));
-    m_texts = std::move(texts);
+    // Built aside and swapped in, so running out of memory half-way changes no slot.
+    std::array<std::shared_ptr<const std::string>, kSlotCount> replaced;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        replaced[i] = Held(std::move(texts[i]));
+    m_texts = std::move(replaced);
+}
+
+bool operator==(const TSequenceSet& a, const TSequenceSet& b) {
+    for (std::size_t i = 0; i < a.m_texts.size(); ++i) {
+        if (a.m_texts[i] != b.m_texts[i] && *a.m_texts[i] != *b.m_texts[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace gx5

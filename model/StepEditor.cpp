@@ -1,13 +1,20 @@
 #include "StepEditor.h"
 
 #include <cassert>
+#include <utility>
 
 namespace gx5 {
 
 namespace {
 
-std::size_t RowIndex(TChannel channel) {
-    return channel == TChannel::Flash1 ? 0 : 1;
+// The two words SelectSequence reads from a sequence's texts: one text that does not parse
+// darkens the whole sequence, the good channel included.
+std::array<TFlashPattern, 2> SequencePatterns(const TSequenceSet& set, int sequence) {
+    const auto flash1 = TextToPattern(set.Text(sequence, TChannel::Flash1));
+    const auto flash2 = TextToPattern(set.Text(sequence, TChannel::Flash2));
+    if (!flash1 || !flash2)
+        return {0, 0};
+    return {*flash1, *flash2};
 }
 
 } // namespace
@@ -15,25 +22,20 @@ std::size_t RowIndex(TChannel channel) {
 TStepEditor::TStepEditor(TPlaybackControl& player) : m_player(player) {}
 
 const TStepRow& TStepEditor::Row(TChannel channel) const {
-    return m_rows[RowIndex(channel)];
+    return m_state.rows[ChannelIndex(channel)];
 }
 
 TStepRow& TStepEditor::MutableRow(TChannel channel) {
-    return m_rows[RowIndex(channel)];
+    return m_state.rows[ChannelIndex(channel)];
 }
 
 void TStepEditor::SelectSequence(int sequence) {
     assert(sequence >= 0 && sequence < kSequenceCount);
-    m_selection = sequence;
-    const auto flash1 = TextToPattern(m_set.Text(sequence, TChannel::Flash1));
-    const auto flash2 = TextToPattern(m_set.Text(sequence, TChannel::Flash2));
-    // One bad text darkens the whole sequence, the good channel included.
-    const bool bothParse = flash1.has_value() && flash2.has_value();
-    const TFlashPattern pattern1 = bothParse ? *flash1 : 0;
-    const TFlashPattern pattern2 = bothParse ? *flash2 : 0;
-    MutableRow(TChannel::Flash1) = PatternToSteps(pattern1);
-    MutableRow(TChannel::Flash2) = PatternToSteps(pattern2);
-    m_player.Restart(pattern1, pattern2);
+    m_state.selection = sequence;
+    const auto patterns = SequencePatterns(m_state.set, sequence);
+    MutableRow(TChannel::Flash1) = PatternToSteps(patterns[0]);
+    MutableRow(TChannel::Flash2) = PatternToSteps(patterns[1]);
+    m_player.Restart(patterns[0], patterns[1]);
 }
 
 void TStepEditor::SetStep(TChannel channel, int step, bool lit) {
@@ -48,8 +50,49 @@ void TStepEditor::StepsChanged() {
 void TStepEditor::ApplySteps() {
     m_player.Pause();
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2})
-        m_set.SetText(m_selection, channel, PatternToText(StepsToPattern(Row(channel))));
+        m_state.set.SetText(m_state.selection, channel, RowText(channel));
     m_player.Resume();
+}
+
+void TStepEditor::UseRowTool(TChannel channel, TRowTool tool) {
+    MutableRow(channel) = ApplyRowTool(tool, Row(channel));
+    StepsChanged();
+}
+
+void TStepEditor::SwapRows() {
+    std::swap(MutableRow(TChannel::Flash1), MutableRow(TChannel::Flash2));
+    StepsChanged();
+}
+
+bool TStepEditor::PasteRow(TChannel channel, std::string_view text) {
+    const auto pattern = TextToPattern(text);
+    if (!pattern)
+        return false;
+    MutableRow(channel) = PatternToSteps(*pattern);
+    StepsChanged();
+    return true;
+}
+
+std::string TStepEditor::RowText(TChannel channel) const {
+    return PatternToText(StepsToPattern(Row(channel)));
+}
+
+void TStepEditor::PasteSequence(std::string_view flash1, std::string_view flash2) {
+    m_state.set.SetText(m_state.selection, TChannel::Flash1, flash1);
+    m_state.set.SetText(m_state.selection, TChannel::Flash2, flash2);
+    SelectSequence(m_state.selection);
+}
+
+bool TStepEditor::HasUnappliedSteps() const {
+    const auto patterns = SequencePatterns(m_state.set, m_state.selection);
+    return StepsToPattern(Row(TChannel::Flash1)) != patterns[0] ||
+           StepsToPattern(Row(TChannel::Flash2)) != patterns[1];
+}
+
+void TStepEditor::Restore(const TEditorState& state) {
+    assert(state.selection >= 0 && state.selection < kSequenceCount);
+    m_state = state;
+    StepsChanged();
 }
 
 } // namespace gx5

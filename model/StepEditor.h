@@ -1,12 +1,25 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "FlashPattern.h"
 #include "PlaybackControl.h"
+#include "RowTools.h"
 #include "SequenceSet.h"
 
 namespace gx5 {
+
+// Everything an edit can change: the Set, the selection and both rows. Cheap to copy, since
+// the Set shares its texts between copies.
+struct TEditorState {
+    TSequenceSet set;
+    int selection = 0;
+    std::array<TStepRow, 2> rows{}; // by ChannelIndex
+
+    friend bool operator==(const TEditorState&, const TEditorState&) = default;
+};
 
 // The Set, the selected sequence and the two step rows being edited. Every operation leaves the
 // player showing what the editor shows. The rows are a working copy: only ApplySteps writes
@@ -17,10 +30,10 @@ public:
     // then selects sequence 0 to fill the rows and load the player.
     explicit TStepEditor(TPlaybackControl& player);
 
-    const TSequenceSet& Set() const { return m_set; }
-    TSequenceSet& Set() { return m_set; }
+    const TSequenceSet& Set() const { return m_state.set; }
+    TSequenceSet& Set() { return m_state.set; }
 
-    int Selection() const { return m_selection; }
+    int Selection() const { return m_state.selection; }
     const TStepRow& Row(TChannel channel) const;
 
     // Makes n the selection and reloads both rows and the player from its two texts. When
@@ -37,13 +50,32 @@ public:
     // around the change and resumes in the phase it had reached.
     void ApplySteps();
 
+    // Whole-row edits. Like ticking boxes they change only the rows and restart the player.
+    void UseRowTool(TChannel channel, TRowTool tool);
+    void SwapRows();
+    // Reads a slot text into a row. A text that does not parse changes nothing: returns false.
+    bool PasteRow(TChannel channel, std::string_view text);
+
+    // The row as a canonical 16-character text.
+    std::string RowText(TChannel channel) const;
+
+    // Replaces the selected sequence's two texts, then shows it as selecting it would.
+    void PasteSequence(std::string_view flash1, std::string_view flash2);
+
+    // True while the rows differ from what SelectSequence would read from the selected
+    // sequence's texts: "Apply" would change the Set, choosing a sequence would lose them.
+    bool HasUnappliedSteps() const;
+
+    // The whole state, and putting one back. Restoring sets the selection without reading the
+    // Set (that would overwrite the restored rows) and restarts the player on the rows.
+    const TEditorState& State() const { return m_state; }
+    void Restore(const TEditorState& state);
+
 private:
     TStepRow& MutableRow(TChannel channel);
 
     TPlaybackControl& m_player;
-    TSequenceSet m_set;
-    int m_selection = 0;
-    std::array<TStepRow, 2> m_rows{};
+    TEditorState m_state;
 };
 
 } // namespace gx5

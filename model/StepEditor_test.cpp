@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "playback/FakeTickSource.h"
 #include "playback/FlashPlayer.h"
 
@@ -150,6 +152,135 @@ TEST_F(StepEditorTest, LoadedTextsReachTheRowsOnlyWhenTheSequenceIsChosenAgain) 
 
     editor.SelectSequence(1);
     EXPECT_EQ(player.Register1(), 0xFFFF);
+}
+
+// Row tools, swap and a pasted row act like ticked boxes: rows and player change, the Set and
+// the selection do not.
+TEST_F(StepEditorTest, RowEditsRestartThePlayerAndLeaveTheSet) {
+    const struct {
+        const char* name;
+        std::function<bool(TStepEditor&)> edit;
+        TFlashPattern word1;
+        TFlashPattern word2;
+    } cases[] = {
+        {"rotate Flash 1 left",
+         [](TStepEditor& e) {
+             e.UseRowTool(TChannel::Flash1, TRowTool::RotateLeft);
+             return true;
+         },
+         0x4001, 0x0820},
+        {"rotate Flash 2 right",
+         [](TStepEditor& e) {
+             e.UseRowTool(TChannel::Flash2, TRowTool::RotateRight);
+             return true;
+         },
+         0xA000, 0x0410},
+        {"invert Flash 1",
+         [](TStepEditor& e) {
+             e.UseRowTool(TChannel::Flash1, TRowTool::Invert);
+             return true;
+         },
+         0x5FFF, 0x0820},
+        {"clear Flash 2",
+         [](TStepEditor& e) {
+             e.UseRowTool(TChannel::Flash2, TRowTool::Clear);
+             return true;
+         },
+         0xA000, 0x0000},
+        {"swap",
+         [](TStepEditor& e) {
+             e.SwapRows();
+             return true;
+         },
+         0x0820, 0xA000},
+        {"paste hex into Flash 2",
+         [](TStepEditor& e) { return e.PasteRow(TChannel::Flash2, "$00FF"); }, 0xA000, 0x00FF},
+        {"paste pattern into Flash 1",
+         [](TStepEditor& e) { return e.PasteRow(TChannel::Flash1, "OO"); }, 0x0003, 0x0820},
+        {"paste that does not parse",
+         [](TStepEditor& e) { return !e.PasteRow(TChannel::Flash1, "$XYZ"); }, 0xA000, 0x0820},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.SelectSequence(2); // "O-O-------------", "----O-----O-----"
+        const TSequenceSet before = editor.Set();
+        player.Tick();
+        const int startsBefore = ticks.Starts();
+
+        EXPECT_TRUE(c.edit(editor));
+
+        EXPECT_EQ(StepsToPattern(editor.Row(TChannel::Flash1)), c.word1);
+        EXPECT_EQ(StepsToPattern(editor.Row(TChannel::Flash2)), c.word2);
+        EXPECT_EQ(editor.Set(), before);
+        EXPECT_EQ(editor.Selection(), 2);
+        const bool changed = c.word1 != 0xA000 || c.word2 != 0x0820;
+        if (changed) {
+            EXPECT_EQ(player.Register1(), c.word1);
+            EXPECT_EQ(player.Register2(), c.word2);
+            EXPECT_EQ(ticks.Starts(), startsBefore + 1);
+        } else {
+            EXPECT_EQ(ticks.Starts(), startsBefore) << "nothing changed, nothing restarted";
+        }
+        EXPECT_EQ(editor.HasUnappliedSteps(), changed);
+    }
+}
+
+TEST_F(StepEditorTest, PastedSequenceReplacesItsTextsAndIsShownAsIfChosen) {
+    editor.SelectSequence(4);
+    editor.SetStep(TChannel::Flash1, 16, true);
+
+    editor.PasteSequence("$C000", "weird text");
+
+    EXPECT_EQ(editor.Set().Text(4, TChannel::Flash1), "$C000");
+    EXPECT_EQ(editor.Set().Text(4, TChannel::Flash2), "weird text");
+    EXPECT_EQ(editor.Set().Text(3, TChannel::Flash1), "O-------O-------");
+    EXPECT_EQ(player.Register1(), 0xC000);
+    EXPECT_EQ(player.Register2(), *TextToPattern("weird text"));
+    EXPECT_FALSE(editor.HasUnappliedSteps());
+    EXPECT_EQ(editor.RowText(TChannel::Flash1), "OO--------------");
+}
+
+TEST_F(StepEditorTest, UnappliedStepsAreThoseThatDifferFromTheSelectedTexts) {
+    editor.SelectSequence(0);
+    EXPECT_FALSE(editor.HasUnappliedSteps());
+    editor.SetStep(TChannel::Flash1, 2, true);
+    EXPECT_TRUE(editor.HasUnappliedSteps());
+    editor.SetStep(TChannel::Flash1, 2, false); // back to what the texts give
+    EXPECT_FALSE(editor.HasUnappliedSteps());
+    editor.SetStep(TChannel::Flash2, 1, true);
+    editor.ApplySteps();
+    EXPECT_FALSE(editor.HasUnappliedSteps());
+
+    // A load that changes the selected sequence's texts leaves rows that no longer match.
+    TSlotTexts loaded = editor.Set().SlotTexts();
+    loaded[0] = "$FFFF";
+    editor.Set().ReplaceSlotTexts(loaded);
+    EXPECT_TRUE(editor.HasUnappliedSteps());
+    // Texts that do not parse read as dark rows, as choosing the sequence would.
+    editor.Set().SetText(0, TChannel::Flash2, "$bxd");
+    editor.UseRowTool(TChannel::Flash1, TRowTool::Clear);
+    editor.UseRowTool(TChannel::Flash2, TRowTool::Clear);
+    EXPECT_FALSE(editor.HasUnappliedSteps());
+}
+
+TEST_F(StepEditorTest, RestoreBringsBackTheStateWithoutReadingTheSet) {
+    editor.SelectSequence(3);
+    editor.SetStep(TChannel::Flash1, 7, true);
+    const TEditorState saved = editor.State();
+
+    editor.SelectSequence(6);
+    editor.Set().SetText(3, TChannel::Flash1, "changed");
+    player.Tick();
+    const int startsBefore = ticks.Starts();
+
+    editor.Restore(saved);
+
+    EXPECT_EQ(editor.State(), saved);
+    EXPECT_EQ(editor.Selection(), 3);
+    EXPECT_TRUE(editor.Row(TChannel::Flash1)[6]);
+    EXPECT_EQ(player.Register1(), StepsToPattern(saved.rows[0]));
+    EXPECT_EQ(player.Register2(), StepsToPattern(saved.rows[1]));
+    EXPECT_EQ(ticks.Starts(), startsBefore + 1);
 }
 
 } // namespace
