@@ -1,19 +1,31 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringDecoder>
+#include <QSignalBlocker>
 
+#include <algorithm>
+#include <optional>
+
+#include "CodePage.h"
+#include "EditCommand.h"
 #include "QtSetFileDialogs.h"
+#include "setfile/SetFileFormat.h"
 
 namespace gx5 {
 
@@ -41,6 +53,7 @@ struct TLabelLayout {
     bool italic;
     QColor colour;
     bool opaque;
+    std::optional<TChannel> row = std::nullopt; // the step row the label names
 };
 
 const TLabelLayout kLabels[] = {
@@ -51,8 +64,8 @@ const TLabelLayout kLabels[] = {
     {"Label6", 36, 412,
      "Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford",
      nullptr, 13, false, false, kLime, false},
-    {"Label1", 248, 326, "Flash 1", nullptr, 11, false, false, Qt::white, false},
-    {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false},
+    {"Label1", 248, 326, "Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
+    {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
 };
 
 struct TButtonLayout {
@@ -81,28 +94,14 @@ constexpr int kFlash2FieldOffset = 16;
 
 constexpr std::array<int, kStepCount> kStepBoxLefts = {28,  41,  54,  67,  82,  95,  108, 121,
                                                        137, 150, 163, 176, 191, 204, 217, 230};
-constexpr int kStepRowTops[2] = {326, 346};
+constexpr std::array<int, 2> kStepRowTops = {326, 346};
 constexpr int kStepBoxWidth = 17;
 constexpr int kLastFlash1BoxWidth = 19;
 constexpr int kLastFlash2BoxWidth = 15;
 constexpr int kStepBoxHeight = 13;
 
-struct TPictureLayout {
-    const char* name;
-    QRect box;
-    const char* file;
-    const char* accessibleName;
-};
-
-// In drawing order: a later picture lies over an earlier one.
-const TPictureLayout kPictures[] = {
-    {"Image3", {12, 134, 41, 65}, "green-lamp", "Green lamp"},
-    {"Image4", {340, 185, 69, 69}, "red-lamp-large", "Red lamp"},
-    {"Image5", {41, 168, 32, 29}, "strobe-left", "Flash 1 lamp"},
-    {"Image1", {212, 148, 33, 33}, "strobe-centre", "Flash 2 lamp"},
-    {"Image7", {248, 97, 41, 41}, "red-lamp-small", "Small red lamp"},
-    {"Image9", {315, 208, 32, 39}, "strobe-right", "Flash 1 lamp, right"},
-};
+// Most steps the undo history keeps.
+constexpr int kUndoLimit = 300;
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -121,15 +120,42 @@ TChannel SlotChannel(int slot) {
     return slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2;
 }
 
-QString ChannelName(int channelIndex) {
-    return QStringLiteral("Flash %1").arg(channelIndex + 1);
+QString ChannelName(TChannel channel) {
+    return QStringLiteral("Flash %1").arg(ChannelIndex(channel) + 1);
 }
 
-// Slot texts are bytes; each is shown as one character in the Central European code page.
-QString DecodeSlotText(const std::string& text) {
-    QStringDecoder decoder("windows-1250");
-    const auto shown = std::min(text.size(), kMaxShownBytes);
-    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(shown)));
+QString ShownSlotText(const std::string& text) {
+    return DecodeSlotText(std::string_view(text).substr(0, kMaxShownBytes));
+}
+
+// The clipboard's first `count` lines as bytes, read by the set file's line rules.
+TSlotTexts ClipboardLines(int count) {
+    const QString text = QGuiApplication::clipboard()->text();
+    qsizetype end = -1;
+    for (int line = 0; line < count; ++line) {
+        end = text.indexOf(QLatin1Char('\n'), end + 1);
+        if (end < 0)
+            break;
+    }
+    return ReadSetFile(EncodeSlotText(end < 0 ? QStringView(text) : QStringView(text).left(end)));
+}
+
+void PutOnClipboard(const std::string& bytes) {
+    QGuiApplication::clipboard()->setText(DecodeSlotText(bytes));
+}
+
+QString RowToolName(TRowTool tool) {
+    switch (tool) {
+    case TRowTool::RotateLeft:
+        return QStringLiteral("Rotate Left");
+    case TRowTool::RotateRight:
+        return QStringLiteral("Rotate Right");
+    case TRowTool::Invert:
+        return QStringLiteral("Invert");
+    case TRowTool::Clear:
+        return QStringLiteral("Clear");
+    }
+    return {};
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -168,13 +194,16 @@ QPixmap LampPixmap(const char* file) {
 } // namespace
 
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<TQtSetFileDialogs>(this)), m_ticks(this),
       m_player(m_ticks), m_editor(m_player),
       m_files(dialogs ? *dialogs : *m_ownDialogs, QCoreApplication::applicationDirPath()) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
+    m_undoStack.setUndoLimit(kUndoLimit);
     CreateControls();
+    CreateMenus();
+    layout()->activate(); // the fixed size holds from the start, not only once shown
     ConnectEvents();
     ShowSet();
     FormCreate();
@@ -192,9 +221,15 @@ void TForm1::CreateControls() {
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    // Not resizable by dragging; everything sits at absolute positions from the top left, so a
-    // larger area (where a window manager maximises anyway) shows the same layout on black.
-    setFixedSize(kClientWidth, kClientHeight);
+
+    // Every control sits at its absolute position in the client area, below the menu bar.
+    m_clientArea = new QWidget(this);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    m_clientArea->setAutoFillBackground(true);
+    m_clientArea->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(m_clientArea);
+    // Not resizable by dragging: the window is exactly the menu bar and the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kWindowPosition);
 
     CreateLabels();
@@ -208,7 +243,7 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateLabels() {
     for (const auto& layout : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(layout.text), this);
+        auto* label = new QLabel(QString::fromUtf8(layout.text), m_clientArea);
         label->setObjectName(Latin1(layout.name));
         const QString family = layout.family ? Latin1(layout.family) : font().family();
         label->setFont(PixelFont(family, layout.pixelSize, layout.bold, layout.italic));
@@ -216,25 +251,45 @@ void TForm1::CreateLabels() {
         label->setAutoFillBackground(layout.opaque);
         label->move(layout.left, layout.top);
         label->adjustSize();
+        if (layout.row)
+            m_rowLabels[ChannelIndex(*layout.row)] = label;
     }
 }
 
 void TForm1::CreatePictures() {
-    for (const auto& layout : kPictures) {
-        auto* picture = new QLabel(this);
+    const struct {
+        const char* name;
+        QRect box;
+        const char* file;
+        const char* accessibleName;
+        QLabel* TForm1::*member; // null for the steady lamps
+    } pictures[] = {
+        // In drawing order: a later picture lies over an earlier one.
+        {"Image3", {12, 134, 41, 65}, "green-lamp", "Green lamp", nullptr},
+        {"Image4", {340, 185, 69, 69}, "red-lamp-large", "Red lamp", nullptr},
+        {"Image5", {41, 168, 32, 29}, "strobe-left", "Flash 1 lamp", &TForm1::m_flash1LeftLamp},
+        {"Image1", {212, 148, 33, 33}, "strobe-centre", "Flash 2 lamp", &TForm1::m_flash2Lamp},
+        {"Image7", {248, 97, 41, 41}, "red-lamp-small", "Small red lamp", nullptr},
+        {"Image9",
+         {315, 208, 32, 39},
+         "strobe-right",
+         "Flash 1 lamp, right",
+         &TForm1::m_flash1RightLamp},
+    };
+    for (const auto& layout : pictures) {
+        auto* picture = new QLabel(m_clientArea);
         picture->setObjectName(Latin1(layout.name));
         picture->setAccessibleName(Latin1(layout.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(LampPixmap(layout.file));
         picture->setGeometry(layout.box);
+        if (layout.member)
+            this->*layout.member = picture;
     }
-    m_flash1LeftLamp = findChild<QLabel*>(QStringLiteral("Image5"));
-    m_flash1RightLamp = findChild<QLabel*>(QStringLiteral("Image9"));
-    m_flash2Lamp = findChild<QLabel*>(QStringLiteral("Image1"));
 }
 
 void TForm1::CreateSelector() {
-    m_selector = new QGroupBox(QStringLiteral(" Selection from the Set  "), this);
+    m_selector = new QGroupBox(QStringLiteral(" Selection from the Set  "), m_clientArea);
     m_selector->setObjectName(QStringLiteral("RadioGroup1"));
     m_selector->setGeometry(kSelectorBox);
     m_selectorItems = new QButtonGroup(this);
@@ -256,11 +311,11 @@ void TForm1::CreateSlotFields() {
     // show over them; created after it, so they lie over its frame.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int sequence = slot / 2;
-        const bool flash2 = slot % 2 == 1;
-        auto* field = new QLineEdit(this);
+        const TChannel channel = SlotChannel(slot);
+        auto* field = new QLineEdit(m_clientArea);
         field->setObjectName(SlotFieldName(slot));
         field->setAccessibleName(
-            QStringLiteral("Sequence %1, %2 text").arg(sequence).arg(ChannelName(slot % 2)));
+            QStringLiteral("Sequence %1, %2 text").arg(sequence).arg(ChannelName(channel)));
         field->setReadOnly(true);
         field->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
         field->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; "
@@ -268,7 +323,7 @@ void TForm1::CreateSlotFields() {
                                             "padding: 0px 1px; }"));
         field->setGeometry(kSlotFieldLeft,
                            kFlash1FieldTop + kItemHeight * sequence +
-                               (flash2 ? kFlash2FieldOffset : 0),
+                               (channel == TChannel::Flash2 ? kFlash2FieldOffset : 0),
                            kSlotFieldWidth, kSlotFieldHeight);
         m_slotFields[static_cast<std::size_t>(slot)] = field;
     }
@@ -276,9 +331,9 @@ void TForm1::CreateSlotFields() {
 
 void TForm1::CreateStepBoxes() {
     for (int index = 0; index < 2 * kStepCount; ++index) {
-        const int channel = index / kStepCount;
+        const TChannel channel = StepBoxChannel(index);
         const int step = index % kStepCount;
-        auto* box = new QCheckBox(this);
+        auto* box = new QCheckBox(m_clientArea);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
         box->setAccessibleName(
             QStringLiteral("%1, step %2").arg(ChannelName(channel)).arg(step + 1));
@@ -287,8 +342,11 @@ void TForm1::CreateStepBoxes() {
             width = kLastFlash1BoxWidth;
         else if (index == 2 * kStepCount - 1)
             width = kLastFlash2BoxWidth;
-        box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)], kStepRowTops[channel],
-                         width, kStepBoxHeight);
+        box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
+                         kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
+        // Right-click opens the row's tools; Ctrl+Left and Ctrl+Right rotate the row.
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        box->installEventFilter(this);
         m_stepBoxes[static_cast<std::size_t>(index)] = box;
     }
 }
@@ -296,7 +354,7 @@ void TForm1::CreateStepBoxes() {
 void TForm1::CreateButtons() {
     QPushButton** buttons[] = {&m_applyButton, &m_loadButton, &m_saveButton};
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        auto* button = new QPushButton(Latin1(kButtons[i].text), this);
+        auto* button = new QPushButton(Latin1(kButtons[i].text), m_clientArea);
         button->setObjectName(Latin1(kButtons[i].name));
         button->setGeometry(kButtons[i].box);
         *buttons[i] = button;
@@ -317,14 +375,126 @@ void TForm1::SetTabOrder() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void TForm1::CreateMenus() {
+    // The menu bar reads as the desktop's own, not in the client area's black and small font.
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    QPalette systemPalette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        systemPalette.setBrush(colorRole, systemPalette.brush(colorRole));
+    }
+    bar->setPalette(systemPalette);
+    QFont systemFont = QApplication::font();
+    systemFont.setFamily(systemFont.family());
+    systemFont.setPointSizeF(systemFont.pointSizeF());
+    bar->setFont(systemFont);
+
+    auto add = [this](QMenu* menu, const QString& name, const QString& text,
+                      const QList<QKeySequence>& keys, auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    add(file, QStringLiteral("LoadSetAction"), QStringLiteral("&Load Set…"),
+        QKeySequence::keyBindings(QKeySequence::Open), &TForm1::LoadBtnClick);
+    add(file, QStringLiteral("SaveSetAction"), QStringLiteral("&Save Set…"),
+        QKeySequence::keyBindings(QKeySequence::Save), &TForm1::SaveBtnClick);
+    file->addSeparator();
+    add(file, QStringLiteral("QuitAction"), QStringLiteral("&Quit"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    QAction* undo = m_undoStack.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("UndoAction"));
+    undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    edit->addAction(undo);
+    QAction* redo = m_undoStack.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("RedoAction"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(redo);
+    edit->addSeparator();
+    add(edit, QStringLiteral("CopyAction"), QStringLiteral("&Copy"),
+        QKeySequence::keyBindings(QKeySequence::Copy), &TForm1::CopyClick);
+    add(edit, QStringLiteral("PasteAction"), QStringLiteral("&Paste"),
+        QKeySequence::keyBindings(QKeySequence::Paste), &TForm1::PasteClick);
+
+    QMenu* steps = bar->addMenu(QStringLiteral("&Steps"));
+    steps->setObjectName(QStringLiteral("StepsMenu"));
+    add(steps, QStringLiteral("ApplyAction"), QStringLiteral("&Apply"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+        &TForm1::ApplyBtnClick);
+    steps->addSeparator();
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        m_rowMenus[ChannelIndex(channel)] = CreateRowMenu(channel);
+        steps->addMenu(m_rowMenus[ChannelIndex(channel)]);
+    }
+    add(steps, QStringLiteral("SwapRowsAction"), QStringLiteral("S&wap Flash 1 and Flash 2"), {},
+        &TForm1::SwapRowsClick);
+}
+
+QMenu* TForm1::CreateRowMenu(TChannel channel) {
+    const int number = static_cast<int>(ChannelIndex(channel)) + 1;
+    auto* menu = new QMenu(QStringLiteral("Flash &%1").arg(number), this);
+    menu->setObjectName(QStringLiteral("Flash%1Menu").arg(number));
+    const struct {
+        TRowTool tool;
+        const char* text;
+        const char* name;
+        QKeySequence key; // shown only: the step boxes take these keys for their own row
+    } tools[] = {
+        {TRowTool::RotateLeft, "Rotate &Left", "RotateLeft", QKeySequence(Qt::CTRL | Qt::Key_Left)},
+        {TRowTool::RotateRight, "Rotate &Right", "RotateRight",
+         QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {TRowTool::Invert, "&Invert", "Invert", {}},
+        {TRowTool::Clear, "C&lear", "Clear", {}},
+    };
+    for (const auto& entry : tools) {
+        const QString text =
+            Latin1(entry.text) +
+            (entry.key.isEmpty()
+                 ? QString()
+                 : QLatin1Char('\t') + entry.key.toString(QKeySequence::NativeText));
+        QAction* action = menu->addAction(text);
+        action->setObjectName(
+            QStringLiteral("Flash%1%2Action").arg(number).arg(Latin1(entry.name)));
+        connect(action, &QAction::triggered, this,
+                [this, channel, tool = entry.tool] { RowToolClick(channel, tool); });
+    }
+    menu->addSeparator();
+    QAction* copy = menu->addAction(QStringLiteral("&Copy Flash %1").arg(number));
+    copy->setObjectName(QStringLiteral("Flash%1CopyAction").arg(number));
+    connect(copy, &QAction::triggered, this, [this, channel] { CopyRowClick(channel); });
+    QAction* paste = menu->addAction(QStringLiteral("&Paste into Flash %1").arg(number));
+    paste->setObjectName(QStringLiteral("Flash%1PasteAction").arg(number));
+    connect(paste, &QAction::triggered, this, [this, channel] { PasteRowClick(channel); });
+    return menu;
+}
+
 void TForm1::ConnectEvents() {
     connect(m_selectorItems, &QButtonGroup::idToggled, this, [this](int sequence, bool checked) {
         if (checked)
             RadioGroup1Click(sequence);
     });
     for (int index = 0; index < 2 * kStepCount; ++index) {
-        connect(m_stepBoxes[static_cast<std::size_t>(index)], &QCheckBox::clicked, this,
-                [this, index] { CheckBox1Click(index); });
+        QCheckBox* box = m_stepBoxes[static_cast<std::size_t>(index)];
+        connect(box, &QCheckBox::clicked, this, [this, index] { CheckBox1Click(index); });
+        QMenu* rowMenu = m_rowMenus[ChannelIndex(StepBoxChannel(index))];
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [box, rowMenu](const QPoint& at) { rowMenu->popup(box->mapToGlobal(at)); });
+    }
+    for (QLabel* label : m_rowLabels) {
+        QMenu* rowMenu = m_rowMenus[static_cast<std::size_t>(label == m_rowLabels[1])];
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(label, &QWidget::customContextMenuRequested, this,
+                [label, rowMenu](const QPoint& at) { rowMenu->popup(label->mapToGlobal(at)); });
     }
     connect(m_applyButton, &QPushButton::clicked, this, &TForm1::ApplyBtnClick);
     connect(m_loadButton, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
@@ -343,28 +513,38 @@ void TForm1::FormCreate() {
     RadioGroup1Click(0);
     m_items[0]->setFocus();
     m_files.SetCurrentSetFile(kDefaultSetFileName);
+    // The start-up state is where undoing ends.
+    m_undoStack.clear();
 }
 
 void TForm1::RadioGroup1Click(int sequence) {
+    const TEditorState before = m_editor.State();
     m_editor.SelectSequence(sequence);
+    RecordEdit(QStringLiteral("Select Sequence"), before, true);
     ShowSteps();
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
+    const TEditorState before = m_editor.State();
     m_editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
                      m_stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
     m_editor.StepsChanged();
+    RecordEdit(QStringLiteral("Toggle Step"), before);
     ShowSteps();
 }
 
 void TForm1::ApplyBtnClick() {
+    const TEditorState before = m_editor.State();
     m_editor.ApplySteps();
+    RecordEdit(QStringLiteral("Apply"), before);
     ShowSet();
 }
 
 void TForm1::LoadBtnClick() {
+    const TEditorState before = m_editor.State();
     if (auto texts = m_files.LoadSet())
         m_editor.Set().ReplaceSlotTexts(std::move(*texts));
+    RecordEdit(QStringLiteral("Load Set"), before);
     ShowSet();
 }
 
@@ -377,12 +557,114 @@ void TForm1::Timer1Timer() {
     ShowLamps();
 }
 
+void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
+    const TEditorState before = m_editor.State();
+    m_editor.UseRowTool(channel, tool);
+    RecordEdit(QStringLiteral("%1 %2").arg(RowToolName(tool), ChannelName(channel)), before);
+    ShowSteps();
+}
+
+void TForm1::SwapRowsClick() {
+    const TEditorState before = m_editor.State();
+    m_editor.SwapRows();
+    RecordEdit(QStringLiteral("Swap Flash 1 and Flash 2"), before);
+    ShowSteps();
+}
+
+void TForm1::CopyRowClick(TChannel channel) {
+    PutOnClipboard(m_editor.RowText(channel));
+}
+
+void TForm1::PasteRowClick(TChannel channel) {
+    const TEditorState before = m_editor.State();
+    m_editor.PasteRow(channel, ClipboardLines(1)[0]);
+    RecordEdit(QStringLiteral("Paste into %1").arg(ChannelName(channel)), before);
+    ShowSteps();
+}
+
+void TForm1::CopySequenceClick() {
+    const int sequence = m_editor.Selection();
+    PutOnClipboard(m_editor.Set().Text(sequence, TChannel::Flash1) + "\n" +
+                   m_editor.Set().Text(sequence, TChannel::Flash2));
+}
+
+void TForm1::PasteSequenceClick() {
+    const TEditorState before = m_editor.State();
+    const TSlotTexts lines = ClipboardLines(2);
+    m_editor.PasteSequence(lines[0], lines[1]);
+    RecordEdit(QStringLiteral("Paste Sequence"), before);
+    ShowSet();
+    ShowSteps();
+}
+
+void TForm1::CopyClick() {
+    if (const auto row = FocusedStepRow())
+        CopyRowClick(*row);
+    else if (SelectorHasFocus())
+        CopySequenceClick();
+}
+
+void TForm1::PasteClick() {
+    if (const auto row = FocusedStepRow())
+        PasteRowClick(*row);
+    else if (SelectorHasFocus())
+        PasteSequenceClick();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool left = key->key() == Qt::Key_Left;
+        if (key->modifiers() == Qt::ControlModifier && (left || key->key() == Qt::Key_Right)) {
+            const auto box = std::find(m_stepBoxes.begin(), m_stepBoxes.end(), watched);
+            if (box != m_stepBoxes.end()) {
+                RowToolClick(StepBoxChannel(static_cast<int>(box - m_stepBoxes.begin())),
+                             left ? TRowTool::RotateLeft : TRowTool::RotateRight);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::optional<TChannel> TForm1::FocusedStepRow() const {
+    const auto box = std::find(m_stepBoxes.begin(), m_stepBoxes.end(), QApplication::focusWidget());
+    if (box == m_stepBoxes.end())
+        return std::nullopt;
+    return StepBoxChannel(static_cast<int>(box - m_stepBoxes.begin()));
+}
+
+bool TForm1::SelectorHasFocus() const {
+    return std::find(m_items.begin(), m_items.end(), QApplication::focusWidget()) != m_items.end();
+}
+
+void TForm1::RecordEdit(const QString& text, const TEditorState& before, bool selection) {
+    if (m_editor.State() == before)
+        return;
+    m_undoStack.push(new TEditCommand(text, before, m_editor.State(), selection,
+                                      [this](const TEditorState& state) { RestoreState(state); }));
+}
+
+void TForm1::RestoreState(const TEditorState& state) {
+    m_editor.Restore(state);
+    ShowSet();
+    ShowSelection();
+    ShowSteps();
+}
+
 void TForm1::ShowSet() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         QLineEdit* field = m_slotFields[static_cast<std::size_t>(slot)];
-        field->setText(DecodeSlotText(m_editor.Set().Text(slot / 2, SlotChannel(slot))));
+        field->setText(ShownSlotText(m_editor.Set().Text(slot)));
         field->setCursorPosition(0);
     }
+    ShowUnapplied();
+}
+
+void TForm1::ShowSelection() {
+    // Only shown: a restored selection must not be read from the Set again.
+    const QSignalBlocker quiet(m_selectorItems);
+    m_items[static_cast<std::size_t>(m_editor.Selection())]->setChecked(true);
 }
 
 void TForm1::ShowSteps() {
@@ -390,6 +672,16 @@ void TForm1::ShowSteps() {
         m_stepBoxes[static_cast<std::size_t>(index)]->setChecked(
             m_editor.Row(StepBoxChannel(index))[static_cast<std::size_t>(index % kStepCount)]);
     }
+    ShowUnapplied();
+}
+
+void TForm1::ShowUnapplied() {
+    // Drawn as the emphasised button, so a change that "Apply" would store, and choosing
+    // another sequence would lose, is seen before it is lost.
+    const bool unapplied = m_editor.HasUnappliedSteps();
+    m_applyButton->setDefault(unapplied);
+    m_applyButton->setAccessibleDescription(unapplied ? QStringLiteral("Steps not applied")
+                                                      : QString());
 }
 
 void TForm1::ShowLamps() {

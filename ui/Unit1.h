@@ -1,29 +1,34 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QUndoStack>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
 #include "setfile/SetFileActions.h"
 #include "QtTickTimer.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace gx5 {
 
-// The main window and owner of all state: the Set with its editor, the player and the
-// remembered set file name. Handlers make one call into the model, the player or the set file
-// code and then show the state; nothing is ever read back from a slot field.
-class TForm1 final : public QWidget {
+// The main window and owner of all state: the Set with its editor, the player, the remembered
+// set file name and the undo history. Its client area, 608 x 434, holds every control of the
+// layout; the menu bar sits above it. Handlers make one call into the model, the player or the
+// set file code and then show the state; nothing is ever read back from a slot field.
+class TForm1 final : public QMainWindow {
 public:
     // dialogs: where load and save ask for files and report errors; Qt's dialogs when null.
     explicit TForm1(TSetFileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
@@ -32,6 +37,8 @@ public:
     const TStepEditor& Editor() const { return m_editor; }
     const TFlashPlayer& Player() const { return m_player; }
     const TSetFileActions& Files() const { return m_files; }
+    const QUndoStack& UndoStack() const { return m_undoStack; }
+    QWidget* ClientArea() const { return m_clientArea; }
 
     // Event handlers, named after their control and event.
     void FormCreate();
@@ -42,6 +49,21 @@ public:
     void SaveBtnClick();
     void Timer1Timer();
 
+    // The editing tools of the menus, the context menus and the keys.
+    void RowToolClick(TChannel channel, TRowTool tool);
+    void SwapRowsClick();
+    void CopyRowClick(TChannel channel);
+    void PasteRowClick(TChannel channel);
+    void CopySequenceClick();
+    void PasteSequenceClick();
+    // Edit > Copy and Paste: the focused step box's row, or the selected sequence when the
+    // selector has the focus.
+    void CopyClick();
+    void PasteClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateLabels();
@@ -50,11 +72,21 @@ private:
     void CreateSlotFields();
     void CreateStepBoxes();
     void CreatePictures();
+    void CreateMenus();
+    QMenu* CreateRowMenu(TChannel channel);
     void ConnectEvents();
     void SetTabOrder();
 
+    // Records an edit made since `before` as one undo step; nothing when nothing changed.
+    void RecordEdit(const QString& text, const TEditorState& before, bool selection = false);
+    void RestoreState(const TEditorState& state);
+    std::optional<TChannel> FocusedStepRow() const;
+    bool SelectorHasFocus() const;
+
     void ShowSet();
+    void ShowSelection();
     void ShowSteps();
+    void ShowUnapplied();
     void ShowLamps();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
@@ -62,7 +94,9 @@ private:
     TFlashPlayer m_player;
     TStepEditor m_editor;
     TSetFileActions m_files;
+    QUndoStack m_undoStack;
 
+    QWidget* m_clientArea = nullptr;
     QPushButton* m_applyButton = nullptr;
     QPushButton* m_loadButton = nullptr;
     QPushButton* m_saveButton = nullptr;
@@ -71,6 +105,8 @@ private:
     std::array<QRadioButton*, kSequenceCount> m_items{};
     std::array<QLineEdit*, kSlotCount> m_slotFields{}; // in file order
     std::array<QCheckBox*, 2 * kStepCount> m_stepBoxes{};
+    std::array<QLabel*, 2> m_rowLabels{}; // "Flash 1", "Flash 2"
+    std::array<QMenu*, 2> m_rowMenus{};
     QLabel* m_flash1LeftLamp = nullptr;  // Image5
     QLabel* m_flash1RightLamp = nullptr; // Image9
     QLabel* m_flash2Lamp = nullptr;      // Image1

@@ -16,6 +16,7 @@
 
 #include <QDeadlineTimer>
 #include <QMap>
+#include <QMenuBar>
 
 #include <array>
 #include <functional>
@@ -164,7 +165,12 @@ private slots:
         QCOMPARE(form->Player().Register1(), 0x8000);
         QCOMPARE(form->Player().Register2(), 0x2000);
         QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator"));
-        QCOMPARE(form->size(), QSize(608, 434));
+        // The client area is the layout's 608 x 434, right under the menu bar; the window is
+        // exactly the two and cannot be resized.
+        QCOMPARE(form->ClientArea()->size(), QSize(608, 434));
+        QCOMPARE(form->ClientArea()->pos(), QPoint(0, form->menuBar()->height()));
+        QCOMPARE(form->size(), QSize(608, 434 + form->menuBar()->height()));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->pos(), QPoint(436, 133));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::black));
 
@@ -310,7 +316,7 @@ private slots:
             auto* field = c.fields[slot];
             QVERIFY(field->isReadOnly());
             QVERIFY(field->focusPolicy() & Qt::TabFocus);
-            QCOMPARE(field->parentWidget(), form.get());
+            QCOMPARE(field->parentWidget(), form->ClientArea());
             QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
             QCOMPARE(field->font().pixelSize(), 11);
             QVERIFY(field->font().bold());
@@ -360,7 +366,7 @@ private slots:
         auto* field = c.fields[6];
         // The field lies over item 3's row; the click must reach the field, not the item.
         const QPoint inWindow = field->geometry().center();
-        QCOMPARE(form->childAt(inWindow), field);
+        QCOMPARE(form->ClientArea()->childAt(inWindow), field);
         QTest::mouseClick(field, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(form->Editor().Selection(), 0);

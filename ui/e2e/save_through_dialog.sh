@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Drives the real program as a user would: tick step 2 of Flash 1, press "Apply", then
-# "Save Set" through Qt's own dialog into a temporary folder, and compare the file's bytes.
+# Drives the real program as a user would: tick steps 2 and 3 of Flash 1, take the second
+# tick back with Ctrl+Z, press "Apply", then save with Ctrl+S through Qt's own dialog into a
+# temporary folder, and compare the file's bytes.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -15,10 +16,16 @@ APP_PID=$!
 window=$(wait_for_window '^GX-5 Simulator$')
 xdotool windowfocus --sync "$window"
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# Positions are the client area's; the menu bar above it is whatever height is left.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_height=$((HEIGHT - 434))
+click() { xdotool mousemove --window "$window" "$1" $(($2 + menu_height)) click 1; sleep 0.1; }
 click 49 332   # CheckBox2: step 2 of Flash 1
+click 62 332   # CheckBox3: step 3 of Flash 1
+xdotool key ctrl+z
+sleep 0.1
 click 354 340  # Apply
-click 333 388  # Save Set
+xdotool key ctrl+s
 
 dialog=$(wait_for_window '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
