@@ -1,0 +1,541 @@
+// The editing tools of the window: menus and their keys, row tools, the clipboard, and undo.
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include <random>
+
+#include "Application.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+namespace {
+
+// What the window shows of the editor: the boxes, the fields and the selector, read back
+// from the widgets so a test sees what the user sees.
+struct TShown {
+    std::array<bool, 32> boxes{};
+    std::array<QString, 16> fields;
+    int selection = -1;
+
+    friend bool operator==(const TShown&, const TShown&) = default;
+};
+
+TShown Shown(const TControls& c) {
+    TShown shown;
+    for (int i = 0; i < 32; ++i)
+        shown.boxes[i] = c.stepBoxes[i]->isChecked();
+    for (int i = 0; i < 16; ++i)
+        shown.fields[i] = c.fields[i]->text();
+    for (int i = 0; i < 8; ++i) {
+        if (c.items[i]->isChecked())
+            shown.selection = i;
+    }
+    return shown;
+}
+
+QString RowOf(const TForm1& form, TChannel channel) {
+    return QString::fromStdString(PatternToText(StepsToPattern(form.Editor().Row(channel))));
+}
+
+QAction* ActionNamed(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TEditingTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> NewShownForm() {
+        auto form = std::make_unique<TForm1>(&m_dialogs);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("window did not become active");
+        return form;
+    }
+
+    // Player and boxes agree with the editor's rows: the player was restarted on them.
+    static bool PlayerShowsRows(const TForm1& form) {
+        return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
+               form.Player().Register2() == StepsToPattern(form.Editor().Row(TChannel::Flash2));
+    }
+
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() {
+        m_dialogs = TScriptedDialogs();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void menusHaveMnemonicsAndStandardKeys_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        auto row = [](const char* name, const char* text, QList<QKeySequence> keys) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << keys;
+        };
+        const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+        row("LoadSetAction", "&Load Set…", {ctrl(Qt::Key_O)});
+        row("SaveSetAction", "&Save Set…", {ctrl(Qt::Key_S)});
+        row("QuitAction", "&Quit", {ctrl(Qt::Key_Q)});
+        row("UndoAction", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo));
+        row("RedoAction", "&Redo",
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
+        row("CopyAction", "&Copy", QKeySequence::keyBindings(QKeySequence::Copy));
+        row("PasteAction", "&Paste", QKeySequence::keyBindings(QKeySequence::Paste));
+        row("ApplyAction", "&Apply", {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)});
+        row("SwapRowsAction", "S&wap Flash 1 and Flash 2", {});
+    }
+
+    void menusHaveMnemonicsAndStandardKeys() {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QList<QKeySequence>, keys);
+        TForm1 form(&m_dialogs);
+        QStringList titles;
+        for (QAction* menu : form.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                      QStringLiteral("&Steps")}));
+        QAction* found = form.findChild<QAction*>(action);
+        QVERIFY2(found, qPrintable(action));
+        QVERIFY(found->text().startsWith(text));
+        QCOMPARE(found->shortcuts(), keys);
+        if (action == QStringLiteral("UndoAction"))
+            QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        // Both row menus carry the same tools.
+        for (const char* row : {"Flash1Menu", "Flash2Menu"}) {
+            auto* menu = form.findChild<QMenu*>(QString::fromLatin1(row));
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 7); // four tools, a separator, copy, paste
+        }
+    }
+
+    // Ctrl+O and Ctrl+S run the buttons' handlers; Ctrl+Q closes the window.
+    void fileKeysLoadSaveAndQuit() {
+        QTemporaryDir folder;
+        const QString loaded = WriteFile(folder, "in.txt", "$8000\r\nOO\r\n");
+        const QString saved = folder.filePath(QStringLiteral("out.txt"));
+        m_dialogs.answers = {loaded, saved};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(c.FieldText(0), QStringLiteral("$8000"));
+        QCOMPARE(form->Files().CurrentSetFile(), loaded);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("$8000\r\nOO\r\n") + QByteArray(14, '\n').replace("\n", "\r\n"));
+        QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+    }
+
+    void rowToolsFromTheContextMenuActOnTheirRow_data() {
+        QTest::addColumn<int>("boxNumber"); // 0: the row's label
+        QTest::addColumn<int>("actionIndex");
+        QTest::addColumn<QString>("flash1");
+        QTest::addColumn<QString>("flash2");
+        auto row = [](const char* name, int box, int action, const char* flash1,
+                      const char* flash2) {
+            QTest::newRow(name) << box << action << QString::fromLatin1(flash1)
+                                << QString::fromLatin1(flash2);
+        };
+        // Sequence 2 is "O-O-------------" / "----O-----O-----".
+        row("box 3, rotate left", 3, 0, "-O-------------O", "----O-----O-----");
+        row("box 20, rotate right", 20, 1, "O-O-------------", "-----O-----O----");
+        row("Flash 1 label, invert", -1, 2, "-O-OOOOOOOOOOOOO", "----O-----O-----");
+        row("Flash 2 label, clear", -2, 3, "O-O-------------", "----------------");
+    }
+
+    void rowToolsFromTheContextMenuActOnTheirRow() {
+        QFETCH(int, boxNumber);
+        QFETCH(int, actionIndex);
+        QFETCH(QString, flash1);
+        QFETCH(QString, flash2);
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        c.ClickItem(2);
+        const TSequenceSet setBefore = form->Editor().Set();
+        QWidget* target = boxNumber > 0
+                              ? static_cast<QWidget*>(c.StepBox(boxNumber))
+                              : form->findChild<QLabel*>(QStringLiteral("Label%1").arg(-boxNumber));
+        QVERIFY(target);
+
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                     target->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(target, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const bool flash2Row = boxNumber > 16 || boxNumber == -2;
+        QCOMPARE(menu->objectName(),
+                 flash2Row ? QStringLiteral("Flash2Menu") : QStringLiteral("Flash1Menu"));
+        QAction* action = menu->actions().at(actionIndex);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+
+        QTRY_COMPARE(RowOf(*form, TChannel::Flash1), flash1);
+        QCOMPARE(RowOf(*form, TChannel::Flash2), flash2);
+        QVERIFY(PlayerShowsRows(*form));
+        QCOMPARE(form->Editor().Set(), setBefore); // only "Apply" stores
+        for (int number = 1; number <= 32; ++number) {
+            const QString& row = number <= 16 ? flash1 : flash2;
+            QCOMPARE(c.StepBox(number)->isChecked(), row[(number - 1) % 16] == u'O');
+        }
+    }
+
+    void ctrlArrowsRotateTheFocusedBoxsRow() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        c.StepBox(20)->setFocus();
+        QTest::keyClick(c.StepBox(20), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(RowOf(*form, TChannel::Flash2), QStringLiteral("---O------------"));
+        QCOMPARE(RowOf(*form, TChannel::Flash1), QStringLiteral("O---------------"));
+        c.StepBox(1)->setFocus();
+        QTest::keyClick(c.StepBox(1), Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(RowOf(*form, TChannel::Flash1), QStringLiteral("---------------O"));
+        QVERIFY(c.StepBox(16)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), c.StepBox(1));
+        QVERIFY(PlayerShowsRows(*form));
+    }
+
+    void swapExchangesTheRows() {
+        TForm1 form(&m_dialogs);
+        form.SwapRowsClick();
+        QCOMPARE(RowOf(form, TChannel::Flash1), QStringLiteral("--O-------------"));
+        QCOMPARE(RowOf(form, TChannel::Flash2), QStringLiteral("O---------------"));
+        QVERIFY(PlayerShowsRows(form));
+    }
+
+    // Copy and paste through the system clipboard, with a step box or the selector focused.
+    void clipboardCarriesRowsAndSequences_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("flash1"); // the row, or the selected sequence's text
+        QTest::addColumn<QString>("flash2");
+        auto row = [](const char* name, const char* focus, const char* clipboard,
+                      const char* flash1, const char* flash2) {
+            QTest::newRow(name) << QString::fromUtf8(focus) << QString::fromUtf8(clipboard)
+                                << QString::fromUtf8(flash1) << QString::fromUtf8(flash2);
+        };
+        row("row: canonical", "CheckBox5", "OO-O------------", "OO-O------------",
+            "--O-------------");
+        row("row: hex", "CheckBox17", "$F000\nignored", "O---------------", "OOOO------------");
+        row("row: short text, CR LF", "CheckBox1", "O\r\n", "---------------O", "--O-------------");
+        row("row: does not parse", "CheckBox1", "$XYZ", "O---------------", "--O-------------");
+        row("sequence: two lines", "RadioGroup1Item0", "$C000\r\nO\r\nthird", "$C000", "O");
+        row("sequence: one line", "RadioGroup1Item0", "OOOO", "OOOO", "");
+        // "Ś" is 0x8C in the code page; "Ω" is not in it and becomes "?".
+        row("sequence: code page", "RadioGroup1Item0", "ŚO\nΩ€", "ŚO", "?€");
+    }
+
+    void clipboardCarriesRowsAndSequences() {
+        QFETCH(QString, focus);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, flash1);
+        QFETCH(QString, flash2);
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        auto* focused = form->findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+
+        const bool row = focus.startsWith(QStringLiteral("CheckBox"));
+        if (row) {
+            QCOMPARE(RowOf(*form, TChannel::Flash1), flash1);
+            QCOMPARE(RowOf(*form, TChannel::Flash2), flash2);
+            QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0])); // Set unchanged
+        } else {
+            QCOMPARE(c.FieldText(0), flash1);
+            QCOMPARE(c.FieldText(1), flash2);
+            QCOMPARE(c.FieldText(2), QString::fromLatin1(kDefaultTexts[2]));
+            // Shown as if chosen: rows and player follow the pasted texts.
+            const auto word1 = TextToPattern(form->Editor().Set().Text(0, TChannel::Flash1));
+            const auto word2 = TextToPattern(form->Editor().Set().Text(0, TChannel::Flash2));
+            const bool parse = word1 && word2;
+            QCOMPARE(form->Player().Register1(), parse ? *word1 : 0);
+            QCOMPARE(form->Player().Register2(), parse ? *word2 : 0);
+        }
+        QVERIFY(PlayerShowsRows(*form));
+
+        // Copy gives back what is there now, the selector's texts verbatim as two lines.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (row) {
+            const bool flash2Row = focus == QStringLiteral("CheckBox17");
+            QCOMPARE(copied, flash2Row ? flash2 : flash1);
+        } else {
+            QCOMPARE(copied, flash1 + u'\n' + flash2);
+        }
+    }
+
+    void copyingASequenceKeepsItsBytes() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "bytes.txt", "\x8C$zz\r\n\xA5x\r\n")};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        form->LoadBtnClick();
+        c.items[0]->setFocus();
+        form->CopyClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ś$zz\nĄx"));
+        // And back in: the same bytes.
+        form->PasteClick();
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1), std::string("\x8C$zz"));
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("\xA5x"));
+    }
+
+    void slotFieldKeepsItsOwnCopy() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        QLineEdit* field = c.fields[6];
+        field->setFocus();
+        field->setSelection(0, 8);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("O-------"));
+    }
+
+    // Every kind of change is one step: undo brings back the state before it and shows it,
+    // redo the state after it, and the Edit menu names it.
+    void undoAndRedoEveryKindOfChange_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        const char* names[] = {
+            "Toggle Step",        "Rotate Left Flash 1", "Rotate Right Flash 2",
+            "Invert Flash 1",     "Clear Flash 2",       "Swap Flash 1 and Flash 2",
+            "Paste into Flash 2", "Paste Sequence",      "Apply",
+            "Load Set",           "Select Sequence"};
+        for (int kind = 0; kind < int(std::size(names)); ++kind)
+            QTest::newRow(names[kind]) << kind << QString::fromLatin1(names[kind]);
+    }
+
+    void undoAndRedoEveryKindOfChange() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\nx\r\n")};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        QVERIFY(!form->UndoStack().canUndo());
+        // Unapplied rows first, so that the selection and Apply steps have something to lose.
+        form->RowToolClick(TChannel::Flash1, TRowTool::RotateRight);
+        const TEditorState before = form->Editor().State();
+        const TShown shownBefore = Shown(c);
+        QGuiApplication::clipboard()->setText(QStringLiteral("$0F0F\nOO"));
+
+        switch (kind) {
+        case 0:
+            QTest::mouseClick(c.StepBox(9), Qt::LeftButton);
+            break;
+        case 1:
+            form->RowToolClick(TChannel::Flash1, TRowTool::RotateLeft);
+            break;
+        case 2:
+            form->RowToolClick(TChannel::Flash2, TRowTool::RotateRight);
+            break;
+        case 3:
+            form->RowToolClick(TChannel::Flash1, TRowTool::Invert);
+            break;
+        case 4:
+            form->RowToolClick(TChannel::Flash2, TRowTool::Clear);
+            break;
+        case 5:
+            form->SwapRowsClick();
+            break;
+        case 6:
+            form->PasteRowClick(TChannel::Flash2);
+            break;
+        case 7:
+            form->PasteSequenceClick();
+            break;
+        case 8:
+            QTest::mouseClick(c.apply, Qt::LeftButton);
+            break;
+        case 9:
+            QTest::mouseClick(c.load, Qt::LeftButton);
+            break;
+        case 10:
+            c.ClickItem(5);
+            break;
+        }
+        const TEditorState after = form->Editor().State();
+        const TShown shownAfter = Shown(c);
+        QVERIFY(!(after == before));
+        QCOMPARE(ActionNamed(*form, "UndoAction")->text(), QStringLiteral("&Undo ") + name);
+        const QString fileAfter = form->Files().CurrentSetFile();
+
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == before);
+        QVERIFY(Shown(c) == shownBefore);
+        QVERIFY(PlayerShowsRows(*form));
+        QCOMPARE(form->Files().CurrentSetFile(), fileAfter); // undo never touches files
+        QCOMPARE(ActionNamed(*form, "RedoAction")->text(), QStringLiteral("&Redo ") + name);
+
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == after);
+        QVERIFY(Shown(c) == shownAfter);
+        QVERIFY(PlayerShowsRows(*form));
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == after);
+    }
+
+    // Choosing one sequence after another is one step, and undoing it brings back the rows
+    // that the choice threw away, not the Set's version of them.
+    void selectionChangesMergeAndUndoKeepsUnappliedRows() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        QTest::mouseClick(c.StepBox(8), Qt::LeftButton);
+        const TEditorState edited = form->Editor().State();
+        for (int item : {1, 4, 6})
+            c.ClickItem(item);
+        QCOMPARE(form->UndoStack().count(), 2);
+
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+
+        QVERIFY(form->Editor().State() == edited);
+        QVERIFY(c.items[0]->isChecked());
+        QVERIFY(c.StepBox(8)->isChecked());
+        // From the start, going somewhere and back again leaves no step at all.
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        c.ClickItem(3);
+        c.ClickItem(0);
+        QCOMPARE(form->UndoStack().count(), 0);
+    }
+
+    void applyShowsWhenStepsAreNotApplied() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\n")};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        auto marked = [&] {
+            const bool isDefault = c.apply->isDefault();
+            const bool described =
+                c.apply->accessibleDescription() == QStringLiteral("Steps not applied");
+            if (isDefault != described)
+                qWarning("emphasis and description disagree");
+            return isDefault && described;
+        };
+        QVERIFY(!marked());
+        QTest::mouseClick(c.StepBox(2), Qt::LeftButton);
+        QVERIFY(marked());
+        QTest::mouseClick(c.StepBox(2), Qt::LeftButton); // back to what the texts give
+        QVERIFY(!marked());
+        QTest::mouseClick(c.StepBox(2), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QVERIFY(!marked());
+        QTest::mouseClick(c.StepBox(3), Qt::LeftButton);
+        c.ClickItem(1);
+        QVERIFY(!marked());
+        c.ClickItem(0);
+        // A load that changes the selected sequence's texts: Apply would now overwrite them.
+        QTest::mouseClick(c.load, Qt::LeftButton);
+        QVERIFY(marked());
+        // Texts, positions and tooltip stay as they were.
+        QCOMPARE(c.apply->text(), QStringLiteral("Apply"));
+        QCOMPARE(c.apply->geometry(), QRect(308, 326, 93, 29));
+    }
+
+    // A few hundred mixed edits from a fixed seed, then undo of everything back to the start
+    // and redo of everything forward, comparing the whole state at every step.
+    void randomEditsUndoAndRedoExactly() {
+        QTemporaryDir folder;
+        const QString setA = WriteFile(folder, "a.txt", "$8001\r\nOO\r\n$bad!\r\n-O-O\r\n");
+        const QString setB = WriteFile(folder, "b.txt", "OOOOOOOO\r\n\x8C\x8C\r\n");
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        std::mt19937 random(20261215);
+        auto pick = [&](int count) { return static_cast<int>(random() % count); };
+        const QStringList clips = {QStringLiteral("$00FF\nO-O"), QStringLiteral("OOO"),
+                                   QStringLiteral("$XYZ"), QStringLiteral("Ś\n$1")};
+
+        std::vector<TEditorState> states{form->Editor().State()};
+        std::vector<TShown> shown{Shown(c)};
+        const TChannel channels[] = {TChannel::Flash1, TChannel::Flash2};
+        for (int edit = 0; edit < 250; ++edit) {
+            switch (pick(9)) {
+            case 0:
+                QTest::mouseClick(c.StepBox(1 + pick(32)), Qt::LeftButton);
+                break;
+            case 1:
+                form->RowToolClick(channels[pick(2)], TRowTool(pick(4)));
+                break;
+            case 2:
+                form->SwapRowsClick();
+                break;
+            case 3:
+                QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
+                form->PasteRowClick(channels[pick(2)]);
+                break;
+            case 4:
+                QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
+                form->PasteSequenceClick();
+                break;
+            case 5:
+                QTest::mouseClick(c.apply, Qt::LeftButton);
+                break;
+            case 6:
+                m_dialogs.answers = {pick(2) ? setA : setB};
+                QTest::mouseClick(c.load, Qt::LeftButton);
+                break;
+            default:
+                c.ClickItem(pick(8));
+                break;
+            }
+            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            states.resize(index + 1);
+            shown.resize(index + 1);
+            states[index] = form->Editor().State();
+            shown[index] = Shown(c);
+        }
+        const int steps = form->UndoStack().index();
+        QVERIFY2(steps > 100, qPrintable(QString::number(steps)));
+
+        while (form->UndoStack().canUndo()) {
+            form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
+            QVERIFY(Shown(c) == shown[index]);
+            QVERIFY(PlayerShowsRows(*form));
+        }
+        QCOMPARE(form->UndoStack().index(), 0);
+        while (form->UndoStack().canRedo()) {
+            form->findChild<QAction*>(QStringLiteral("RedoAction"))->trigger();
+            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
+            QVERIFY(Shown(c) == shown[index]);
+        }
+        QCOMPARE(form->UndoStack().index(), steps);
+    }
+
+    void historyIsBounded() {
+        TForm1 form(&m_dialogs);
+        for (int i = 0; i < 1000; ++i)
+            form.RowToolClick(TChannel::Flash1, TRowTool::RotateLeft);
+        QVERIFY(form.UndoStack().count() <= 300);
+        QVERIFY(form.UndoStack().count() >= 200);
+    }
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TEditingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Editing_test.moc"

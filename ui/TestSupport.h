@@ -1,0 +1,130 @@
+#pragma once
+
+// Helpers shared by the window tests.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include "Unit1.h"
+
+namespace gx5 {
+
+// Answers the load and save dialogs from a queue and counts the error messages.
+class TScriptedDialogs final : public TSetFileDialogs {
+public:
+    std::optional<QString> ChooseFile(TFileDialogKind, const TFileDialogRequest&) override {
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.takeFirst();
+        return answer;
+    }
+    void ShowIoError(const QString&, const QString&) override { ++errors; }
+
+    QStringList answers; // every answer past the last one cancels
+    int errors = 0;
+};
+
+inline QString WriteFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+inline const char* const kDefaultTexts[] = {
+    "O---------------", "--O-------------", "O-O-------------", "------O---------",
+    "O-O-------------", "----O-----O-----", "O-------O-------", "--------O-O-----",
+    "O-O-O-----------", "------O---O-----", "O---------------", "----O-O-O-------",
+    "OOOOOO----------", "--------OOOOOO--", "OOO-----OOO-----", "----OOO-----OOO-",
+};
+
+inline QString SlotFieldName(int slot) {
+    return QStringLiteral("Edit%1%2").arg(slot / 2).arg(QLatin1Char(slot % 2 == 0 ? 'A' : 'B'));
+}
+
+// Every control the tests touch, found once by name. A missing control fails the test that
+// looks for it, with the control's name, and never hands a null pointer on.
+struct TControls {
+    std::array<QCheckBox*, 32> stepBoxes{};
+    std::array<QLineEdit*, 16> fields{};
+    std::array<QRadioButton*, 8> items{};
+    QPushButton* apply = nullptr;
+    QPushButton* load = nullptr;
+    QPushButton* save = nullptr;
+    QMap<QString, QLabel*> pictures;
+    QString missing;
+
+    bool Find(TForm1& form) {
+        auto find = [&](auto*& control, const QString& name) {
+            control = form.findChild<std::remove_reference_t<decltype(*control)>*>(name);
+            if (!control && missing.isEmpty())
+                missing = name;
+        };
+        for (int number = 1; number <= 32; ++number)
+            find(stepBoxes[number - 1], QStringLiteral("CheckBox%1").arg(number));
+        for (int slot = 0; slot < 16; ++slot)
+            find(fields[slot], SlotFieldName(slot));
+        for (int item = 0; item < 8; ++item)
+            find(items[item], QStringLiteral("RadioGroup1Item%1").arg(item));
+        find(apply, QStringLiteral("ApplyBtn"));
+        find(load, QStringLiteral("LoadBtn"));
+        find(save, QStringLiteral("SaveBtn"));
+        for (const char* name : {"Image1", "Image3", "Image4", "Image5", "Image7", "Image9"})
+            find(pictures[QString::fromLatin1(name)], QString::fromLatin1(name));
+        return missing.isEmpty();
+    }
+
+    QCheckBox* StepBox(int number) const { return stepBoxes[number - 1]; }
+    QString FieldText(int slot) const { return fields[slot]->text(); }
+    QLabel* Picture(const char* name) const { return pictures.value(QString::fromLatin1(name)); }
+    // Clicks an item's radio button, left of the slot fields that cover the rest of its row.
+    void ClickItem(int item) const {
+        QTest::mouseClick(items[item], Qt::LeftButton, {}, QPoint(10, 21));
+    }
+};
+
+#define FIND_CONTROLS(controls, form)                                                              \
+    TControls controls;                                                                            \
+    QVERIFY2(controls.Find(form), qPrintable(QStringLiteral("no control ") + controls.missing))
+
+// Answers the first modal widget of type T that appears. It looks every 10 ms from inside
+// whatever event loop runs then, a modal box's own included, so it never misses a box that
+// takes a while to open.
+template <typename T> class TModalWatch {
+public:
+    explicit TModalWatch(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_seen = true;
+                m_answer(widget);
+            }
+        });
+        m_timer.start();
+    }
+
+    bool Seen() const { return m_seen; }
+
+private:
+    std::function<void(T*)> m_answer;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
+} // namespace gx5
