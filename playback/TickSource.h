@@ -11,6 +11,9 @@ public:
     // Starts repeating ticks, the first one full interval from now.
     virtual void Start() = 0;
     virtual void Stop() = 0;
+    // The time between ticks. When ticks are running the next one comes one new interval
+    // from now.
+    virtual void SetInterval(int milliseconds) = 0;
 };
 
 inline constexpr int kStepIntervalMs = 62;

@@ -4,22 +4,69 @@
 
 #include "playback/TickSource.h"
 
+class QSocketNotifier;
+
 namespace gx5 {
 
-// The program's tick source: a repeating 62 ms QTimer. Precise by default, since Qt's coarse
-// timer fires up to 5 % early and drifts by seconds over a few minutes. Whoever owns it connects
-// the timer's timeout to the player's Tick.
+// Where ticks get their time from. Qt's timers wake the event loop to the whole millisecond
+// (and the coarse one up to 5 % early); a Linux timerfd on an absolute schedule wakes it at the
+// exact expiry, so the lamps keep the unit's rhythm as closely as the machine allows.
+enum class TTickClock { TimerFd, PreciseTimer, CoarseTimer };
+
+// TimerFd on Linux, PreciseTimer elsewhere.
+TTickClock DefaultTickClock();
+
+// A repeating QTimer whose timeouts, with TTickClock::TimerFd, come from a timerfd: armed on
+// an absolute schedule (the first expiry one interval after a start, then every interval) and
+// watched by a QSocketNotifier on the GUI thread, so ticks also go on inside the event loop of
+// a modal dialog. To everything else it is the QTimer it derives from: interval(), isActive(),
+// timeout(), and stop() all behave as a QTimer's.
+//
+// When the program was too busy to take some expiries, it delivers one tick, not a burst:
+// a lamp never flashes faster than its pattern, and the schedule keeps its phase.
+class TTickTimer final : public QTimer {
+public:
+    TTickTimer(QObject* parent, TTickClock clock);
+    ~TTickTimer() override;
+
+    void StartTicks();
+    void StopTicks();
+    void SetTickInterval(int milliseconds);
+
+    // Whether a timerfd keeps the time (false where none could be made, or not asked for).
+    bool UsesTimerFd() const { return m_fd >= 0; }
+    // Expiries that passed without a tick of their own, since the timer was made.
+    long long MissedTicks() const { return m_missed; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void Arm();
+    void Disarm();
+    void Expired();
+
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    bool m_armed = false;
+    bool m_inTick = false;
+    long long m_missed = 0;
+};
+
+// The program's tick source, 62 ms a step: a TTickTimer, whose timeout the owner connects to
+// the player's Tick.
 class TQtTickTimer final : public TTickSource {
 public:
-    explicit TQtTickTimer(QObject* parent, Qt::TimerType type = Qt::PreciseTimer);
+    explicit TQtTickTimer(QObject* parent, TTickClock clock = DefaultTickClock());
 
     void Start() override;
     void Stop() override;
+    void SetInterval(int milliseconds) override;
 
-    QTimer& Timer() { return *m_timer; }
+    TTickTimer& Timer() { return *m_timer; }
 
 private:
-    QTimer* m_timer; // owned by the parent QObject
+    TTickTimer* m_timer; // owned by the parent QObject
 };
 
 } // namespace gx5
