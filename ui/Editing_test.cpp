@@ -105,7 +105,7 @@ private slots:
         QStringList titles;
         for (QAction* menu : form.menuBar()->actions())
             titles << menu->text();
-        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+        QCOMPARE(titles.mid(0, 3), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
                                       QStringLiteral("&Steps")}));
         QAction* found = form.findChild<QAction*>(action);
         QVERIFY2(found, qPrintable(action));

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -99,6 +100,9 @@ constexpr int kStepBoxWidth = 17;
 constexpr int kLastFlash1BoxWidth = 19;
 constexpr int kLastFlash2BoxWidth = 15;
 constexpr int kStepBoxHeight = 13;
+// The playing-step marks, in the free black band just above row 1.
+constexpr int kStepMarksTop = 318;
+constexpr int kStepMarksHeight = 5;
 
 // Most steps the undo history keeps.
 constexpr int kUndoLimit = 300;
@@ -349,6 +353,13 @@ void TForm1::CreateStepBoxes() {
         box->installEventFilter(this);
         m_stepBoxes[static_cast<std::size_t>(index)] = box;
     }
+    std::array<int, kStepCount> columnLefts{};
+    for (std::size_t step = 0; step < columnLefts.size(); ++step)
+        columnLefts[step] = kStepBoxLefts[step] - kStepBoxLefts[0];
+    m_stepMarks = new TStepMarks(columnLefts, m_clientArea);
+    m_stepMarks->setGeometry(kStepBoxLefts[0], kStepMarksTop,
+                             kStepBoxLefts.back() + kLastFlash1BoxWidth - kStepBoxLefts[0],
+                             kStepMarksHeight);
 }
 
 void TForm1::CreateButtons() {
@@ -438,6 +449,41 @@ void TForm1::CreateMenus() {
     }
     add(steps, QStringLiteral("SwapRowsAction"), QStringLiteral("S&wap Flash 1 and Flash 2"), {},
         &TForm1::SwapRowsClick);
+
+    QMenu* playback = bar->addMenu(QStringLiteral("&Playback"));
+    playback->setObjectName(QStringLiteral("PlaybackMenu"));
+    auto* speeds = new QActionGroup(this);
+    const struct {
+        TSpeed speed;
+        const char* text;
+        const char* name;
+        Qt::Key key;
+    } speedEntries[] = {
+        {TSpeed::Normal, "&Normal Speed", "NormalSpeedAction", Qt::Key_1},
+        {TSpeed::Half, "1/&2 Speed", "HalfSpeedAction", Qt::Key_2},
+        {TSpeed::Quarter, "1/&4 Speed", "QuarterSpeedAction", Qt::Key_4},
+        {TSpeed::Eighth, "1/&8 Speed", "EighthSpeedAction", Qt::Key_8},
+    };
+    for (const auto& entry : speedEntries) {
+        QAction* action = add(playback, Latin1(entry.name), Latin1(entry.text),
+                              {QKeySequence(Qt::CTRL | entry.key)},
+                              [this, speed = entry.speed] { SpeedClick(speed); });
+        action->setCheckable(true);
+        action->setChecked(entry.speed == m_player.Speed());
+        speeds->addAction(action);
+    }
+    playback->addSeparator();
+    m_holdAction = playback->addAction(QStringLiteral("&Hold"));
+    m_holdAction->setObjectName(QStringLiteral("HoldAction"));
+    m_holdAction->setCheckable(true);
+    m_holdAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_Pause)});
+    connect(m_holdAction, &QAction::toggled, this, &TForm1::HoldClick);
+    m_stepForwardAction =
+        add(playback, QStringLiteral("StepForwardAction"), QStringLiteral("Step &Forward"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Period)}, &TForm1::StepForwardClick);
+    m_stepBackAction = add(playback, QStringLiteral("StepBackAction"), QStringLiteral("Step &Back"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Comma)}, &TForm1::StepBackClick);
+    ShowPlaybackState();
 }
 
 QMenu* TForm1::CreateRowMenu(TChannel channel) {
@@ -557,6 +603,28 @@ void TForm1::Timer1Timer() {
     ShowLamps();
 }
 
+void TForm1::SpeedClick(TSpeed speed) {
+    m_player.SetSpeed(speed);
+}
+
+void TForm1::HoldClick(bool held) {
+    if (held)
+        m_player.Hold();
+    else
+        m_player.Release();
+    ShowPlaybackState();
+}
+
+void TForm1::StepForwardClick() {
+    m_player.StepForward();
+    ShowLamps();
+}
+
+void TForm1::StepBackClick() {
+    m_player.StepBack();
+    ShowLamps();
+}
+
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
     const TEditorState before = m_editor.State();
     m_editor.UseRowTool(channel, tool);
@@ -673,6 +741,7 @@ void TForm1::ShowSteps() {
             m_editor.Row(StepBoxChannel(index))[static_cast<std::size_t>(index % kStepCount)]);
     }
     ShowUnapplied();
+    ShowPlayingStep(); // a restart puts the player before step 1
 }
 
 void TForm1::ShowUnapplied() {
@@ -688,6 +757,18 @@ void TForm1::ShowLamps() {
     m_flash1LeftLamp->setVisible(m_player.IsFlash1Lit());
     m_flash1RightLamp->setVisible(m_player.IsFlash1Lit());
     m_flash2Lamp->setVisible(m_player.IsFlash2Lit());
+    ShowPlayingStep();
+}
+
+void TForm1::ShowPlayingStep() {
+    m_stepMarks->ShowStep(m_player.ShownStep());
+}
+
+void TForm1::ShowPlaybackState() {
+    const QSignalBlocker quiet(m_holdAction);
+    m_holdAction->setChecked(m_player.IsHeld());
+    m_stepForwardAction->setEnabled(m_player.IsHeld());
+    m_stepBackAction->setEnabled(m_player.IsHeld());
 }
 
 } // namespace gx5

@@ -11,6 +11,7 @@
 #include "playback/FlashPlayer.h"
 #include "setfile/SetFileActions.h"
 #include "QtTickTimer.h"
+#include "StepMarks.h"
 
 class QAction;
 class QButtonGroup;
@@ -61,6 +62,12 @@ public:
     void CopyClick();
     void PasteClick();
 
+    // Playback > Speed, Hold, Step Forward and Step Back.
+    void SpeedClick(TSpeed speed);
+    void HoldClick(bool held);
+    void StepForwardClick();
+    void StepBackClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +95,8 @@ private:
     void ShowSteps();
     void ShowUnapplied();
     void ShowLamps();
+    void ShowPlayingStep();
+    void ShowPlaybackState();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
     TQtTickTimer m_ticks;
@@ -107,6 +116,10 @@ private:
     std::array<QCheckBox*, 2 * kStepCount> m_stepBoxes{};
     std::array<QLabel*, 2> m_rowLabels{}; // "Flash 1", "Flash 2"
     std::array<QMenu*, 2> m_rowMenus{};
+    TStepMarks* m_stepMarks = nullptr;
+    QAction* m_holdAction = nullptr;
+    QAction* m_stepForwardAction = nullptr;
+    QAction* m_stepBackAction = nullptr;
     QLabel* m_flash1LeftLamp = nullptr;  // Image5
     QLabel* m_flash1RightLamp = nullptr; // Image9
     QLabel* m_flash2Lamp = nullptr;      // Image1

@@ -1,0 +1,45 @@
+#include "StepMarks.h"
+
+#include <QPainter>
+
+namespace gx5 {
+
+namespace {
+
+// Under a check box's indicator, which sits at the left of its 13-pixel-wide box.
+constexpr int kMarkInset = 2;
+constexpr int kMarkWidth = 9;
+
+const QColor kLit(0, 255, 0);
+const QColor kDim(0, 72, 0);
+
+} // namespace
+
+TStepMarks::TStepMarks(const std::array<int, 16>& columnLefts, QWidget* parent)
+    : QWidget(parent), m_columnLefts(columnLefts) {
+    setObjectName(QStringLiteral("StepMarks"));
+    setAccessibleName(QStringLiteral("Playing step"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TStepMarks::ShowStep(int step) {
+    if (step == m_step)
+        return;
+    m_step = step;
+    setAccessibleDescription(step > 0 ? QStringLiteral("Step %1").arg(step) : QString());
+    update();
+}
+
+QRect TStepMarks::MarkRect(int step) const {
+    return {m_columnLefts[static_cast<std::size_t>(step - 1)] + kMarkInset, 0, kMarkWidth,
+            height()};
+}
+
+void TStepMarks::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int step = 1; step <= 16; ++step)
+        painter.fillRect(MarkRect(step), step == m_step ? kLit : kDim);
+}
+
+} // namespace gx5
