@@ -50,9 +50,12 @@ for ((run = 0; run < runs; run++)); do
     after=$(cpu_ticks "$APP_PID")
     cpu+=("$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')")
     xdotool windowfocus --sync "$window"
-    xdotool mousemove --window "$window" 94 388 click 1   # Load Set
+    # Client area positions: below the menu bar, whatever its height.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    top=$((HEIGHT - 434))
+    xdotool mousemove --window "$window" 94 $((388 + top)) click 1   # Load Set
     answer_dialog 'Load Set from File' "$work/load.txt"
-    xdotool mousemove --window "$window" 333 388 click 1  # Save Set
+    xdotool mousemove --window "$window" 333 $((388 + top)) click 1  # Save Set
     answer_dialog 'Save Set into File' "$work/saved-$run.txt"
     [[ -s "$work/saved-$run.txt" ]] || { echo "the save did not happen" >&2; exit 1; }
     rss_after+=("$(rss_mb "$APP_PID")")

@@ -1,5 +1,6 @@
 #include "StepMarks.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace gx5 {
@@ -21,14 +22,19 @@ TStepMarks::TStepMarks(const std::array<int, 16>& columnLefts, QWidget* parent)
     setAccessibleName(QStringLiteral("Playing step"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Paints every pixel itself, so a tick repaints two small marks and nothing beneath them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TStepMarks::ShowStep(int step) {
     if (step == m_step)
         return;
+    if (m_step > 0)
+        update(MarkRect(m_step));
     m_step = step;
+    if (m_step > 0)
+        update(MarkRect(m_step));
     setAccessibleDescription(step > 0 ? QStringLiteral("Step %1").arg(step) : QString());
-    update();
 }
 
 QRect TStepMarks::MarkRect(int step) const {
@@ -36,10 +42,13 @@ QRect TStepMarks::MarkRect(int step) const {
             height()};
 }
 
-void TStepMarks::paintEvent(QPaintEvent*) {
+void TStepMarks::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (int step = 1; step <= 16; ++step)
-        painter.fillRect(MarkRect(step), step == m_step ? kLit : kDim);
+    painter.fillRect(event->rect(), Qt::black);
+    for (int step = 1; step <= 16; ++step) {
+        if (event->rect().intersects(MarkRect(step)))
+            painter.fillRect(MarkRect(step), step == m_step ? kLit : kDim);
+    }
 }
 
 } // namespace gx5
