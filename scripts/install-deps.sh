@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the simulator need, and nothing when
-# they are all there already. Extra package names may be given as arguments.
+# they are all there already. Extra package names may be given as arguments. Run as a normal
+# user it asks sudo for the install only; as root it installs directly.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev xvfb xauth xdotool x11-utils
-          imagemagick fonts-liberation valgrind libxcb1-dev "$@")
+          imagemagick fonts-liberation valgrind libxcb1-dev desktop-file-utils appstream
+          lintian devscripts "$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -13,11 +15,17 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing packages: ${missing[*]}; run this as root or install them first." >&2
-    exit 1
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}; install them as root (sudo is not available)." >&2
+        exit 1
+    fi
+    echo "Installing with sudo: ${missing[*]}"
+    as_root=(sudo)
+else
+    echo "Installing: ${missing[*]}"
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"

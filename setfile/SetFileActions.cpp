@@ -21,14 +21,18 @@ std::optional<TSlotTexts> TSetFileActions::LoadSet() {
         TFileDialogKind::Open, Request(QStringLiteral("Load Set from File"), m_lastLoadChoice));
     if (!path)
         return std::nullopt;
-    m_lastLoadChoice = *path;
+    return LoadSetFrom(*path);
+}
+
+std::optional<TSlotTexts> TSetFileActions::LoadSetFrom(const QString& path) {
+    m_lastLoadChoice = path;
     // Remembered before the file is opened, so a name that failed to load is still the one
     // the next save proposes.
-    m_currentSetFile = *path;
+    m_currentSetFile = path;
     try {
-        return ReadSetFileFrom(*path);
+        return ReadSetFileFrom(path);
     } catch (const std::exception& failure) {
-        ReportFailure(*path, failure);
+        ReportFailure(path, failure);
         return std::nullopt;
     }
 }

@@ -49,6 +49,10 @@ public:
     // when the user cancels or the load fails (then after reporting one error).
     std::optional<TSlotTexts> LoadSet();
 
+    // The same for a file chosen elsewhere (on the command line): it becomes the file the
+    // next save proposes and the load dialog shows.
+    std::optional<TSlotTexts> LoadSetFrom(const QString& path);
+
     // Asks for a file and writes the texts into it. A failed save reports one error and leaves
     // any earlier file as it was. Returns whether the file was written.
     bool SaveSet(const TSlotTexts& texts);

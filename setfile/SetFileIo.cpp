@@ -280,7 +280,9 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
                 break;
             done += static_cast<std::size_t>(wrote);
         }
-        ::ftruncate(fd.Get(), static_cast<off_t>(backup.size()));
+        // Best effort: the first failure is the one reported.
+        [[maybe_unused]] const int truncated =
+            ::ftruncate(fd.Get(), static_cast<off_t>(backup.size()));
         ::fsync(fd.Get());
         throw;
     }

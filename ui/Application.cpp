@@ -4,10 +4,13 @@
 #include <exception>
 
 #include "ErrorReport.h"
+#include "ProgramIcon.h"
 
 namespace gx5 {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationVersion(QStringLiteral(GX5_VERSION));
+    setWindowIcon(ProgramIcon());
     // Under a file size limit a write past it would otherwise kill the program, and the
     // user's unsaved work with it; ignored, it is a failed write that the save reports.
     std::signal(SIGXFSZ, SIG_IGN);

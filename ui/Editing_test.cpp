@@ -106,7 +106,7 @@ private slots:
         for (QAction* menu : form.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles.mid(0, 3), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                      QStringLiteral("&Steps")}));
+                                                QStringLiteral("&Steps")}));
         QAction* found = form.findChild<QAction*>(action);
         QVERIFY2(found, qPrintable(action));
         QVERIFY(found->text().startsWith(text));

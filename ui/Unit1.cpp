@@ -18,13 +18,20 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 #include "CodePage.h"
 #include "EditCommand.h"
+#include "ProgramIcon.h"
 #include "QtSetFileDialogs.h"
 #include "setfile/SetFileFormat.h"
 
@@ -195,14 +202,37 @@ QPixmap LampPixmap(const char* file) {
     return pixmap;
 }
 
+// Radio buttons and check boxes that read naturally on black: a dark indicator, lit lime when
+// chosen, in the colours of the lamps and marks.
+void SetIndicatorColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, QColor(24, 24, 24));
+    palette.setColor(QPalette::Text, kLime);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    // The style draws the indicator's outline a shade darker than this; the widget itself
+    // fills no background, so the window's black still shows around it.
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    widget->setPalette(palette);
+}
+
 } // namespace
+
+QString SetFolderFor(const QString& programFolder) {
+    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+        return programFolder;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir().mkpath(documents))
+        documents = QDir::homePath();
+    return documents;
+}
 
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<TQtSetFileDialogs>(this)), m_ticks(this),
       m_player(m_ticks), m_editor(m_player),
-      m_files(dialogs ? *dialogs : *m_ownDialogs, QCoreApplication::applicationDirPath()) {
+      m_files(dialogs ? *dialogs : *m_ownDialogs,
+              SetFolderFor(QCoreApplication::applicationDirPath())) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     m_undoStack.setUndoLimit(kUndoLimit);
     CreateControls();
@@ -219,6 +249,7 @@ void TForm1::CreateControls() {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GX-5 Simulator"));
+    setWindowIcon(ProgramIcon());
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -305,6 +336,7 @@ void TForm1::CreateSelector() {
         item->setGeometry(
             QRect(kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight)
                 .translated(-kSelectorBox.topLeft()));
+        SetIndicatorColours(item);
         m_selectorItems->addButton(item, sequence);
         m_items[static_cast<std::size_t>(sequence)] = item;
     }
@@ -348,6 +380,7 @@ void TForm1::CreateStepBoxes() {
             width = kLastFlash2BoxWidth;
         box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
                          kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
+        SetIndicatorColours(box);
         // Right-click opens the row's tools; Ctrl+Left and Ctrl+Right rotate the row.
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         box->installEventFilter(this);
@@ -484,6 +517,13 @@ void TForm1::CreateMenus() {
     m_stepBackAction = add(playback, QStringLiteral("StepBackAction"), QStringLiteral("Step &Back"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Comma)}, &TForm1::StepBackClick);
     ShowPlaybackState();
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    add(help, QStringLiteral("AboutAction"), QStringLiteral("&About GX-5 Simulator"), {},
+        &TForm1::AboutClick);
+    add(help, QStringLiteral("AboutQtAction"), QStringLiteral("About &Qt"), {},
+        &TForm1::AboutQtClick);
 }
 
 QMenu* TForm1::CreateRowMenu(TChannel channel) {
@@ -592,6 +632,31 @@ void TForm1::LoadBtnClick() {
         m_editor.Set().ReplaceSlotTexts(std::move(*texts));
     RecordEdit(QStringLiteral("Load Set"), before);
     ShowSet();
+}
+
+void TForm1::OpenSetFile(const QString& path) {
+    const TEditorState before = m_editor.State();
+    if (auto texts = m_files.LoadSetFrom(QFileInfo(path).absoluteFilePath()))
+        m_editor.Set().ReplaceSlotTexts(std::move(*texts));
+    RecordEdit(QStringLiteral("Load Set"), before);
+    ShowSet();
+}
+
+void TForm1::AboutClick() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About GX-5 Simulator"),
+                    QStringLiteral("<h3>GX-5 Simulator %1</h3>"
+                                   "<p>Edit and play the flash sequences of the Glimmerix "
+                                   "Light Unit (GX-5, GX-5X, GX-5XL).</p>"
+                                   "<p>Released under the MIT License.</p>")
+                        .arg(QCoreApplication::applicationVersion()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.exec();
+}
+
+void TForm1::AboutQtClick() {
+    QMessageBox::aboutQt(this, QStringLiteral("About Qt"));
 }
 
 void TForm1::SaveBtnClick() {

@@ -25,6 +25,12 @@ class QRadioButton;
 
 namespace gx5 {
 
+// Where the file dialogs open and "Set1.txt" is proposed: the program's own folder when the
+// user may write there, so a portable copy keeps its Sets beside it; otherwise, as for a
+// program installed in /usr/bin, the user's documents folder (made if missing), where a
+// first save can work.
+QString SetFolderFor(const QString& programFolder);
+
 // The main window and owner of all state: the Set with its editor, the player, the remembered
 // set file name and the undo history. Its client area, 608 x 434, holds every control of the
 // layout; the menu bar sits above it. Handlers make one call into the model, the player or the
@@ -67,6 +73,13 @@ public:
     void HoldClick(bool held);
     void StepForwardClick();
     void StepBackClick();
+
+    // Help > About GX-5 Simulator and About Qt.
+    void AboutClick();
+    void AboutQtClick();
+
+    // Loads a set file given by path, as "Load Set" loads the file chosen in its dialog.
+    void OpenSetFile(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,13 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
     gx5::TApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("gx5sim"));
+    const gx5::TStartOptions options = gx5::ParseCommandLine(QCoreApplication::arguments());
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
     gx5::TForm1 form;
     form.show();
+    gx5::OpenAtStartUp(form, options);
     return application.exec();
 }

@@ -1,5 +1,5 @@
 // Draws the six lamp pictures of the window, at 1x and at 2x for high-density screens, as
-// 24-bit PNGs on black, and the program's 64 x 64 icon. Run by hand after changing a lamp:
+// 24-bit PNGs on black (the program's icon is ui/icons/). Run by hand after changing a lamp:
 //   build/ui/gx5_draw_lamps ui/assets
 // and commit the pictures it writes.
 #include <QDir>
@@ -136,12 +136,6 @@ int main(int argc, char** argv) {
         {"strobe-right", 31, 32, Strobe(15)},
         {"strobe-centre", 31, 32, Strobe(30)},
     };
-    // The program's icon: a strobe in full flash on a square.
-    const TLampPicture icon{"gx5sim-icon", 64, 64, Strobe(22.5)};
-    if (!Save(icon, folder, 1)) {
-        std::fprintf(stderr, "cannot write the icon\n");
-        return 1;
-    }
     for (const auto& lamp : lamps) {
         for (int scale : {1, 2}) {
             if (!Save(lamp, folder, scale)) {

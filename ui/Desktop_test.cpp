@@ -1,0 +1,161 @@
+// The program as a desktop citizen: command line, About box, icon, dialog folder, looks.
+#include "Unit1.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+class TDesktopTest final : public QObject {
+    Q_OBJECT
+
+private:
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() { m_dialogs = TScriptedDialogs(); }
+
+    void windowHasTheProgramIconAtEverySize() {
+        TForm1 form(&m_dialogs);
+        const QIcon icon = form.windowIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // The lamp drawing: a lit red dome near the middle, on a dark ground.
+        const QImage image = icon.pixmap(64, 64).toImage();
+        QVERIFY(QColor(image.pixel(26, 27)).red() > 150);
+        QVERIFY(QColor(image.pixel(4, 60)).lightness() < 60);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+    }
+
+    void aboutBoxNamesProgramVersionLicenceAndPurpose() {
+        TForm1 form(&m_dialogs);
+        QStringList titles;
+        for (QAction* menu : form.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles.last(), QStringLiteral("&Help"));
+        QString title, text;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        form.findChild<QAction*>(QStringLiteral("AboutAction"))->trigger();
+        QVERIFY(watch.Seen());
+        QCOMPARE(title, QStringLiteral("About GX-5 Simulator"));
+        QVERIFY(text.contains(QStringLiteral("GX-5 Simulator ") +
+                              QCoreApplication::applicationVersion()));
+        QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+        QVERIFY(text.contains(QStringLiteral("MIT License")));
+        QVERIFY(text.contains(QStringLiteral("flash sequences")));
+        QVERIFY(form.findChild<QAction*>(QStringLiteral("AboutQtAction")));
+    }
+
+    void commandLineTakesOneOptionalFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{QStringLiteral("gx5sim")} << QString();
+        QTest::newRow("one") << QStringList{QStringLiteral("gx5sim"), QStringLiteral("a.txt")}
+                             << QStringLiteral("a.txt");
+        QTest::newRow("after --") << QStringList{QStringLiteral("gx5sim"), QStringLiteral("--"),
+                                                 QStringLiteral("-odd.txt")}
+                                  << QStringLiteral("-odd.txt");
+    }
+
+    void commandLineTakesOneOptionalFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        const TStartOptions options = ParseCommandLine(arguments);
+        QCOMPARE(options.setFile.value_or(QString()), file);
+    }
+
+    // The file of the command line loads as "Load Set" would load it, once the window is up.
+    void fileFromTheCommandLineLoadsAtStartUp() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "start.txt", "$F000\r\nOO\r\n");
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        form.show();
+        const QString relative = QDir::current().relativeFilePath(path);
+        OpenAtStartUp(form, ParseCommandLine({QStringLiteral("gx5sim"), relative}));
+        QTRY_COMPARE(c.FieldText(0), QStringLiteral("$F000"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("OO"));
+        QCOMPARE(c.FieldText(2), QString());
+        QCOMPARE(form.Files().CurrentSetFile(), path); // the full path, as the dialog gives
+        QCOMPARE(m_dialogs.errors, 0);
+        // As after "Load Set": the rows stay until a sequence is chosen.
+        QVERIFY(c.StepBox(1)->isChecked());
+    }
+
+    void missingFileFromTheCommandLineReportsOnceAfterTheWindowIsUp() {
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        OpenAtStartUp(form, ParseCommandLine({QStringLiteral("gx5sim"),
+                                              QStringLiteral("/nonexistent/Set9.txt")}));
+        QCOMPARE(m_dialogs.errors, 0); // not before the loop runs, with the window up
+        form.show();
+        QTRY_COMPARE(m_dialogs.errors, 1);
+        QCOMPARE(form.Files().CurrentSetFile(), QStringLiteral("/nonexistent/Set9.txt"));
+        QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
+    }
+
+    // A program folder the user cannot write (as /usr/bin) sends Sets to the documents folder.
+    void setsGoWhereTheUserCanWrite() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QStandardPaths::setTestModeEnabled(false);
+        const QString writable = home.path();
+        QCOMPARE(SetFolderFor(writable), writable);
+        const QString documents = SetFolderFor(QStringLiteral("/nonexistent-gx5/bin"));
+        qputenv("HOME", oldHome);
+        QCOMPARE(documents, home.filePath(QStringLiteral("Documents")));
+        QVERIFY(QFileInfo(documents).isDir());
+    }
+
+    // Lit means chosen: dark indicators on black, lime when ticked or selected.
+    void indicatorsReadNaturallyOnBlack() {
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Lime pixels in a control's picture: the tick, or the chosen item's dot.
+        auto limePixels = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor colour(image.pixel(x, y));
+                    count += colour.green() > 150 && colour.red() < 120 && colour.blue() < 120;
+                }
+            }
+            return count;
+        };
+        QVERIFY(limePixels(c.StepBox(1)) > 4); // ticked at start-up
+        QCOMPARE(limePixels(c.StepBox(2)), 0);
+        QVERIFY(limePixels(c.items[0]) > 4); // chosen
+        QCOMPARE(limePixels(c.items[1]), 0);
+        // A clear indicator is dark, not a white disc or box.
+        const QImage clear = c.StepBox(2)->grab().toImage();
+        const QPoint middle = QPoint(6, c.StepBox(2)->height() / 2) * clear.devicePixelRatio();
+        QVERIFY2(QColor(clear.pixel(middle)).lightness() < 80,
+                 qPrintable(QColor(clear.pixel(middle)).name()));
+    }
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TDesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Desktop_test.moc"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program as a user gets it from the package: unpacked into a folder the user may not
+# write (as /usr/bin is), run as a normal user (nobody, when the test runs as root) with a
+# home of its own, it saves its first Set with Ctrl+S and Return into the documents folder.
+# Usage: installed_as_user.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'stop_xvfb; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1)
+dpkg-deb -x "$work"/package/*.deb "$work/root"
+chmod -R a+rX,a-w "$work/root"
+
+home=$work/home
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+    chown nobody:nogroup "$home" "$work/runtime"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+start_xvfb
+"${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" \
+    XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim" >"$work/program.log" 2>&1 &
+APP_PID=$!
+window=$(wait_for_window '^GX-5 Simulator$')
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+dialog=$(wait_for_window '^Save Set into File$')
+xdotool windowfocus --sync "$dialog"
+sleep 0.2
+xdotool key Return
+
+saved=$home/Documents/Set1.txt
+for ((i = 0; i < 250; i++)); do
+    [[ -s "$saved" ]] && break
+    sleep 0.02
+done
+sleep 0.2
+if xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1; then
+    echo "the first save showed an error" >&2
+    exit 1
+fi
+if [[ ! -s "$saved" ]]; then
+    echo "no Set1.txt in the documents folder; the home holds:" >&2
+    find "$home" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+[[ $(stat -c %s "$saved") -eq 288 ]] || { echo "Set1.txt is not the default Set" >&2; exit 1; }
+echo "first save as a normal user: 1 passed, 0 failed"
