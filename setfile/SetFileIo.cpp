@@ -70,6 +70,7 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    TFileDescriptor(TFileDescriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
 
@@ -79,6 +80,20 @@ public:
 private:
     int m_fd;
 };
+
+// Opens a file that must be a regular one. Non-blocking, so that a FIFO with no writer does not
+// hold the open; anything but a regular file is then refused.
+TFileDescriptor OpenRegular(const std::string& path, int access, struct stat& info) {
+    TFileDescriptor fd(
+        Sys([&] { return ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
+    if (!fd.IsOpen())
+        Fail(errno);
+    if (Sys([&] { return ::fstat(fd.Get(), &info); }) != 0)
+        Fail(errno);
+    if (!S_ISREG(info.st_mode))
+        FailNotRegular();
+    return fd;
+}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -256,15 +271,9 @@ std::string ReadWhole(int fd, std::size_t budget) {
 // Rewrites the file through its own inode, keeping every name, the owner and the group. The old
 // bytes are kept first and written back if anything fails.
 void WriteInPlace(const std::string& target, std::string_view bytes) {
-    const TFileDescriptor fd(
-        Sys([&] { return ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
-    if (!fd.IsOpen())
-        Fail(errno);
+    // Checked again: it may have been swapped for something else since it was looked at.
     struct stat old {};
-    if (Sys([&] { return ::fstat(fd.Get(), &old); }) != 0)
-        Fail(errno);
-    if (!S_ISREG(old.st_mode))
-        FailNotRegular(); // swapped for something else since it was looked at
+    const TFileDescriptor fd = OpenRegular(target, O_RDWR, old);
     const std::string backup = ReadWhole(fd.Get(), kLoadBudgetBytes);
     try {
         WriteAll(fd.Get(), bytes);
@@ -312,17 +321,8 @@ void ClearInjectedFault() {
 }
 
 TSlotTexts ReadSetFileFrom(const QString& path) {
-    const std::string name = NativePath(path);
-    // Non-blocking, so that opening a FIFO with no writer returns at once; it is then refused.
-    const TFileDescriptor fd(
-        Sys([&] { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
-    if (!fd.IsOpen())
-        Fail(errno);
     struct stat info {};
-    if (Sys([&] { return ::fstat(fd.Get(), &info); }) != 0)
-        Fail(errno);
-    if (!S_ISREG(info.st_mode))
-        FailNotRegular();
+    const TFileDescriptor fd = OpenRegular(NativePath(path), O_RDONLY, info);
 
     TSetFileReader reader;
     std::vector<char> chunk(kReadChunkSize);
