@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts the real program with a set file on its command line, as a file manager does, then
+# saves with Ctrl+S and Return: the save proposes that file, and writes back the texts loaded
+# from it (a two-line file comes back as sixteen lines).
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+start_xvfb
+
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+printf '$8000\r\nOO\n' >"$work/two lines.txt"
+
+"$program" "$work/two lines.txt" >"$work/program.log" 2>&1 &
+APP_PID=$!
+window=$(wait_for_window '^GX-5 Simulator$')
+xdotool windowfocus --sync "$window"
+sleep 0.2
+xdotool key ctrl+s
+dialog=$(wait_for_window '^Save Set into File$')
+xdotool windowfocus --sync "$dialog"
+sleep 0.2
+xdotool key Return
+
+expected="$work/expected.txt"
+{ printf '%s\r\n' '$8000' OO; for ((i = 0; i < 14; i++)); do printf '\r\n'; done; } >"$expected"
+for ((i = 0; i < 250; i++)); do
+    cmp -s "$expected" "$work/two lines.txt" && break
+    sleep 0.02
+done
+if ! cmp "$expected" "$work/two lines.txt"; then
+    echo "the file from the command line was not loaded and saved back:" >&2
+    od -c "$work/two lines.txt" | head -n 10 >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+echo "open from the command line: 1 passed, 0 failed"
