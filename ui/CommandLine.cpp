@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "Unit1.h"
 
 namespace gx5 {

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,14 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <QDeadlineTimer>
-#include <QMap>
-#include <QMenuBar>
-
-#include <array>
-#include <functional>
 #include <memory>
-#include <type_traits>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
