@@ -28,7 +28,7 @@ start_xvfb
 "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" \
     XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim" >"$work/program.log" 2>&1 &
 APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$')
+window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
 dialog=$(wait_for_window '^Save Set into File$')

@@ -14,7 +14,7 @@ printf '$8000\r\nOO\n' >"$work/two lines.txt"
 
 "$program" "$work/two lines.txt" >"$work/program.log" 2>&1 &
 APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$')
+window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.2
 xdotool key ctrl+s

@@ -13,7 +13,7 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 
 "$program" >"$work/program.log" 2>&1 &
 APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$')
+window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 
 # Positions are the client area's; the menu bar above it is whatever height is left.

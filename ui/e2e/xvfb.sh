@@ -29,9 +29,10 @@ stop_xvfb() {
     rm -rf "${XVFB_DIR:-}"
 }
 
-# Prints the id of the first visible window whose name matches, polling every 20 ms.
+# Prints the id of the first visible window whose name matches, polling every 20 ms for up
+# to 30 s (a sanitizer build on a busy machine can take a while to show its window).
 wait_for_window() {
-    local pattern=$1 tries=${2:-500} id
+    local pattern=$1 tries=${2:-1500} id
     for ((i = 0; i < tries; i++)); do
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
         if [[ -n "$id" ]]; then
