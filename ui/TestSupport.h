@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,16 +106,23 @@ struct TControls {
 
 // Answers the first modal widget of type T that appears. It looks every 10 ms from inside
 // whatever event loop runs then, a modal box's own included, so it never misses a box that
-// takes a while to open.
+// takes a while to open. Past its deadline it gives up and closes whatever modal dialog is
+// open, so a test that waits in a dialog's exec() fails instead of hanging.
 template <typename T> class TModalWatch {
 public:
-    explicit TModalWatch(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
+    explicit TModalWatch(std::function<void(T*)> answer, int deadlineMs = 10000)
+        : m_answer(std::move(answer)), m_deadline(deadlineMs) {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* widget = qobject_cast<T*>(modal)) {
                 m_timer.stop();
                 m_seen = true;
                 m_answer(widget);
+            } else if (m_deadline.hasExpired()) {
+                m_timer.stop();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
             }
         });
         m_timer.start();
@@ -123,6 +132,7 @@ public:
 
 private:
     std::function<void(T*)> m_answer;
+    QDeadlineTimer m_deadline;
     QTimer m_timer;
     bool m_seen = false;
 };
