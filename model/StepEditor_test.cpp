@@ -154,6 +154,11 @@ TEST_F(StepEditorTest, LoadedTextsReachTheRowsOnlyWhenTheSequenceIsChosenAgain) 
     EXPECT_EQ(player.Register1(), 0xFFFF);
 }
 
+// An edit of the table below: a row tool on one row, which always goes through.
+std::function<bool(TStepEditor&)> Tool(TChannel channel, TRowTool tool) {
+    return [=](TStepEditor& e) { return e.UseRowTool(channel, tool), true; };
+}
+
 // Row tools, swap and a pasted row act like ticked boxes: rows and player change, the Set and
 // the selection do not.
 TEST_F(StepEditorTest, RowEditsRestartThePlayerAndLeaveTheSet) {
@@ -163,36 +168,11 @@ TEST_F(StepEditorTest, RowEditsRestartThePlayerAndLeaveTheSet) {
         TFlashPattern word1;
         TFlashPattern word2;
     } cases[] = {
-        {"rotate Flash 1 left",
-         [](TStepEditor& e) {
-             e.UseRowTool(TChannel::Flash1, TRowTool::RotateLeft);
-             return true;
-         },
-         0x4001, 0x0820},
-        {"rotate Flash 2 right",
-         [](TStepEditor& e) {
-             e.UseRowTool(TChannel::Flash2, TRowTool::RotateRight);
-             return true;
-         },
-         0xA000, 0x0410},
-        {"invert Flash 1",
-         [](TStepEditor& e) {
-             e.UseRowTool(TChannel::Flash1, TRowTool::Invert);
-             return true;
-         },
-         0x5FFF, 0x0820},
-        {"clear Flash 2",
-         [](TStepEditor& e) {
-             e.UseRowTool(TChannel::Flash2, TRowTool::Clear);
-             return true;
-         },
-         0xA000, 0x0000},
-        {"swap",
-         [](TStepEditor& e) {
-             e.SwapRows();
-             return true;
-         },
-         0x0820, 0xA000},
+        {"rotate Flash 1 left", Tool(TChannel::Flash1, TRowTool::RotateLeft), 0x4001, 0x0820},
+        {"rotate Flash 2 right", Tool(TChannel::Flash2, TRowTool::RotateRight), 0xA000, 0x0410},
+        {"invert Flash 1", Tool(TChannel::Flash1, TRowTool::Invert), 0x5FFF, 0x0820},
+        {"clear Flash 2", Tool(TChannel::Flash2, TRowTool::Clear), 0xA000, 0x0000},
+        {"swap", [](TStepEditor& e) { return e.SwapRows(), true; }, 0x0820, 0xA000},
         {"paste hex into Flash 2",
          [](TStepEditor& e) { return e.PasteRow(TChannel::Flash2, "$00FF"); }, 0xA000, 0x00FF},
         {"paste pattern into Flash 1",

@@ -44,6 +44,29 @@ QString RowOf(const TForm1& form, TChannel channel) {
     return QString::fromStdString(PatternToText(StepsToPattern(form.Editor().Row(channel))));
 }
 
+// Every kind of change the undo history records, each with the name the Edit menu gives it.
+const struct {
+    const char* name;
+    void (*make)(TForm1&, const TControls&);
+} kEveryKindOfChange[] = {
+    {"Toggle Step",
+     [](TForm1&, const TControls& c) { QTest::mouseClick(c.StepBox(9), Qt::LeftButton); }},
+    {"Rotate Left Flash 1",
+     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash1, TRowTool::RotateLeft); }},
+    {"Rotate Right Flash 2",
+     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash2, TRowTool::RotateRight); }},
+    {"Invert Flash 1",
+     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash1, TRowTool::Invert); }},
+    {"Clear Flash 2",
+     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash2, TRowTool::Clear); }},
+    {"Swap Flash 1 and Flash 2", [](TForm1& f, const TControls&) { f.SwapRowsClick(); }},
+    {"Paste into Flash 2", [](TForm1& f, const TControls&) { f.PasteRowClick(TChannel::Flash2); }},
+    {"Paste Sequence", [](TForm1& f, const TControls&) { f.PasteSequenceClick(); }},
+    {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
+    {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
+    {"Select Sequence", [](TForm1&, const TControls& c) { c.ClickItem(5); }},
+};
+
 QAction* ActionNamed(TForm1& form, const char* name) {
     return form.findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -313,13 +336,10 @@ private slots:
     void undoAndRedoEveryKindOfChange_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        const char* names[] = {
-            "Toggle Step",        "Rotate Left Flash 1", "Rotate Right Flash 2",
-            "Invert Flash 1",     "Clear Flash 2",       "Swap Flash 1 and Flash 2",
-            "Paste into Flash 2", "Paste Sequence",      "Apply",
-            "Load Set",           "Select Sequence"};
-        for (int kind = 0; kind < int(std::size(names)); ++kind)
-            QTest::newRow(names[kind]) << kind << QString::fromLatin1(names[kind]);
+        for (int kind = 0; kind < int(std::size(kEveryKindOfChange)); ++kind) {
+            const char* name = kEveryKindOfChange[kind].name;
+            QTest::newRow(name) << kind << QString::fromLatin1(name);
+        }
     }
 
     void undoAndRedoEveryKindOfChange() {
@@ -336,41 +356,7 @@ private slots:
         const TShown shownBefore = Shown(c);
         QGuiApplication::clipboard()->setText(QStringLiteral("$0F0F\nOO"));
 
-        switch (kind) {
-        case 0:
-            QTest::mouseClick(c.StepBox(9), Qt::LeftButton);
-            break;
-        case 1:
-            form->RowToolClick(TChannel::Flash1, TRowTool::RotateLeft);
-            break;
-        case 2:
-            form->RowToolClick(TChannel::Flash2, TRowTool::RotateRight);
-            break;
-        case 3:
-            form->RowToolClick(TChannel::Flash1, TRowTool::Invert);
-            break;
-        case 4:
-            form->RowToolClick(TChannel::Flash2, TRowTool::Clear);
-            break;
-        case 5:
-            form->SwapRowsClick();
-            break;
-        case 6:
-            form->PasteRowClick(TChannel::Flash2);
-            break;
-        case 7:
-            form->PasteSequenceClick();
-            break;
-        case 8:
-            QTest::mouseClick(c.apply, Qt::LeftButton);
-            break;
-        case 9:
-            QTest::mouseClick(c.load, Qt::LeftButton);
-            break;
-        case 10:
-            c.ClickItem(5);
-            break;
-        }
+        kEveryKindOfChange[kind].make(*form, c);
         const TEditorState after = form->Editor().State();
         const TShown shownAfter = Shown(c);
         QVERIFY(!(after == before));

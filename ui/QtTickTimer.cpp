@@ -1,5 +1,6 @@
 #include "QtTickTimer.h"
 
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QTimerEvent>
 
@@ -123,15 +124,11 @@ void TTickTimer::Expired() {
         Disarm(); // stopped as a QTimer
         return;
     }
-    m_missed += static_cast<long long>(expiries - 1);
+    // More than one expiry means the program was busy: still one tick (see the class comment).
     // A modal box opened inside a tick handler runs the loop again; no tick comes into a tick.
     if (m_inTick)
         return;
-    struct TInTick {
-        bool& flag;
-        explicit TInTick(bool& f) : flag(f) { flag = true; }
-        ~TInTick() { flag = false; } // also when a failure escapes the handler
-    } inTick(m_inTick);
+    const QScopedValueRollback inTick(m_inTick, true); // also when a failure escapes
     QTimerEvent tick(timerId());
     QTimer::timerEvent(&tick); // emits timeout() as the QTimer itself would
 }

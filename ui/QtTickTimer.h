@@ -33,11 +33,6 @@ public:
     void StopTicks();
     void SetTickInterval(int milliseconds);
 
-    // Whether a timerfd keeps the time (false where none could be made, or not asked for).
-    bool UsesTimerFd() const { return m_fd >= 0; }
-    // Expiries that passed without a tick of their own, since the timer was made.
-    long long MissedTicks() const { return m_missed; }
-
 protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -50,7 +45,6 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     bool m_armed = false;
     bool m_inTick = false;
-    long long m_missed = 0;
 };
 
 // The program's tick source, 62 ms a step: a TTickTimer, whose timeout the owner connects to

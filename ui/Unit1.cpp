@@ -381,9 +381,7 @@ void TForm1::CreateStepBoxes() {
         box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
                          kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
         SetIndicatorColours(box);
-        // Right-click opens the row's tools; Ctrl+Left and Ctrl+Right rotate the row.
-        box->setContextMenuPolicy(Qt::CustomContextMenu);
-        box->installEventFilter(this);
+        box->installEventFilter(this); // Ctrl+Left and Ctrl+Right rotate the box's row
         m_stepBoxes[static_cast<std::size_t>(index)] = box;
     }
     std::array<int, kStepCount> columnLefts{};
@@ -569,19 +567,20 @@ void TForm1::ConnectEvents() {
         if (checked)
             RadioGroup1Click(sequence);
     });
+    // A right-click on a row's boxes or its label opens that row's tools.
+    auto openRowMenu = [this](QWidget* widget, TChannel channel) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu* rowMenu = m_rowMenus[ChannelIndex(channel)];
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [widget, rowMenu](const QPoint& at) { rowMenu->popup(widget->mapToGlobal(at)); });
+    };
     for (int index = 0; index < 2 * kStepCount; ++index) {
         QCheckBox* box = m_stepBoxes[static_cast<std::size_t>(index)];
         connect(box, &QCheckBox::clicked, this, [this, index] { CheckBox1Click(index); });
-        QMenu* rowMenu = m_rowMenus[ChannelIndex(StepBoxChannel(index))];
-        connect(box, &QWidget::customContextMenuRequested, this,
-                [box, rowMenu](const QPoint& at) { rowMenu->popup(box->mapToGlobal(at)); });
+        openRowMenu(box, StepBoxChannel(index));
     }
-    for (QLabel* label : m_rowLabels) {
-        QMenu* rowMenu = m_rowMenus[static_cast<std::size_t>(label == m_rowLabels[1])];
-        label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QWidget::customContextMenuRequested, this,
-                [label, rowMenu](const QPoint& at) { rowMenu->popup(label->mapToGlobal(at)); });
-    }
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2})
+        openRowMenu(m_rowLabels[ChannelIndex(channel)], channel);
     connect(m_applyButton, &QPushButton::clicked, this, &TForm1::ApplyBtnClick);
     connect(m_loadButton, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
     connect(m_saveButton, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
@@ -603,42 +602,48 @@ void TForm1::FormCreate() {
     m_undoStack.clear();
 }
 
-void TForm1::RadioGroup1Click(int sequence) {
+template <typename TChange> void TForm1::Edit(const QString& name, TChange change, bool selection) {
     const TEditorState before = m_editor.State();
-    m_editor.SelectSequence(sequence);
-    RecordEdit(QStringLiteral("Select Sequence"), before, true);
+    change();
+    if (m_editor.State() == before)
+        return; // nothing changed: no step to undo
+    m_undoStack.push(new TEditCommand(name, before, m_editor.State(), selection,
+                                      [this](const TEditorState& state) { RestoreState(state); }));
+}
+
+void TForm1::RadioGroup1Click(int sequence) {
+    Edit(
+        QStringLiteral("Select Sequence"), [&] { m_editor.SelectSequence(sequence); }, true);
     ShowSteps();
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
-    const TEditorState before = m_editor.State();
-    m_editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
-                     m_stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
-    m_editor.StepsChanged();
-    RecordEdit(QStringLiteral("Toggle Step"), before);
+    Edit(QStringLiteral("Toggle Step"), [&] {
+        m_editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
+                         m_stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
+        m_editor.StepsChanged();
+    });
     ShowSteps();
 }
 
 void TForm1::ApplyBtnClick() {
-    const TEditorState before = m_editor.State();
-    m_editor.ApplySteps();
-    RecordEdit(QStringLiteral("Apply"), before);
+    Edit(QStringLiteral("Apply"), [&] { m_editor.ApplySteps(); });
     ShowSet();
 }
 
 void TForm1::LoadBtnClick() {
-    const TEditorState before = m_editor.State();
-    if (auto texts = m_files.LoadSet())
-        m_editor.Set().ReplaceSlotTexts(std::move(*texts));
-    RecordEdit(QStringLiteral("Load Set"), before);
-    ShowSet();
+    ReplaceSetWith(m_files.LoadSet());
 }
 
 void TForm1::OpenSetFile(const QString& path) {
-    const TEditorState before = m_editor.State();
-    if (auto texts = m_files.LoadSetFrom(QFileInfo(path).absoluteFilePath()))
-        m_editor.Set().ReplaceSlotTexts(std::move(*texts));
-    RecordEdit(QStringLiteral("Load Set"), before);
+    ReplaceSetWith(m_files.LoadSetFrom(QFileInfo(path).absoluteFilePath()));
+}
+
+void TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
+    Edit(QStringLiteral("Load Set"), [&] {
+        if (loaded)
+            m_editor.Set().ReplaceSlotTexts(std::move(*loaded));
+    });
     ShowSet();
 }
 
@@ -691,16 +696,13 @@ void TForm1::StepBackClick() {
 }
 
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
-    const TEditorState before = m_editor.State();
-    m_editor.UseRowTool(channel, tool);
-    RecordEdit(QStringLiteral("%1 %2").arg(RowToolName(tool), ChannelName(channel)), before);
+    Edit(QStringLiteral("%1 %2").arg(RowToolName(tool), ChannelName(channel)),
+         [&] { m_editor.UseRowTool(channel, tool); });
     ShowSteps();
 }
 
 void TForm1::SwapRowsClick() {
-    const TEditorState before = m_editor.State();
-    m_editor.SwapRows();
-    RecordEdit(QStringLiteral("Swap Flash 1 and Flash 2"), before);
+    Edit(QStringLiteral("Swap Flash 1 and Flash 2"), [&] { m_editor.SwapRows(); });
     ShowSteps();
 }
 
@@ -709,9 +711,8 @@ void TForm1::CopyRowClick(TChannel channel) {
 }
 
 void TForm1::PasteRowClick(TChannel channel) {
-    const TEditorState before = m_editor.State();
-    m_editor.PasteRow(channel, ClipboardLines(1)[0]);
-    RecordEdit(QStringLiteral("Paste into %1").arg(ChannelName(channel)), before);
+    Edit(QStringLiteral("Paste into %1").arg(ChannelName(channel)),
+         [&] { m_editor.PasteRow(channel, ClipboardLines(1)[0]); });
     ShowSteps();
 }
 
@@ -722,10 +723,10 @@ void TForm1::CopySequenceClick() {
 }
 
 void TForm1::PasteSequenceClick() {
-    const TEditorState before = m_editor.State();
-    const TSlotTexts lines = ClipboardLines(2);
-    m_editor.PasteSequence(lines[0], lines[1]);
-    RecordEdit(QStringLiteral("Paste Sequence"), before);
+    Edit(QStringLiteral("Paste Sequence"), [&] {
+        const TSlotTexts lines = ClipboardLines(2);
+        m_editor.PasteSequence(lines[0], lines[1]);
+    });
     ShowSet();
     ShowSteps();
 }
@@ -769,13 +770,6 @@ std::optional<TChannel> TForm1::FocusedStepRow() const {
 
 bool TForm1::SelectorHasFocus() const {
     return std::find(m_items.begin(), m_items.end(), QApplication::focusWidget()) != m_items.end();
-}
-
-void TForm1::RecordEdit(const QString& text, const TEditorState& before, bool selection) {
-    if (m_editor.State() == before)
-        return;
-    m_undoStack.push(new TEditCommand(text, before, m_editor.State(), selection,
-                                      [this](const TEditorState& state) { RestoreState(state); }));
 }
 
 void TForm1::RestoreState(const TEditorState& state) {

@@ -97,8 +97,11 @@ private:
     void ConnectEvents();
     void SetTabOrder();
 
-    // Records an edit made since `before` as one undo step; nothing when nothing changed.
-    void RecordEdit(const QString& text, const TEditorState& before, bool selection = false);
+    // Makes one change through the editor and records it as one undo step, named for the Edit
+    // menu; nothing is recorded when nothing changed. Selection steps merge with each other.
+    template <typename TChange>
+    void Edit(const QString& name, TChange change, bool selection = false);
+    void ReplaceSetWith(std::optional<TSlotTexts> loaded);
     void RestoreState(const TEditorState& state);
     std::optional<TChannel> FocusedStepRow() const;
     bool SelectorHasFocus() const;

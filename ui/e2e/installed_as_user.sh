@@ -25,13 +25,11 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 start_xvfb
-"${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" \
-    XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim" >"$work/program.log" 2>&1 &
-APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
+start_program "$work/program.log" "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+    HOME="$home" XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim"
+window=$WINDOW
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+s
-dialog=$(wait_for_window '^Save Set into File$')
+dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 sleep 0.2
 xdotool key Return

@@ -12,13 +12,11 @@ work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 printf '$8000\r\nOO\n' >"$work/two lines.txt"
 
-"$program" "$work/two lines.txt" >"$work/program.log" 2>&1 &
-APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
+start_program "$work/program.log" "$program" "$work/two lines.txt"
+window=$WINDOW
 xdotool windowfocus --sync "$window"
 sleep 0.2
-xdotool key ctrl+s
-dialog=$(wait_for_window '^Save Set into File$')
+dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 sleep 0.2
 xdotool key Return

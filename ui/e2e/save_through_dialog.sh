@@ -11,9 +11,8 @@ start_xvfb
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 
-"$program" >"$work/program.log" 2>&1 &
-APP_PID=$!
-window=$(wait_for_window '^GX-5 Simulator$') || { cat "$work/program.log" >&2; exit 1; }
+start_program "$work/program.log" "$program"
+window=$WINDOW
 xdotool windowfocus --sync "$window"
 
 # Positions are the client area's; the menu bar above it is whatever height is left.
@@ -25,9 +24,7 @@ click 62 332   # CheckBox3: step 3 of Flash 1
 xdotool key ctrl+z
 sleep 0.1
 click 354 340  # Apply
-xdotool key ctrl+s
-
-dialog=$(wait_for_window '^Save Set into File$')
+dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/saved.txt"

@@ -44,3 +44,30 @@ wait_for_window() {
     echo "no window named $pattern appeared" >&2
     return 1
 }
+
+# Starts a program (the command and its arguments) on the virtual screen with its output in
+# LOG, and sets APP_PID and WINDOW, the id of its main window. If the window never comes, the
+# program's output is shown, so the reason can be read. Usage: start_program LOG COMMAND...
+start_program() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 &
+    APP_PID=$!
+    WINDOW=$(wait_for_window '^GX-5 Simulator$') || { cat "$log" >&2; return 1; }
+}
+
+# Presses KEYS until a window whose name matches PATTERN shows, and prints its id: a key that
+# comes before the program has taken the focus is pressed again. Usage: press_for_window KEYS
+# PATTERN
+press_for_window() {
+    local keys=$1 pattern=$2 id
+    for ((attempt = 0; attempt < 5; attempt++)); do
+        xdotool key "$keys"
+        if id=$(wait_for_window "$pattern" 100 2>/dev/null); then
+            echo "$id"
+            return 0
+        fi
+    done
+    echo "no window named $pattern appeared after pressing $keys" >&2
+    return 1
+}
