@@ -25,6 +25,19 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 start_xvfb
+# The user must be able to reach the server at all. Where this machine keeps that user out
+# (a sandbox, say), that is no fault of the program: show what stands in the way and skip.
+run_as_user() { "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" "$@"; }
+for ((i = 0; i < 50; i++)); do
+    run_as_user xdotool getdisplaygeometry >/dev/null 2>"$work/probe.log" && break
+    sleep 0.1
+done
+if ((i == 50)); then
+    echo "skipped: the user $(run_as_user id -un) cannot connect to the X server $DISPLAY:" >&2
+    cat "$work/probe.log" >&2
+    ls -la /tmp/.X11-unix >&2 || true
+    exit 77
+fi
 start_program "$work/program.log" "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
     HOME="$home" XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim"
 window=$WINDOW

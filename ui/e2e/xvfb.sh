@@ -1,11 +1,14 @@
 # Sourced: starts a private Xvfb on a free display and stops it on exit.
 # Xvfb picks the display itself (-displayfd), so parallel runs never race for a number.
+# It takes no network connections, and -ac lets a program run as another user than the one
+# who started the server (the installed-as-user run) connect without relying on how the
+# machine's X server decides who is local.
 start_xvfb() {
     local fifo
     XVFB_DIR=$(mktemp -d)
     fifo=$XVFB_DIR/display
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$XVFB_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$fifo" >"$XVFB_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local number
     if ! read -r -t 10 number <"$fifo"; then
@@ -14,7 +17,8 @@ start_xvfb() {
         return 1
     fi
     export DISPLAY=":$number"
-    trap stop_xvfb EXIT
+    # A caller's own clean-up, set before, still runs: it is expected to call stop_xvfb.
+    [[ -n "$(trap -p EXIT)" ]] || trap stop_xvfb EXIT
 }
 
 # Ends the program under test (APP_PID, when set) and the server; safe under set -e.
