@@ -45,10 +45,10 @@ xdotool windowfocus --sync "$window"
 dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 sleep 0.2
-xdotool key Return
+press_return_until_closed "$dialog" '^Save Set into File$'
 
 saved=$home/Documents/Set1.txt
-for ((i = 0; i < 250; i++)); do
+for ((i = 0; i < 500; i++)); do
     [[ -s "$saved" ]] && break
     sleep 0.02
 done

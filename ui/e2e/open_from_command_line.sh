@@ -19,11 +19,11 @@ sleep 0.2
 dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 sleep 0.2
-xdotool key Return
+press_return_until_closed "$dialog" '^Save Set into File$'
 
 expected="$work/expected.txt"
 { printf '%s\r\n' '$8000' OO; for ((i = 0; i < 14; i++)); do printf '\r\n'; done; } >"$expected"
-for ((i = 0; i < 250; i++)); do
+for ((i = 0; i < 500; i++)); do
     cmp -s "$expected" "$work/two lines.txt" && break
     sleep 0.02
 done

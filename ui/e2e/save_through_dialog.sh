@@ -28,9 +28,9 @@ dialog=$(press_for_window ctrl+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/saved.txt"
-xdotool key Return
+press_return_until_closed "$dialog" '^Save Set into File$'
 
-for ((i = 0; i < 250; i++)); do
+for ((i = 0; i < 500; i++)); do
     [[ -s "$work/saved.txt" ]] && break
     sleep 0.02
 done

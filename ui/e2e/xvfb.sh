@@ -75,3 +75,21 @@ press_for_window() {
     echo "no window named $pattern appeared after pressing $keys" >&2
     return 1
 }
+
+# Presses Return in the dialog with the given id until it closes, waiting up to 5 s after
+# each press. A Return that comes while the file name completer's list is open (it pops up as
+# a path is typed, and on a busy machine can still be open after typing ends) only closes
+# that list; the next one saves. Usage: press_return_until_closed DIALOG PATTERN
+press_return_until_closed() {
+    local dialog=$1 pattern=$2
+    for ((attempt = 0; attempt < 5; attempt++)); do
+        xdotool key Return
+        for ((i = 0; i < 250; i++)); do
+            xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -qx "$dialog" ||
+                return 0
+            sleep 0.02
+        done
+    done
+    echo "the dialog $pattern did not close after pressing Return" >&2
+    return 1
+}
