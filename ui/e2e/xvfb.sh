@@ -34,14 +34,19 @@ stop_xvfb() {
 }
 
 # Prints the id of the first visible window whose name matches, polling every 20 ms for up
-# to 30 s (a sanitizer build on a busy machine can take a while to show its window).
+# to 30 s (a sanitizer build on a busy machine can take a while to show its window). Gives
+# up early when the process PID, if given, has ended. Usage: wait_for_window PATTERN [TRIES [PID]]
 wait_for_window() {
-    local pattern=$1 tries=${2:-1500} id
+    local pattern=$1 tries=${2:-1500} pid=${3:-} id i
     for ((i = 0; i < tries; i++)); do
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
+        fi
+        if [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before a window named $pattern appeared" >&2
+            return 1
         fi
         sleep 0.02
     done
@@ -51,20 +56,34 @@ wait_for_window() {
 
 # Starts a program (the command and its arguments) on the virtual screen with its output in
 # LOG, and sets APP_PID and WINDOW, the id of its main window. If the window never comes, the
-# program's output is shown, so the reason can be read. Usage: start_program LOG COMMAND...
+# program's output is shown, so the reason can be read. A program that could not even
+# connect to the server is started again, up to three times in all: on these machines a
+# fresh server has now and then refused a first client, which says nothing of the program.
+# Usage: start_program LOG COMMAND...
 start_program() {
-    local log=$1
+    local log=$1 attempt
     shift
-    "$@" >"$log" 2>&1 &
-    APP_PID=$!
-    WINDOW=$(wait_for_window '^GX-5 Simulator$') || { cat "$log" >&2; return 1; }
+    for ((attempt = 1; attempt <= 3; attempt++)); do
+        "$@" >"$log" 2>&1 &
+        APP_PID=$!
+        if WINDOW=$(wait_for_window '^GX-5 Simulator$' 1500 "$APP_PID"); then
+            return 0
+        fi
+        kill -0 "$APP_PID" 2>/dev/null && break
+        wait "$APP_PID" 2>/dev/null || true
+        grep -q 'could not connect to display' "$log" || break
+        echo "note: the program could not connect to $DISPLAY (attempt $attempt);" \
+            "the server answers root: $(xdotool getdisplaygeometry 2>&1)" >&2
+    done
+    cat "$log" >&2
+    return 1
 }
 
 # Presses KEYS until a window whose name matches PATTERN shows, and prints its id: a key that
 # comes before the program has taken the focus is pressed again. Usage: press_for_window KEYS
 # PATTERN
 press_for_window() {
-    local keys=$1 pattern=$2 id
+    local keys=$1 pattern=$2 id attempt
     for ((attempt = 0; attempt < 5; attempt++)); do
         xdotool key "$keys"
         if id=$(wait_for_window "$pattern" 100 2>/dev/null); then
@@ -81,7 +100,7 @@ press_for_window() {
 # a path is typed, and on a busy machine can still be open after typing ends) only closes
 # that list; the next one saves. Usage: press_return_until_closed DIALOG PATTERN
 press_return_until_closed() {
-    local dialog=$1 pattern=$2
+    local dialog=$1 pattern=$2 attempt i
     for ((attempt = 0; attempt < 5; attempt++)); do
         xdotool key Return
         for ((i = 0; i < 250; i++)); do
