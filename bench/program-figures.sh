@@ -11,8 +11,8 @@ cmake --build --preset default --target gx5sim gx5_window_tick_bench gx5_window_
 
 source ui/e2e/xvfb.sh
 start_xvfb
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+make_work_folder
+work=$WORK
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 program=build/ui/gx5sim
@@ -28,8 +28,8 @@ answer_dialog() {
     xdotool windowfocus --sync "$dialog"
     xdotool key ctrl+a
     xdotool type --delay 2 "$2"
-    xdotool key Return
-    sleep 0.3
+    press_return_until_closed "$dialog" "^$1\$"
+    sleep 0.3 # the dialog's window goes a moment before the program leaves its modal loop
 }
 
 echo "runs: $runs" >&2
@@ -57,7 +57,7 @@ for ((run = 0; run < runs; run++)); do
     answer_dialog 'Load Set from File' "$work/load.txt"
     xdotool mousemove --window "$window" 333 $((388 + top)) click 1  # Save Set
     answer_dialog 'Save Set into File' "$work/saved-$run.txt"
-    [[ -s "$work/saved-$run.txt" ]] || { echo "the save did not happen" >&2; exit 1; }
+    wait_until test -s "$work/saved-$run.txt" || { echo "the save did not happen" >&2; exit 1; }
     rss_after+=("$(rss_mb "$APP_PID")")
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null || true

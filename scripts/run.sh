@@ -25,6 +25,4 @@ window=$(wait_for_window '^GX-5 Simulator$')
 sleep 3
 screenshot=$PWD/build/gx5sim-screenshot.png
 import -window "$window" "$screenshot"
-stop_xvfb
-trap - EXIT
 echo "Screenshot of the running window: $screenshot"

@@ -8,9 +8,8 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 
-work=$(mktemp -d)
-chmod 755 "$work"
-trap 'stop_xvfb; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+make_work_folder
+work=$WORK
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1)
 dpkg-deb -x "$work"/package/*.deb "$work/root"
 chmod -R a+rX,a-w "$work/root"
@@ -27,19 +26,14 @@ fi
 start_xvfb
 # The user must be able to reach the server at all. Where this machine keeps that user out
 # (a sandbox, say), that is no fault of the program: show what stands in the way and skip.
-run_as_user() { "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" "$@"; }
-for ((i = 0; i < 50; i++)); do
-    run_as_user xdotool getdisplaygeometry >/dev/null 2>"$work/probe.log" && break
-    sleep 0.1
-done
-if ((i == 50)); then
-    echo "skipped: the user $(run_as_user id -un) cannot connect to the X server $DISPLAY:" >&2
+as_user+=(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$work/runtime")
+if ! wait_until "${as_user[@]}" xdotool getdisplaygeometry >/dev/null 2>"$work/probe.log"; then
+    echo "skipped: the user $("${as_user[@]}" id -un) cannot connect to the X server $DISPLAY:" >&2
     cat "$work/probe.log" >&2
     ls -la /tmp/.X11-unix >&2 || true
     exit 77
 fi
-start_program "$work/program.log" "${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
-    HOME="$home" XDG_RUNTIME_DIR="$work/runtime" "$work/root/usr/bin/gx5sim"
+start_program "$work/program.log" "${as_user[@]}" "$work/root/usr/bin/gx5sim"
 window=$WINDOW
 xdotool windowfocus --sync "$window"
 dialog=$(press_for_window ctrl+s '^Save Set into File$')
@@ -48,10 +42,7 @@ sleep 0.2
 press_return_until_closed "$dialog" '^Save Set into File$'
 
 saved=$home/Documents/Set1.txt
-for ((i = 0; i < 500; i++)); do
-    [[ -s "$saved" ]] && break
-    sleep 0.02
-done
+wait_until test -s "$saved" || true
 sleep 0.2
 if xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1; then
     echo "the first save showed an error" >&2

@@ -7,9 +7,8 @@ program=$1
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 start_xvfb
-
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+make_work_folder
+work=$WORK
 printf '$8000\r\nOO\n' >"$work/two lines.txt"
 
 start_program "$work/program.log" "$program" "$work/two lines.txt"
@@ -23,10 +22,7 @@ press_return_until_closed "$dialog" '^Save Set into File$'
 
 expected="$work/expected.txt"
 { printf '%s\r\n' '$8000' OO; for ((i = 0; i < 14; i++)); do printf '\r\n'; done; } >"$expected"
-for ((i = 0; i < 500; i++)); do
-    cmp -s "$expected" "$work/two lines.txt" && break
-    sleep 0.02
-done
+wait_until cmp -s "$expected" "$work/two lines.txt" || true
 if ! cmp "$expected" "$work/two lines.txt"; then
     echo "the file from the command line was not loaded and saved back:" >&2
     od -c "$work/two lines.txt" | head -n 10 >&2

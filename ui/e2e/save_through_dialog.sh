@@ -7,9 +7,8 @@ program=$1
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 start_xvfb
-
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+make_work_folder
+work=$WORK
 
 start_program "$work/program.log" "$program"
 window=$WINDOW
@@ -30,10 +29,7 @@ xdotool key ctrl+a
 xdotool type --delay 5 "$work/saved.txt"
 press_return_until_closed "$dialog" '^Save Set into File$'
 
-for ((i = 0; i < 500; i++)); do
-    [[ -s "$work/saved.txt" ]] && break
-    sleep 0.02
-done
+wait_until test -s "$work/saved.txt" || true
 
 expected="$work/expected.txt"
 printf '%s\r\n' OO-------------- --O------------- O-O------------- ------O--------- \

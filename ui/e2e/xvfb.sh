@@ -1,28 +1,32 @@
-# Sourced: starts a private Xvfb on a free display and stops it on exit.
+# Sourced: a private Xvfb on a free display and a work folder, both gone again on exit.
 # Xvfb picks the display itself (-displayfd), so parallel runs never race for a number.
 # It takes no network connections, and -ac lets a program run as another user than the one
 # who started the server (the installed-as-user run) connect without relying on how the
 # machine's X server decides who is local.
 start_xvfb() {
-    local fifo
+    local fifo number
     XVFB_DIR=$(mktemp -d)
     fifo=$XVFB_DIR/display
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$fifo" >"$XVFB_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local number
     if ! read -r -t 10 number <"$fifo"; then
         echo "Xvfb did not start:" >&2
         cat "$XVFB_DIR/xvfb.log" >&2
         return 1
     fi
     export DISPLAY=":$number"
-    # A caller's own clean-up, set before, still runs: it is expected to call stop_xvfb.
-    [[ -n "$(trap -p EXIT)" ]] || trap stop_xvfb EXIT
 }
 
-# Ends the program under test (APP_PID, when set) and the server; safe under set -e.
-stop_xvfb() {
+# Makes WORK, a fresh folder that any user may enter (the program may run as another user).
+make_work_folder() {
+    WORK=$(mktemp -d)
+    chmod 755 "$WORK"
+}
+
+# Ends the program under test and the server, and removes the work folder, even where a test
+# left parts of it read-only; safe under set -e.
+clean_up() {
     local pid
     for pid in "${APP_PID:-}" "${XVFB_PID:-}"; do
         if [[ -n "$pid" ]]; then
@@ -31,7 +35,12 @@ stop_xvfb() {
         fi
     done
     rm -rf "${XVFB_DIR:-}"
+    if [[ -n "${WORK:-}" ]]; then
+        chmod -R u+w "$WORK" 2>/dev/null || true
+        rm -rf "$WORK"
+    fi
 }
+trap clean_up EXIT
 
 # Prints the id of the first visible window whose name matches, polling every 20 ms for up
 # to 30 s (a sanitizer build on a busy machine can take a while to show its window). Gives
@@ -79,36 +88,45 @@ start_program() {
     return 1
 }
 
-# Presses KEYS until a window whose name matches PATTERN shows, and prints its id: a key that
-# comes before the program has taken the focus is pressed again. Usage: press_for_window KEYS
-# PATTERN
-press_for_window() {
-    local keys=$1 pattern=$2 id attempt
+# Presses KEYS, then runs CHECK...; presses again while the check fails, five times in all.
+# A key that comes before the program has taken the focus, or one that a popup took, is
+# pressed again. Usage: press_until KEYS CHECK...
+press_until() {
+    local keys=$1 attempt
+    shift
     for ((attempt = 0; attempt < 5; attempt++)); do
         xdotool key "$keys"
-        if id=$(wait_for_window "$pattern" 100 2>/dev/null); then
-            echo "$id"
-            return 0
-        fi
+        "$@" 2>/dev/null && return 0
     done
-    echo "no window named $pattern appeared after pressing $keys" >&2
+    echo "pressing $keys five times did not make this true: $*" >&2
     return 1
 }
 
-# Presses Return in the dialog with the given id until it closes, waiting up to 5 s after
+# Runs CHECK... every 20 ms until it succeeds, for up to 10 s. Usage: wait_until CHECK...
+wait_until() {
+    local i
+    for ((i = 0; i < 500; i++)); do
+        "$@" && return 0
+        sleep 0.02
+    done
+    return 1
+}
+
+# Succeeds when the window with this id no longer shows. Usage: window_closed ID PATTERN
+window_closed() {
+    ! xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"
+}
+
+# Presses KEYS until a window whose name matches PATTERN shows, and prints its id.
+# Usage: press_for_window KEYS PATTERN
+press_for_window() {
+    press_until "$1" wait_for_window "$2" 100
+}
+
+# Presses Return in the dialog with the given id until it closes, waiting up to 10 s after
 # each press. A Return that comes while the file name completer's list is open (it pops up as
 # a path is typed, and on a busy machine can still be open after typing ends) only closes
 # that list; the next one saves. Usage: press_return_until_closed DIALOG PATTERN
 press_return_until_closed() {
-    local dialog=$1 pattern=$2 attempt i
-    for ((attempt = 0; attempt < 5; attempt++)); do
-        xdotool key Return
-        for ((i = 0; i < 250; i++)); do
-            xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -qx "$dialog" ||
-                return 0
-            sleep 0.02
-        done
-    done
-    echo "the dialog $pattern did not close after pressing Return" >&2
-    return 1
+    press_until Return wait_until window_closed "$1" "$2"
 }
