@@ -25,14 +25,23 @@ private slots:
         TForm1 form(&m_dialogs);
         const QIcon icon = form.windowIcon();
         QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // The window offers the sizes window managers draw; larger ones come from the larger
+        // renderings, not from scaling a small one up.
+        QList<QSize> offered;
+        for (int size : {16, 22, 24, 32, 48, 64})
+            offered.append(QSize(size, size));
+        QCOMPARE(icon.availableSizes(), offered);
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(image, QImage(QStringLiteral(":/icons/gx5sim-%1.png").arg(size))
+                                .convertToFormat(image.format()));
+        }
         // The lamp drawing: a lit red dome near the middle, on a dark ground.
         const QImage image = icon.pixmap(64, 64).toImage();
         QVERIFY(QColor(image.pixel(26, 27)).red() > 150);
         QVERIFY(QColor(image.pixel(4, 60)).lightness() < 60);
-        QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), offered);
     }
 
     void aboutBoxNamesProgramVersionLicenceAndPurpose() {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "Application.h"
+#include "StepMarks.h"
 #include "TestSupport.h"
 
 namespace gx5 {

@@ -10,18 +10,10 @@
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
 #include "setfile/SetFileActions.h"
+#include "ClientArea.h"
 #include "QtTickTimer.h"
-#include "StepMarks.h"
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 
 namespace gx5 {
 
@@ -33,9 +25,12 @@ QString SetFolderFor(const QString& programFolder);
 
 // The main window and owner of all state: the Set with its editor, the player, the remembered
 // set file name and the undo history. Its client area, 608 x 434, holds every control of the
-// layout; the menu bar sits above it. Handlers make one call into the model, the player or the
-// set file code and then show the state; nothing is ever read back from a slot field.
+// layout (built in ClientArea.cpp); the menu bar sits above it (MenuBar.cpp). Handlers make one
+// call into the model, the player or the set file code and then show the state; nothing is
+// ever read back from a slot field.
 class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
 public:
     // dialogs: where load and save ask for files and report errors; Qt's dialogs when null.
     explicit TForm1(TSetFileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
@@ -45,7 +40,7 @@ public:
     const TFlashPlayer& Player() const { return m_player; }
     const TSetFileActions& Files() const { return m_files; }
     const QUndoStack& UndoStack() const { return m_undoStack; }
-    QWidget* ClientArea() const { return m_clientArea; }
+    QWidget* ClientArea() const { return m_client.area; }
 
     // Event handlers, named after their control and event.
     void FormCreate();
@@ -85,17 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void CreateLabels();
-    void CreateButtons();
-    void CreateSelector();
-    void CreateSlotFields();
-    void CreateStepBoxes();
-    void CreatePictures();
-    void CreateMenus();
-    QMenu* CreateRowMenu(TChannel channel);
     void ConnectEvents();
-    void SetTabOrder();
 
     // Makes one change through the editor and records it as one undo step, named for the Edit
     // menu; nothing is recorded when nothing changed. Selection steps merge with each other.
@@ -121,24 +106,8 @@ private:
     TSetFileActions m_files;
     QUndoStack m_undoStack;
 
-    QWidget* m_clientArea = nullptr;
-    QPushButton* m_applyButton = nullptr;
-    QPushButton* m_loadButton = nullptr;
-    QPushButton* m_saveButton = nullptr;
-    QGroupBox* m_selector = nullptr;
-    QButtonGroup* m_selectorItems = nullptr;
-    std::array<QRadioButton*, kSequenceCount> m_items{};
-    std::array<QLineEdit*, kSlotCount> m_slotFields{}; // in file order
-    std::array<QCheckBox*, 2 * kStepCount> m_stepBoxes{};
-    std::array<QLabel*, 2> m_rowLabels{}; // "Flash 1", "Flash 2"
+    TClientArea m_client;
     std::array<QMenu*, 2> m_rowMenus{};
-    TStepMarks* m_stepMarks = nullptr;
-    QAction* m_holdAction = nullptr;
-    QAction* m_stepForwardAction = nullptr;
-    QAction* m_stepBackAction = nullptr;
-    QLabel* m_flash1LeftLamp = nullptr;  // Image5
-    QLabel* m_flash1RightLamp = nullptr; // Image9
-    QLabel* m_flash2Lamp = nullptr;      // Image1
 };
 
 } // namespace gx5

@@ -1,0 +1,344 @@
+#include "ClientArea.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+#include <vector>
+
+#include "StepMarks.h"
+
+namespace gx5 {
+
+namespace {
+
+constexpr int kClientWidth = 608;
+constexpr int kClientHeight = 434;
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+struct TLabelLayout {
+    const char* name;
+    int left;
+    int top;
+    const char* text;
+    const char* family; // null: the window's font
+    int pixelSize;
+    bool bold;
+    bool italic;
+    QColor colour;
+    bool opaque;
+    std::optional<TChannel> row = std::nullopt; // the step row the label names
+};
+
+const TLabelLayout kLabels[] = {
+    {"Label3", 12, 8, "Glimmerix", "Arial", 37, true, true, kRed, true},
+    {"Label4", 60, 36, "Light Unit", "Arial", 24, true, true, kLime, false},
+    {"Label5", 328, 12, "GX-5, GX-5X, GX-5XL flash simulator", nullptr, 13, true, false, kRed,
+     false},
+    {"Label6", 36, 412,
+     "Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford",
+     nullptr, 13, false, false, kLime, false},
+    {"Label1", 248, 326, "Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
+    {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
+};
+
+struct TPictureLayout {
+    const char* name;
+    QRect box;
+    const char* file;
+    const char* accessibleName;
+    QLabel* TClientArea::*member; // null for the steady lamps
+};
+
+// In drawing order: a later picture lies over an earlier one.
+const TPictureLayout kPictures[] = {
+    {"Image3", {12, 134, 41, 65}, "green-lamp", QT_TRANSLATE_NOOP("gx5::TClientArea", "Green lamp"),
+     nullptr},
+    {"Image4", {340, 185, 69, 69}, "red-lamp-large",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Red lamp"), nullptr},
+    {"Image5", {41, 168, 32, 29}, "strobe-left",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp"), &TClientArea::flash1LeftLamp},
+    {"Image1", {212, 148, 33, 33}, "strobe-centre",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 2 lamp"), &TClientArea::flash2Lamp},
+    {"Image7", {248, 97, 41, 41}, "red-lamp-small",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Small red lamp"), nullptr},
+    {"Image9", {315, 208, 32, 39}, "strobe-right",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp, right"),
+     &TClientArea::flash1RightLamp},
+};
+
+struct TButtonLayout {
+    const char* name;
+    QRect box;
+    const char* text;
+    QPushButton* TClientArea::*member;
+};
+
+const TButtonLayout kButtons[] = {
+    {"ApplyBtn", {308, 326, 93, 29}, "Apply", &TClientArea::applyButton},
+    {"LoadBtn", {28, 374, 133, 29}, "Load Set", &TClientArea::loadButton},
+    {"SaveBtn", {267, 374, 133, 29}, "Save Set", &TClientArea::saveButton},
+};
+
+const QRect kSelectorBox(425, 47, 173, 357);
+constexpr int kItemLeft = 433;
+constexpr int kItemTop = 62;
+constexpr int kItemWidth = 163;
+constexpr int kItemHeight = 42;
+
+constexpr int kSlotFieldLeft = 469;
+constexpr int kSlotFieldWidth = 117;
+constexpr int kSlotFieldHeight = 20;
+constexpr int kFlash1FieldTop = 66; // sequence 0; each later one an item's height lower
+constexpr int kFlash2FieldOffset = 16;
+
+constexpr std::array<int, kStepCount> kStepBoxLefts = {28,  41,  54,  67,  82,  95,  108, 121,
+                                                       137, 150, 163, 176, 191, 204, 217, 230};
+constexpr std::array<int, 2> kStepRowTops = {326, 346};
+constexpr int kStepBoxWidth = 17;
+constexpr int kLastFlash1BoxWidth = 19;
+constexpr int kLastFlash2BoxWidth = 15;
+constexpr int kStepBoxHeight = 13;
+// The playing-step marks, in the free black band just above row 1.
+constexpr int kStepMarksTop = 318;
+constexpr int kStepMarksHeight = 5;
+
+QString Latin1(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("gx5::TClientArea", text);
+}
+
+QString SlotFieldName(int slot) {
+    return QStringLiteral("Edit%1%2").arg(slot / 2).arg(QLatin1Char(slot % 2 == 0 ? 'A' : 'B'));
+}
+
+// Slots alternate Flash 1 and Flash 2.
+TChannel SlotChannel(int slot) {
+    return slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void InstallFontSubstitutions() {
+    // The metric twins keep every text inside the boxes the layout was made for; without them
+    // fontconfig falls back to DejaVu, which is wider.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QPixmap LampPixmap(const char* file) {
+    // Sharp lamps on high-density screens: the 2x drawing, laid out at the 1x size.
+    const bool dense = qApp->devicePixelRatio() > 1.0;
+    QPixmap pixmap(QStringLiteral(":/lamps/%1%2.png")
+                       .arg(Latin1(file), dense ? QStringLiteral("@2x") : QString()));
+    if (dense)
+        pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
+}
+
+// Radio buttons and check boxes that read naturally on black: a dark indicator, lit lime when
+// chosen, in the colours of the lamps and marks.
+void SetIndicatorColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, QColor(24, 24, 24));
+    palette.setColor(QPalette::Text, kLime);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    // The style draws the indicator's outline a shade darker than this; the widget itself
+    // fills no background, so the window's black still shows around it.
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    widget->setPalette(palette);
+}
+
+void CreateLabels(TClientArea& client) {
+    for (const auto& layout : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(layout.text), client.area);
+        label->setObjectName(Latin1(layout.name));
+        const QString family = layout.family ? Latin1(layout.family) : client.area->font().family();
+        label->setFont(PixelFont(family, layout.pixelSize, layout.bold, layout.italic));
+        SetTextColour(label, layout.colour);
+        label->setAutoFillBackground(layout.opaque);
+        label->move(layout.left, layout.top);
+        label->adjustSize();
+        if (layout.row)
+            client.rowLabels[ChannelIndex(*layout.row)] = label;
+    }
+}
+
+void CreatePictures(TClientArea& client) {
+    for (const auto& layout : kPictures) {
+        auto* picture = new QLabel(client.area);
+        picture->setObjectName(Latin1(layout.name));
+        picture->setAccessibleName(Translated(layout.accessibleName));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(LampPixmap(layout.file));
+        picture->setGeometry(layout.box);
+        if (layout.member)
+            client.*layout.member = picture;
+    }
+}
+
+void CreateSelector(TClientArea& client) {
+    client.selector = new QGroupBox(QStringLiteral(" Selection from the Set  "), client.area);
+    client.selector->setObjectName(QStringLiteral("RadioGroup1"));
+    client.selector->setGeometry(kSelectorBox);
+    client.selectorItems = new QButtonGroup(client.area);
+    client.selectorItems->setExclusive(true);
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        auto* item = new QRadioButton(QString::number(sequence), client.selector);
+        item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(sequence));
+        item->setAccessibleName(Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1"))
+                                    .arg(sequence));
+        item->setGeometry(
+            QRect(kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight)
+                .translated(-kSelectorBox.topLeft()));
+        SetIndicatorColours(item);
+        client.selectorItems->addButton(item, sequence);
+        client.items[static_cast<std::size_t>(sequence)] = item;
+    }
+}
+
+void CreateSlotFields(TClientArea& client) {
+    // Children of the client area rather than of the selector, so the selector's tooltip does
+    // not show over them; created after it, so they lie over its frame.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const int sequence = slot / 2;
+        const TChannel channel = SlotChannel(slot);
+        auto* field = new QLineEdit(client.area);
+        field->setObjectName(SlotFieldName(slot));
+        field->setAccessibleName(
+            Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1, %2 text"))
+                .arg(sequence)
+                .arg(ChannelName(channel)));
+        field->setReadOnly(true);
+        field->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
+        field->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; "
+                                            "border: 1px solid black; "
+                                            "padding: 0px 1px; }"));
+        field->setGeometry(kSlotFieldLeft,
+                           kFlash1FieldTop + kItemHeight * sequence +
+                               (channel == TChannel::Flash2 ? kFlash2FieldOffset : 0),
+                           kSlotFieldWidth, kSlotFieldHeight);
+        client.slotFields[static_cast<std::size_t>(slot)] = field;
+    }
+}
+
+void CreateStepBoxes(TClientArea& client) {
+    for (int index = 0; index < 2 * kStepCount; ++index) {
+        const TChannel channel = StepBoxChannel(index);
+        const int step = index % kStepCount;
+        auto* box = new QCheckBox(client.area);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
+        box->setAccessibleName(Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "%1, step %2"))
+                                   .arg(ChannelName(channel))
+                                   .arg(step + 1));
+        int width = kStepBoxWidth;
+        if (index == kStepCount - 1)
+            width = kLastFlash1BoxWidth;
+        else if (index == 2 * kStepCount - 1)
+            width = kLastFlash2BoxWidth;
+        box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
+                         kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
+        SetIndicatorColours(box);
+        client.stepBoxes[static_cast<std::size_t>(index)] = box;
+    }
+    std::array<int, kStepCount> columnLefts{};
+    for (std::size_t step = 0; step < columnLefts.size(); ++step)
+        columnLefts[step] = kStepBoxLefts[step] - kStepBoxLefts[0];
+    client.stepMarks = new TStepMarks(columnLefts, client.area);
+    client.stepMarks->setGeometry(kStepBoxLefts[0], kStepMarksTop,
+                                  kStepBoxLefts.back() + kLastFlash1BoxWidth - kStepBoxLefts[0],
+                                  kStepMarksHeight);
+}
+
+void CreateButtons(TClientArea& client) {
+    for (const auto& layout : kButtons) {
+        auto* button = new QPushButton(Latin1(layout.text), client.area);
+        button->setObjectName(Latin1(layout.name));
+        button->setGeometry(layout.box);
+        client.*layout.member = button;
+    }
+}
+
+void SetTabOrder(const TClientArea& client) {
+    std::vector<QWidget*> order(client.items.begin(), client.items.end());
+    order.push_back(client.slotFields[0]);
+    order.push_back(client.slotFields[1]);
+    for (int sequence = 1; sequence < kSequenceCount; ++sequence)
+        order.push_back(client.slotFields[static_cast<std::size_t>(2 * sequence)]);
+    for (int sequence = 1; sequence < kSequenceCount; ++sequence)
+        order.push_back(client.slotFields[static_cast<std::size_t>(2 * sequence + 1)]);
+    order.insert(order.end(), client.stepBoxes.begin(), client.stepBoxes.end());
+    order.insert(order.end(), {client.applyButton, client.loadButton, client.saveButton});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace
+
+TChannel StepBoxChannel(int boxIndex) {
+    return boxIndex < kStepCount ? TChannel::Flash1 : TChannel::Flash2;
+}
+
+QString ChannelName(TChannel channel) {
+    return QStringLiteral("Flash %1").arg(ChannelIndex(channel) + 1);
+}
+
+TClientArea BuildClientArea(QMainWindow& window) {
+    InstallFontSubstitutions();
+    window.setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+
+    // Every control sits at its absolute position in the client area, below the menu bar.
+    TClientArea client;
+    client.area = new QWidget(&window);
+    client.area->setObjectName(QStringLiteral("ClientArea"));
+    client.area->setAutoFillBackground(true);
+    client.area->setFixedSize(kClientWidth, kClientHeight);
+    window.setCentralWidget(client.area);
+    // Not resizable by dragging: the window is exactly the menu bar and the client area.
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateLabels(client);
+    CreatePictures(client);
+    CreateSelector(client);
+    CreateSlotFields(client);
+    CreateStepBoxes(client);
+    CreateButtons(client);
+    SetTabOrder(client);
+    return client;
+}
+
+} // namespace gx5
