@@ -1,5 +1,7 @@
 #include "SetFileActions.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 #include <utility>
@@ -55,8 +57,9 @@ void TSetFileActions::ReportFailure(const QString& path, const std::exception& f
     // Whatever went wrong inside a load or a save, running out of memory included, is that
     // operation's one error, never a raw exception text.
     const QString reason = dynamic_cast<const std::bad_alloc*>(&failure)
-                               ? QStringLiteral("Not enough memory")
-                               : QString::fromLocal8Bit(failure.what());
+                               ? QCoreApplication::translate("gx5::TSetFileError",
+                                                             "Not enough memory")
+                               : QCoreApplication::translate("gx5::TSetFileError", failure.what());
     m_dialogs.ShowIoError(path, reason);
 }
 

@@ -60,7 +60,7 @@ std::string Reason(int error) {
 }
 
 [[noreturn]] void FailNotRegular() {
-    throw TSetFileError("Not a regular file");
+    throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError", "Not a regular file"));
 }
 
 class TFileDescriptor {
@@ -264,7 +264,9 @@ std::string ReadWhole(int fd, std::size_t budget) {
             return bytes;
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
         if (bytes.size() > budget)
-            throw TSetFileError("The file is too large to keep a copy of while saving over it");
+            throw TSetFileError(QT_TRANSLATE_NOOP(
+                "gx5::TSetFileError",
+                "The file is too large to keep a copy of while saving over it"));
     }
 }
 
@@ -336,7 +338,8 @@ TSlotTexts ReadSetFileFrom(const QString& path) {
                 Fail(errno);
             if (more == 0)
                 break;
-            throw TSetFileError("The first 16 lines are longer than 64 MiB");
+            throw TSetFileError(
+                QT_TRANSLATE_NOOP("gx5::TSetFileError", "The first 16 lines are longer than 64 MiB"));
         }
         const std::size_t wanted = std::min(chunk.size(), kLoadBudgetBytes - total);
         const ssize_t got = Sys([&] { return ::read(fd.Get(), chunk.data(), wanted); });

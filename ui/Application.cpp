@@ -22,7 +22,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         ShowErrorReport(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        ShowErrorReport(QStringLiteral("Unexpected failure"));
+        ShowErrorReport(QCoreApplication::translate("gx5::TApplication", "Unexpected failure"));
     }
     return false;
 }

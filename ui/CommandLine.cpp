@@ -10,20 +10,28 @@
 
 namespace gx5 {
 
+namespace {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("gx5::TCommandLine", text);
+}
+
+} // namespace
+
 TStartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Simulator and editor for the flash sequences of the Glimmerix Light "
-                       "Unit (GX-5, GX-5X, GX-5XL)."));
+        Translated("Simulator and editor for the flash sequences of the Glimmerix Light "
+                   "Unit (GX-5, GX-5X, GX-5XL)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A set file to load at start-up."),
+                                 Translated("A set file to load at start-up."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs(qPrintable(QStringLiteral("%1: give at most one set file\n\n")
+        std::fputs(qPrintable(Translated("%1: give at most one set file\n\n")
                                   .arg(QCoreApplication::applicationName())),
                    stderr);
         parser.showHelp(1);

@@ -1,6 +1,7 @@
 #include "StepMarks.h"
 
 #include <QPaintEvent>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace gx5 {
@@ -19,7 +20,7 @@ const QColor kDim(0, 72, 0);
 TStepMarks::TStepMarks(const std::array<int, 16>& columnLefts, QWidget* parent)
     : QWidget(parent), m_columnLefts(columnLefts) {
     setObjectName(QStringLiteral("StepMarks"));
-    setAccessibleName(QStringLiteral("Playing step"));
+    setAccessibleName(QCoreApplication::translate("gx5::TStepMarks", "Playing step"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Paints every pixel itself, so a tick repaints two small marks and nothing beneath them.
@@ -34,7 +35,7 @@ void TStepMarks::ShowStep(int step) {
     m_step = step;
     if (m_step > 0)
         update(MarkRect(m_step));
-    setAccessibleDescription(step > 0 ? QStringLiteral("Step %1").arg(step) : QString());
+    setAccessibleDescription(step > 0 ? QCoreApplication::translate("gx5::TStepMarks", "Step %1").arg(step) : QString());
 }
 
 QRect TStepMarks::MarkRect(int step) const {
