@@ -32,14 +32,18 @@ cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 playing_cpu() {
     local pattern=$1 before after
     shift
-    "$@" >/dev/null 2>&1 &
+    "$@" >"$WORK/playing.log" 2>&1 &
     APP_PID=$!
     wait_for_window "$pattern" 1500 "$APP_PID" >/dev/null
     sleep 1
     before=$(cpu_ns "$APP_PID")
     sleep "$seconds"
     after=$(cpu_ns "$APP_PID")
-    kill "$APP_PID"
+    if ! kill "$APP_PID" 2>/dev/null; then
+        echo "$* ended while playing:" >&2
+        cat "$WORK/playing.log" >&2
+        exit 1
+    fi
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=
     awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f\n", 100 * ns / 1e9 / s }'

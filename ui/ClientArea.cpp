@@ -152,6 +152,9 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool it
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
+    // Every character a field or label can show is in the Liberation fonts themselves; asking
+    // fontconfig for fallback fonts cost more at start-up than the rest of the fonts together.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
