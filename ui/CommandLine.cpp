@@ -2,9 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "Unit1.h"
 
@@ -17,6 +20,28 @@ QString Translated(const char* text) {
 }
 
 } // namespace
+
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argument, option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void AnswerWithText(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
+    ParseCommandLine(QCoreApplication::arguments());
+    // Only a mistake in the options comes back here: help and version have ended the program.
+    std::exit(1);
+}
 
 TStartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;

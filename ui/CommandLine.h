@@ -14,6 +14,15 @@ struct TStartOptions {
     std::optional<QString> setFile;
 };
 
+// Whether the arguments ask only for text, --help or --version, which needs no window. Read
+// from argv itself, before any application object exists, so that no display is needed.
+bool AsksOnlyForText(int argc, char** argv);
+
+// Answers --help or --version (and any mistake on the command line) with no display: on
+// Qt's offscreen platform, which still takes Qt's own options off the command line. Ends the
+// program.
+[[noreturn]] void AnswerWithText(int argc, char** argv);
+
 // Reads the program's arguments (Qt's own options are taken by the application object before
 // this sees them). --help and --version print and end the program, as does a mistake.
 TStartOptions ParseCommandLine(const QStringList& arguments);

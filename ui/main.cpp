@@ -3,6 +3,8 @@
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
+    if (gx5::AsksOnlyForText(argc, argv))
+        gx5::AnswerWithText(argc, argv);
     gx5::TApplication application(argc, argv);
     const gx5::TStartOptions options = gx5::ParseCommandLine(QCoreApplication::arguments());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
