@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "Application.h"
@@ -42,6 +43,38 @@ private slots:
         QVERIFY(QColor(image.pixel(26, 27)).red() > 150);
         QVERIFY(QColor(image.pixel(4, 60)).lightness() < 60);
         QCOMPARE(QApplication::windowIcon().availableSizes(), offered);
+    }
+
+    void fittedWindowPosition_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QSize window(608, 455);
+        QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(436, 133);
+        QTest::newRow("exactly fits") << window << QRect(0, 0, 1044, 588) << QPoint(436, 133);
+        QTest::newRow("too narrow") << window << QRect(0, 0, 1000, 600) << QPoint(392, 133);
+        QTest::newRow("too low") << window << QRect(0, 0, 1280, 500) << QPoint(436, 45);
+        QTest::newRow("panel on the left") << window << QRect(500, 0, 1000, 800)
+                                           << QPoint(500, 133);
+        QTest::newRow("larger than the area") << window << QRect(0, 20, 400, 300)
+                                              << QPoint(0, 20);
+    }
+
+    void fittedWindowPosition() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(FittedWindowPosition(QPoint(436, 133), size, available), expected);
+    }
+
+    // Run with a 2000-pixel-wide screen at twice the scale (1000 x 600 logical pixels).
+    void windowMovesJustEnoughToFitTheScreen() {
+        TForm1 form(&m_dialogs);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        if (available.width() >= 436 + form.width())
+            QSKIP("the screen is wide enough for the window's own corner");
+        QCOMPARE(form.pos(), QPoint(available.right() + 1 - form.width(), 133));
+        QCOMPARE(form.size(), QSize(608, 434 + form.menuBar()->height()));
     }
 
     void aboutBoxNamesProgramVersionLicenceAndPurpose() {

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -72,6 +73,14 @@ QString SetFolderFor(const QString& programFolder) {
     return documents;
 }
 
+QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available) {
+    const auto fit = [](int at, int length, int start, int end) {
+        return std::max(start, std::min(at, end - length));
+    };
+    return {fit(preferred.x(), size.width(), available.left(), available.left() + available.width()),
+            fit(preferred.y(), size.height(), available.top(), available.top() + available.height())};
+}
+
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -84,9 +93,13 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GX-5 Simulator"));
     m_client = BuildClientArea(*this);
-    move(kWindowPosition);
     m_rowMenus = BuildMenuBar(*this, m_undoStack);
     layout()->activate(); // the fixed size holds from the start, not only once shown
+    // A fixed window that ran off the screen could never be reached: on a small screen, or at
+    // a large scale, it moves just enough to fit.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(screen ? FittedWindowPosition(kWindowPosition, size(), screen->availableGeometry())
+                : kWindowPosition);
     ConnectEvents();
     ShowSet();
     FormCreate();

@@ -23,6 +23,11 @@ namespace gx5 {
 // first save can work.
 QString SetFolderFor(const QString& programFolder);
 
+// Where a window of this size opens: at the preferred corner when the whole window fits the
+// available area there, otherwise moved just enough to fit (never resized); a window larger
+// than the area keeps its top-left corner inside it.
+QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available);
+
 // The main window and owner of all state: the Set with its editor, the player, the remembered
 // set file name and the undo history. Its client area, 608 x 434, holds every control of the
 // layout (built in ClientArea.cpp); the menu bar sits above it (MenuBar.cpp). Handlers make one
