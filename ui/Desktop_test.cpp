@@ -1,7 +1,9 @@
 // The program as a desktop citizen: command line, About box, icon, dialog folder, looks.
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -9,6 +11,7 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "MenuBar.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -43,6 +46,43 @@ private slots:
         QVERIFY(QColor(image.pixel(26, 27)).red() > 150);
         QVERIFY(QColor(image.pixel(4, 60)).lightness() < 60);
         QCOMPARE(QApplication::windowIcon().availableSizes(), offered);
+    }
+
+    // The menus are built from one table; every row of it must be in the window as it says.
+    void menusHoldEveryCommandOfTheTable() {
+        TForm1 form(&m_dialogs);
+        for (const TMenuCommand& command : MenuCommands()) {
+            if (!command.name)
+                continue;
+            auto* action = form.findChild<QAction*>(QLatin1String(command.name));
+            QVERIFY2(action, command.name);
+            QVERIFY2(action->text().startsWith(MenuText(command.text)), command.name);
+            QCOMPARE(action->shortcuts(), MenuKeys(command));
+            QVERIFY2(!action->associatedObjects().isEmpty(), command.name);
+        }
+    }
+
+    // A screen reader speaks a row tool's name alone; its key is the action's own, shown by
+    // the menu beside it.
+    void rowMenuItemsHaveCleanNamesAndTheirOwnKeys() {
+        TForm1 form(&m_dialogs);
+        for (int number : {1, 2}) {
+            auto* menu = form.findChild<QMenu*>(QStringLiteral("Flash%1Menu").arg(number));
+            QVERIFY(menu);
+            QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(accessibleMenu);
+            QStringList names;
+            for (int i = 0; i < accessibleMenu->childCount(); ++i)
+                names << accessibleMenu->child(i)->text(QAccessible::Name);
+            QVERIFY2(names.contains(QStringLiteral("Rotate Left")), qPrintable(names.join(u'|')));
+            QVERIFY(names.contains(QStringLiteral("Rotate Right")));
+            for (const QString& name : names)
+                QVERIFY2(!name.contains(u'\t'), qPrintable(name));
+            auto* rotateLeft =
+                form.findChild<QAction*>(QStringLiteral("Flash%1RotateLeftAction").arg(number));
+            QCOMPARE(rotateLeft->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Left));
+            QCOMPARE(rotateLeft->shortcutContext(), Qt::WidgetShortcut);
+        }
     }
 
     void fittedWindowPosition_data() {

@@ -136,10 +136,13 @@ QMenu* BuildRowMenu(TForm1& form, TChannel channel) {
         QString text = MenuText(command.text);
         if (text.contains(QLatin1String("%1")))
             text = text.arg(number);
-        // Shown only: the step boxes take these keys for their own row.
-        if (HasKey(command.key))
-            text += QLatin1Char('\t') + QKeySequence(command.key).toString(QKeySequence::NativeText);
         QAction* action = menu->addAction(text);
+        if (HasKey(command.key)) {
+            // Shown in the menu as the action's own key, but taken only while the menu itself
+            // has the focus: on a step box these keys work the box's own row.
+            action->setShortcut(command.key);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
         action->setObjectName(
             QStringLiteral("Flash%1%2Action").arg(number).arg(QLatin1String(command.name)));
         QObject::connect(action, &QAction::triggered, &form,
