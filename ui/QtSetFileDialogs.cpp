@@ -6,6 +6,12 @@
 
 namespace gx5 {
 
+namespace {
+
+constexpr int kLongestShownPathPixels = 480;
+
+} // namespace
+
 TQtSetFileDialogs::TQtSetFileDialogs(QWidget* parent) : m_parent(parent) {}
 
 std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
@@ -30,7 +36,14 @@ void TQtSetFileDialogs::ShowIoError(const QString& path, const QString& reason) 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("File I/O error."), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("IoErrorBox"));
-    box.setInformativeText(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), reason));
+    // A long path is cut in the middle, where its folders are least telling, so the box stays
+    // a box; the whole path is in the details.
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString elided =
+        box.fontMetrics().elidedText(shown, Qt::ElideMiddle, kLongestShownPathPixels);
+    box.setInformativeText(QStringLiteral("%1\n%2").arg(elided, reason));
+    if (elided != shown)
+        box.setDetailedText(shown);
     box.exec();
 }
 

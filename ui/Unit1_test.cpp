@@ -555,6 +555,28 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
+    // A path of any length leaves the box a box: cut in the middle, whole in the details.
+    void ioErrorBoxCutsALongPathInTheMiddle() {
+        TQtSetFileDialogs dialogs(nullptr);
+        const QString path = QStringLiteral("/home/ann/") + QString(40, u'd').append(u'/').repeated(12) +
+                             QStringLiteral("Set1.txt");
+        QString informative, details;
+        int width = 0;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            informative = box->informativeText();
+            details = box->detailedText();
+            width = box->width();
+            box->accept();
+        });
+        dialogs.ShowIoError(path, QStringLiteral("Permission denied"));
+        QVERIFY(watch.Seen());
+        QVERIFY2(informative.startsWith(QStringLiteral("/home/ann/")), qPrintable(informative));
+        QVERIFY(informative.contains(QStringLiteral("…")));
+        QVERIFY(informative.endsWith(QStringLiteral("/Set1.txt\nPermission denied")));
+        QCOMPARE(details, path);
+        QVERIFY2(width < 700, qPrintable(QString::number(width)));
+    }
+
     // Under a file size limit an over-size write must be a failed save, not a signal that ends
     // the program and the user's work with it. The child inherits the application's handling.
     void saveBeyondTheFileSizeLimitFailsWithoutKillingTheProgram() {
