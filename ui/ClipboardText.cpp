@@ -7,8 +7,10 @@
 
 namespace gx5 {
 
-TSlotTexts ClipboardLines(int count) {
+std::optional<TSlotTexts> ClipboardLines(int count) {
     const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > kLongestClipboardText)
+        return std::nullopt;
     qsizetype end = -1;
     for (int line = 0; line < count; ++line) {
         end = text.indexOf(QLatin1Char('\n'), end + 1);

@@ -1,44 +1,62 @@
 #include "CodePage.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
-#include <optional>
+#include <array>
 
 namespace gx5 {
 
 namespace {
 
-constexpr const char* kCodePage = "windows-1250";
+// The code page both ways as tables, made once from Qt's own converter: a paste of a long
+// text is then one lookup per character, not a converter call.
+struct TCodePageTables {
+    std::array<char16_t, 256> toUnicode{};
+    std::array<char, 0x10000> fromUnicode{};
+
+    TCodePageTables() {
+        fromUnicode.fill('?');
+        for (int byte = 0; byte < 256; ++byte) {
+            QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+            const char single = static_cast<char>(byte);
+            const QString character = decoder.decode(QByteArrayView(&single, 1));
+            const bool mapped = !decoder.hasError() && character.size() == 1 &&
+                                character[0] != QChar::ReplacementCharacter;
+            toUnicode[static_cast<std::size_t>(byte)] =
+                mapped ? character[0].unicode() : char16_t{QChar::ReplacementCharacter};
+            if (mapped)
+                fromUnicode[character[0].unicode()] = single;
+        }
+    }
+};
+
+const TCodePageTables& Tables() {
+    static const TCodePageTables tables;
+    return tables;
+}
 
 } // namespace
 
 QString DecodeSlotText(std::string_view bytes) {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const auto& toUnicode = Tables().toUnicode;
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(toUnicode[static_cast<unsigned char>(byte)]);
+    return text;
 }
 
 std::string EncodeSlotText(QStringView text) {
-    // One character at a time: the converter's own substitute for a character it cannot map
-    // may be 0x1A, which a set file reads as the end of a line.
-    std::optional<QStringEncoder> encoder(std::in_place, kCodePage,
-                                          QStringConverter::Flag::Stateless);
+    // A character the code page lacks becomes "?", also one outside the Basic Multilingual
+    // Plane, which takes two UTF-16 units.
+    const auto& fromUnicode = Tables().fromUnicode;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype at = 0; at < text.size();) {
-        const bool pair =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        const QStringView character = text.mid(at, pair ? 2 : 1);
-        at += character.size();
-        const QByteArray encoded = encoder->encode(character);
-        const bool held = !encoder->hasError() && encoded.size() == 1 &&
-                          (encoded[0] != '\x1A' || character[0] == QChar(0x1A)) &&
-                          (encoded[0] != '?' || character[0] == QLatin1Char('?'));
-        bytes.push_back(held ? encoded[0] : '?');
-        // An error stays with the converter, resetState() included: the next character
-        // gets a fresh one.
-        if (!held)
-            encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        bytes.push_back(character.isSurrogate() ? '?' : fromUnicode[character.unicode()]);
     }
     return bytes;
 }

@@ -6,11 +6,13 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QUndoStack>
 
 #include <random>
 
 #include "Application.h"
+#include "ClipboardText.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -260,6 +262,9 @@ private slots:
         row("sequence: one line", "RadioGroup1Item0", "OOOO", "OOOO", "");
         // "Ś" is 0x8C in the code page; "Ω" is not in it and becomes "?".
         row("sequence: code page", "RadioGroup1Item0", "ŚO\nΩ€", "ŚO", "?€");
+        // A character outside the Basic Multilingual Plane is one character: one "?".
+        row("sequence: emoji", "RadioGroup1Item0", "O\U0001F600O\n\U0001F4A1", "O?O", "?");
+        row("sequence: control characters kept", "RadioGroup1Item0", "\x1A?\nx", "\x1A?", "x");
     }
 
     void clipboardCarriesRowsAndSequences() {
@@ -304,6 +309,32 @@ private slots:
         } else {
             QCOMPARE(copied, flash1 + u'\n' + flash2);
         }
+    }
+
+    // A clipboard beyond the bound is refused with a message, changing nothing; one at the
+    // bound is pasted.
+    void pasteRefusesAnOversizedClipboard() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        c.items[0]->setFocus();
+        QGuiApplication::clipboard()->setText(QString(kLongestClipboardText + 1, u'O'));
+        QString message;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        form->PasteClick();
+        QVERIFY(watch.Seen());
+        QVERIFY2(message.contains(QStringLiteral("clipboard")), qPrintable(message));
+        QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
+        QCOMPARE(form->UndoStack().count(), 0);
+
+        QGuiApplication::clipboard()->setText(QString(kLongestClipboardText - 2, u'-') + u'\n' +
+                                              QStringLiteral("O"));
+        form->PasteSequenceClick();
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1).size(),
+                 std::size_t(kLongestClipboardText - 2));
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("O"));
     }
 
     void copyingASequenceKeepsItsBytes() {

@@ -257,8 +257,11 @@ void TForm1::CopyRowClick(TChannel channel) {
 }
 
 void TForm1::PasteRowClick(TChannel channel) {
+    const std::optional<TSlotTexts> lines = ClipboardLines(1);
+    if (!lines)
+        return ShowClipboardTooLong();
     Edit(tr("Paste into %1").arg(ChannelName(channel)),
-         [&] { m_editor.PasteRow(channel, ClipboardLines(1)[0]); });
+         [&] { m_editor.PasteRow(channel, (*lines)[0]); });
     ShowSteps();
 }
 
@@ -269,10 +272,10 @@ void TForm1::CopySequenceClick() {
 }
 
 void TForm1::PasteSequenceClick() {
-    Edit(tr("Paste Sequence"), [&] {
-        const TSlotTexts lines = ClipboardLines(2);
-        m_editor.PasteSequence(lines[0], lines[1]);
-    });
+    const std::optional<TSlotTexts> lines = ClipboardLines(2);
+    if (!lines)
+        return ShowClipboardTooLong();
+    Edit(tr("Paste Sequence"), [&] { m_editor.PasteSequence((*lines)[0], (*lines)[1]); });
     ShowSet();
     ShowSteps();
 }
@@ -316,6 +319,15 @@ std::optional<TChannel> TForm1::FocusedStepRow() const {
 
 bool TForm1::SelectorHasFocus() const {
     return std::find(m_client.items.begin(), m_client.items.end(), QApplication::focusWidget()) != m_client.items.end();
+}
+
+void TForm1::ShowClipboardTooLong() {
+    QMessageBox box(QMessageBox::Information, tr("Paste"),
+                    tr("The clipboard holds more than %L1 characters, more than a paste takes.")
+                        .arg(kLongestClipboardText),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ClipboardTooLongBox"));
+    box.exec();
 }
 
 void TForm1::RestoreState(const TEditorState& state) {

@@ -103,6 +103,7 @@ private:
     void ShowLamps();
     void ShowPlayingStep();
     void ShowPlaybackState();
+    void ShowClipboardTooLong();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
     TQtTickTimer m_ticks;
