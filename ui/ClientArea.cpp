@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "StepBoxStyle.h"
 #include "StepMarks.h"
 
 namespace gx5 {
@@ -271,6 +272,7 @@ void CreateStepBoxes(TClientArea& client) {
         box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
                          kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
         SetIndicatorColours(box);
+        box->setStyle(client.style);
         client.stepBoxes[static_cast<std::size_t>(index)] = box;
     }
     std::array<int, kStepCount> columnLefts{};
@@ -287,6 +289,7 @@ void CreateButtons(TClientArea& client) {
         auto* button = new QPushButton(Latin1(layout.text), client.area);
         button->setObjectName(Latin1(layout.name));
         button->setGeometry(layout.box);
+        button->setStyle(client.style);
         client.*layout.member = button;
     }
 }
@@ -334,6 +337,8 @@ TClientArea BuildClientArea(QMainWindow& window) {
     // Not resizable by dragging: the window is exactly the menu bar and the client area.
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    client.style = new TStepBoxStyle;
+    client.style->setParent(client.area);
     CreateLabels(client);
     CreatePictures(client);
     CreateSelector(client);

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace gx5 {
 
+class TStepBoxStyle;
 class TStepMarks;
 
 // Every control of the client area, 608 x 434 below the menu bar, as the window's handlers and
@@ -38,6 +39,7 @@ struct TClientArea {
     QLabel* flash1LeftLamp = nullptr;  // Image5
     QLabel* flash1RightLamp = nullptr; // Image9
     QLabel* flash2Lamp = nullptr;      // Image1
+    TStepBoxStyle* style = nullptr;    // of the step boxes and buttons
 };
 
 // Gives the window its black ground and fonts and fills its client area from the layout's

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include <random>
@@ -232,6 +233,70 @@ private slots:
         QVERIFY(c.StepBox(16)->isChecked());
         QCOMPARE(QApplication::focusWidget(), c.StepBox(1));
         QVERIFY(PlayerShowsRows(*form));
+    }
+
+    // The step boxes are a grid for the keyboard; Space still toggles, and nothing moves past
+    // the ends of a row.
+    void arrowKeysMoveAroundTheGridOfSteps_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right along row 1") << 5 << int(Qt::Key_Right) << 6;
+        QTest::newRow("left along row 2") << 20 << int(Qt::Key_Left) << 19;
+        QTest::newRow("right stops at the row's end") << 16 << int(Qt::Key_Right) << 16;
+        QTest::newRow("left stops at the row's start") << 17 << int(Qt::Key_Left) << 17;
+        QTest::newRow("down to Flash 2") << 5 << int(Qt::Key_Down) << 21;
+        QTest::newRow("up to Flash 1") << 21 << int(Qt::Key_Up) << 5;
+        QTest::newRow("up from Flash 1 to Flash 2") << 16 << int(Qt::Key_Up) << 32;
+        QTest::newRow("down from Flash 2 to Flash 1") << 32 << int(Qt::Key_Down) << 16;
+    }
+
+    void arrowKeysMoveAroundTheGridOfSteps() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        c.StepBox(from)->setFocus();
+        QTest::keyClick(c.StepBox(from), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), c.StepBox(to));
+        QCOMPARE(RowOf(*form, TChannel::Flash1), QStringLiteral("O---------------"));
+        QCOMPARE(RowOf(*form, TChannel::Flash2), QStringLiteral("--O-------------"));
+        QTest::keyClick(c.StepBox(to), Qt::Key_Space);
+        QCOMPARE(c.StepBox(to)->isChecked(), to != 1 && to != 19);
+    }
+
+    // The focused step box and button wear a lime frame, plainly visible on black; every box
+    // shows its indicator whole, the bottom edge included.
+    void focusIsALimeFrameAndIndicatorsShowWhole() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        const QColor lime(0, 255, 0);
+        const auto hasLime = [&](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == lime)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!hasLime(c.StepBox(5)));
+        c.StepBox(5)->setFocus();
+        QVERIFY(hasLime(c.StepBox(5)));
+        auto* apply = form->findChild<QPushButton*>(QStringLiteral("ApplyBtn"));
+        QVERIFY(!hasLime(apply));
+        apply->setFocus();
+        QVERIFY(hasLime(apply));
+
+        // The indicator's outline runs along the box's last pixel row, not below it.
+        const QImage box = c.StepBox(6)->grab().toImage();
+        const int bottom = box.height() - 1;
+        int lit = 0;
+        for (int x = 0; x < box.width(); ++x)
+            lit += qGray(box.pixel(x, bottom)) > 60 ? 1 : 0;
+        QVERIFY2(lit >= 8, qPrintable(QString::number(lit)));
     }
 
     void swapExchangesTheRows() {

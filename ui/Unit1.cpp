@@ -295,19 +295,33 @@ void TForm1::PasteClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool left = key->key() == Qt::Key_Left;
-        if (key->modifiers() == Qt::ControlModifier && (left || key->key() == Qt::Key_Right)) {
-            const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), watched);
-            if (box != m_client.stepBoxes.end()) {
-                RowToolClick(StepBoxChannel(static_cast<int>(box - m_client.stepBoxes.begin())),
-                             left ? TRowTool::RotateLeft : TRowTool::RotateRight);
-                return true;
-            }
-        }
+    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), watched);
+    if (event->type() != QEvent::KeyPress || box == m_client.stepBoxes.end())
+        return QMainWindow::eventFilter(watched, event);
+    // The step boxes are a grid: Left and Right move along the row, Up and Down to the other
+    // row at the same step; Ctrl+Left and Ctrl+Right rotate the box's row.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int index = static_cast<int>(box - m_client.stepBoxes.begin());
+    const int step = index % kStepCount;
+    const bool left = key->key() == Qt::Key_Left;
+    const bool right = key->key() == Qt::Key_Right;
+    if (key->modifiers() == Qt::ControlModifier && (left || right)) {
+        RowToolClick(StepBoxChannel(index), left ? TRowTool::RotateLeft : TRowTool::RotateRight);
+        return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return QMainWindow::eventFilter(watched, event);
+    int target = index;
+    if (left)
+        target = step > 0 ? index - 1 : index;
+    else if (right)
+        target = step < kStepCount - 1 ? index + 1 : index;
+    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+        target = index < kStepCount ? index + kStepCount : index - kStepCount;
+    else
+        return QMainWindow::eventFilter(watched, event);
+    m_client.stepBoxes[static_cast<std::size_t>(target)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 std::optional<TChannel> TForm1::FocusedStepRow() const {
