@@ -18,7 +18,8 @@ done
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
-        echo "Missing packages: ${missing[*]}; install them as root (sudo is not available)." >&2
+        echo "Missing packages: ${missing[*]}. sudo is not available: run" \
+            "su -c 'bash scripts/install-deps.sh' once as root, then this again as yourself." >&2
         exit 1
     fi
     echo "Installing with sudo: ${missing[*]}"
