@@ -20,6 +20,20 @@ TEST(SequenceSetTest, StartsWithTheDefaultSetInFileOrder) {
     EXPECT_EQ(set.Text(3, TChannel::Flash2), "--------O-O-----");
 }
 
+// Equality decides whether an edit is an undo step of its own, so a change in any one slot,
+// the first and the last included, makes two Sets differ.
+TEST(SequenceSetTest, SetsDifferByAnyOneSlot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const TSequenceSet original;
+        TSequenceSet changed = original;
+        EXPECT_EQ(changed, original);
+        changed.SetText(slot / 2, slot % 2 == 0 ? TChannel::Flash1 : TChannel::Flash2, "$1");
+        EXPECT_FALSE(changed == original);
+        EXPECT_FALSE(original == changed);
+    }
+}
+
 TEST(SequenceSetTest, SlotIndexFollowsFileOrder) {
     EXPECT_EQ(TSequenceSet::SlotIndex(0, TChannel::Flash1), 0);
     EXPECT_EQ(TSequenceSet::SlotIndex(0, TChannel::Flash2), 1);

@@ -216,6 +216,12 @@ TEST_F(HeldPlayerTest, SpeedChangesKeepThePhaseAndRestartTheInterval) {
         EXPECT_EQ(player.Register1(), reg);
         EXPECT_EQ(player.ShownStep(), step);
     }
+    // The speed already in use changes nothing: the next tick keeps its time.
+    for (TSpeed same : {TSpeed::Normal, TSpeed::Normal}) {
+        const int starts = ticks.Starts();
+        player.SetSpeed(same);
+        EXPECT_EQ(ticks.Starts(), starts);
+    }
     // Held, a new speed waits for the release.
     player.Hold();
     player.SetSpeed(TSpeed::Eighth);

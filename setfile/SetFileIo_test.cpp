@@ -145,7 +145,7 @@ TEST_F(SetFileIoTest, SaveKeepsModeBitsAndHardLinks) {
     const TKeepCase cases[] = {
         {"plain", 0644, false},           {"read-only", 0444, false},
         {"owner only", 0600, false},      {"setgid and sticky", 03664, false},
-        {"second hard link", 0640, true},
+        {"second hard link", 0640, true}, {"setgid, second hard link", 02664, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +171,21 @@ TEST_F(SetFileIoTest, SaveKeepsModeBitsAndHardLinks) {
         }
     }
     EXPECT_EQ(Entries().filter(QStringLiteral(".gx5sim-")), QStringList());
+}
+
+// Rewritten in place, a file that was longer than the new Set holds exactly the new bytes:
+// nothing of the old file's tail is left after them.
+TEST_F(SetFileIoTest, SaveInPlaceOverALongerFileLeavesNoOldTail) {
+    const std::string path = PathOf("long.txt");
+    const std::string longOld(5000, 'x');
+    WriteBytes(path, longOld);
+    const std::string other = path + ".link"; // a second link makes the save write in place
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+
+    WriteSetFileTo(QString::fromStdString(path), NewTexts());
+
+    EXPECT_EQ(ReadBytes(path), kNewBytes);
+    EXPECT_EQ(ReadBytes(other), kNewBytes);
 }
 
 TEST_F(SetFileIoTest, SaveKeepsOwnerAndGroupWhenRootSaves) {
