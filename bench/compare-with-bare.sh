@@ -4,10 +4,10 @@
 # times each, then CPU while playing for SECONDS seconds, CPU_RUNS times each (the bare
 # window with --play does the simulator's per-tick work). Prints the raw medians and
 # "start-up ratio R" and "playing CPU ratio R" (simulator / bare).
-# Usage: bash bench/compare-with-bare.sh [START_RUNS [CPU_RUNS [SECONDS]]]   (default 9 3 10)
+# Usage: bash bench/compare-with-bare.sh [START_RUNS [CPU_RUNS [SECONDS]]]   (default 15 3 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-start_runs=${1:-9}
+start_runs=${1:-15}
 cpu_runs=${2:-3}
 seconds=${3:-10}
 

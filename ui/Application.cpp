@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ErrorReport.h"
+#include "LazyIconStyle.h"
 #include "ProgramIcon.h"
 
 namespace gx5 {
@@ -11,6 +12,7 @@ namespace gx5 {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(GX5_VERSION));
     setWindowIcon(ProgramIcon());
+    setStyle(new TLazyIconStyle(style()));
     // Under a file size limit a write past it would otherwise kill the program, and the
     // user's unsaved work with it; ignored, it is a failed write that the save reports.
     std::signal(SIGXFSZ, SIG_IGN);

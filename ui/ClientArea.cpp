@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "RawPicture.h"
 #include "StepBoxStyle.h"
 #include "StepMarks.h"
 
@@ -104,6 +105,7 @@ constexpr int kSlotFieldWidth = 117;
 constexpr int kSlotFieldHeight = 20;
 constexpr int kFlash1FieldTop = 66; // sequence 0; each later one an item's height lower
 constexpr int kFlash2FieldOffset = 16;
+constexpr QMargins kSlotFieldTextMargins(2, 1, 2, 1);
 
 constexpr std::array<int, kStepCount> kStepBoxLefts = {28,  41,  54,  67,  82,  95,  108, 121,
                                                        137, 150, 163, 176, 191, 204, 217, 230};
@@ -162,8 +164,8 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool it
 QPixmap LampPixmap(const char* file) {
     // Sharp lamps on high-density screens: the 2x drawing, laid out at the 1x size.
     const bool dense = qApp->devicePixelRatio() > 1.0;
-    QPixmap pixmap(QStringLiteral(":/lamps/%1%2.png")
-                       .arg(Latin1(file), dense ? QStringLiteral("@2x") : QString()));
+    QPixmap pixmap = QPixmap::fromImage(ReadRawPicture(
+        QStringLiteral(":/lamps/%1%2.raw").arg(Latin1(file), dense ? QStringLiteral("@2x") : QString())));
     if (dense)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
@@ -233,6 +235,9 @@ void CreateSelector(TClientArea& client) {
 void CreateSlotFields(TClientArea& client) {
     // Children of the client area rather than of the selector, so the selector's tooltip does
     // not show over them; created after it, so they lie over its frame.
+    QPalette fieldPalette = client.area->palette();
+    fieldPalette.setColor(QPalette::Base, Qt::black);
+    fieldPalette.setColor(QPalette::Text, Qt::white);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int sequence = slot / 2;
         const TChannel channel = SlotChannel(slot);
@@ -244,9 +249,12 @@ void CreateSlotFields(TClientArea& client) {
                 .arg(ChannelName(channel)));
         field->setReadOnly(true);
         field->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
-        field->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; "
-                                            "border: 1px solid black; "
-                                            "padding: 0px 1px; }"));
+        // White on black with no frame; the margins keep the text where a black one-pixel
+        // border and a pixel of padding put it. A palette, not a style sheet: sixteen style
+        // sheets were a noticeable part of the start-up.
+        field->setFrame(false);
+        field->setTextMargins(kSlotFieldTextMargins);
+        field->setPalette(fieldPalette);
         field->setGeometry(kSlotFieldLeft,
                            kFlash1FieldTop + kItemHeight * sequence +
                                (channel == TChannel::Flash2 ? kFlash2FieldOffset : 0),

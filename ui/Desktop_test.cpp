@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "MenuBar.h"
+#include "RawPicture.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -38,14 +39,18 @@ private slots:
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QImage image = icon.pixmap(size, size).toImage();
             QCOMPARE(image.size(), QSize(size, size));
-            QCOMPARE(image, QImage(QStringLiteral(":/icons/gx5sim-%1.png").arg(size))
-                                .convertToFormat(image.format()));
+            QCOMPARE(image,
+                     QImage(QStringLiteral(GX5_UI_SOURCE_DIR "/icons/gx5sim-%1.png").arg(size))
+                         .convertToFormat(image.format()));
         }
         // The lamp drawing: a lit red dome near the middle, on a dark ground.
         const QImage image = icon.pixmap(64, 64).toImage();
         QVERIFY(QColor(image.pixel(26, 27)).red() > 150);
         QVERIFY(QColor(image.pixel(4, 60)).lightness() < 60);
         QCOMPARE(QApplication::windowIcon().availableSizes(), offered);
+        // A picture that is not there, or not whole, is no picture rather than garbage.
+        QVERIFY(ReadRawPicture(QStringLiteral(":/icons/gx5sim-16.png")).isNull());
+        QVERIFY(!ReadRawPicture(QStringLiteral(":/icons/gx5sim-16.raw")).isNull());
     }
 
     // The menus are built from one table; every row of it must be in the window as it says.

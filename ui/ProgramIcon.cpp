@@ -7,6 +7,8 @@
 #include <array>
 #include <map>
 
+#include "RawPicture.h"
+
 namespace gx5 {
 
 namespace {
@@ -29,7 +31,8 @@ public:
         }
         QPixmap& loaded = m_loaded[rendering];
         if (loaded.isNull())
-            loaded.load(QStringLiteral(":/icons/gx5sim-%1.png").arg(rendering));
+            loaded = QPixmap::fromImage(
+                ReadRawPicture(QStringLiteral(":/icons/gx5sim-%1.raw").arg(rendering)));
         if (loaded.size() == size)
             return loaded;
         return loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

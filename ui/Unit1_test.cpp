@@ -453,8 +453,11 @@ private slots:
         const struct {
             const char* name;
             QSize size;
-        } pictures[] = {{"Image3", {46, 63}}, {"Image4", {75, 68}}, {"Image7", {42, 39}},
-                        {"Image5", {31, 32}}, {"Image9", {31, 32}}, {"Image1", {31, 32}}};
+            const char* drawing;
+        } pictures[] = {{"Image3", {46, 63}, "green-lamp"},   {"Image4", {75, 68}, "red-lamp-large"},
+                        {"Image7", {42, 39}, "red-lamp-small"}, {"Image5", {31, 32}, "strobe-left"},
+                        {"Image9", {31, 32}, "strobe-right"},   {"Image1", {31, 32}, "strobe-centre"}};
+        const bool dense = qApp->devicePixelRatio() > 1.0;
         for (const auto& picture : pictures) {
             const QPixmap pixmap = c.Picture(picture.name)->pixmap();
             QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
@@ -463,6 +466,11 @@ private slots:
             const QImage image = pixmap.toImage();
             QVERIFY(!image.hasAlphaChannel());
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
+            // Exactly the drawing, pixel for pixel, though built in undecoded.
+            const QString drawing = QStringLiteral(GX5_UI_SOURCE_DIR "/assets/%1%2.png")
+                                        .arg(QLatin1String(picture.drawing),
+                                             dense ? QStringLiteral("@2x") : QString());
+            QCOMPARE(image, QImage(drawing).convertToFormat(image.format()));
         }
     }
 

@@ -1,11 +1,14 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "FontSetUp.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
     if (gx5::AsksOnlyForText(argc, argv))
         gx5::AnswerWithText(argc, argv);
+    std::thread fontSetUp = gx5::StartFontSetUp();
     gx5::TApplication application(argc, argv);
+    fontSetUp.join();
     const gx5::TStartOptions options = gx5::ParseCommandLine(QCoreApplication::arguments());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
     gx5::TForm1 form;

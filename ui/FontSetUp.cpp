@@ -1,0 +1,12 @@
+#include "FontSetUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace gx5 {
+
+std::thread StartFontSetUp() {
+    // Qt later asks fontconfig for the same configuration, which is then already loaded.
+    return std::thread([] { FcInit(); });
+}
+
+} // namespace gx5
