@@ -11,20 +11,11 @@ start_runs=${1:-15}
 cpu_runs=${2:-3}
 seconds=${3:-10}
 
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target gx5sim gx5_bare_window gx5_window_shown_probe >/dev/null
-
-source ui/e2e/xvfb.sh
-start_xvfb
-make_work_folder
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source bench/setup.sh gx5sim gx5_bare_window gx5_window_shown_probe
 simulator=build/ui/gx5sim
 bare=build/bench/gx5_bare_window
 probe=build/bench/gx5_window_shown_probe
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # CPU time of a process in nanoseconds, exact where /proc/PID/stat counts whole ticks.
 cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 

@@ -5,19 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target gx5sim gx5_window_tick_bench gx5_window_shown_probe >/dev/null
-
-source ui/e2e/xvfb.sh
-start_xvfb
-make_work_folder
+source bench/setup.sh gx5sim gx5_window_tick_bench gx5_window_shown_probe
 work=$WORK
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 program=build/ui/gx5sim
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
