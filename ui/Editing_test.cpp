@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUndoStack>
 
 #include <random>
 
@@ -392,7 +391,7 @@ private slots:
         QVERIFY(watch.Seen());
         QVERIFY2(message.contains(QStringLiteral("clipboard")), qPrintable(message));
         QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
-        QCOMPARE(form->UndoStack().count(), 0);
+        QCOMPARE(form->History().Count(), 0);
 
         QGuiApplication::clipboard()->setText(QString(kLongestClipboardText - 2, u'-') + u'\n' +
                                               QStringLiteral("O"));
@@ -445,7 +444,7 @@ private slots:
         m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\nx\r\n")};
         auto form = NewShownForm();
         FIND_CONTROLS(c, *form);
-        QVERIFY(!form->UndoStack().canUndo());
+        QVERIFY(!form->History().CanUndo());
         // Unapplied rows first, so that the selection and Apply steps have something to lose.
         form->RowToolClick(TChannel::Flash1, TRowTool::RotateRight);
         const TEditorState before = form->Editor().State();
@@ -484,7 +483,7 @@ private slots:
         const TEditorState edited = form->Editor().State();
         for (int item : {1, 4, 6})
             c.ClickItem(item);
-        QCOMPARE(form->UndoStack().count(), 2);
+        QCOMPARE(form->History().Count(), 2);
 
         form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
 
@@ -495,7 +494,7 @@ private slots:
         form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
         c.ClickItem(3);
         c.ClickItem(0);
-        QCOMPARE(form->UndoStack().count(), 0);
+        QCOMPARE(form->History().Count(), 0);
     }
 
     void applyShowsWhenStepsAreNotApplied() {
@@ -577,38 +576,63 @@ private slots:
                 c.ClickItem(pick(8));
                 break;
             }
-            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            const auto index = static_cast<std::size_t>(form->History().Index());
             states.resize(index + 1);
             shown.resize(index + 1);
             states[index] = form->Editor().State();
             shown[index] = Shown(c);
         }
-        const int steps = form->UndoStack().index();
+        const int steps = form->History().Index();
         QVERIFY2(steps > 100, qPrintable(QString::number(steps)));
 
-        while (form->UndoStack().canUndo()) {
+        while (form->History().CanUndo()) {
             form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
-            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            const auto index = static_cast<std::size_t>(form->History().Index());
             QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
             QVERIFY(Shown(c) == shown[index]);
             QVERIFY(PlayerShowsRows(*form));
         }
-        QCOMPARE(form->UndoStack().index(), 0);
-        while (form->UndoStack().canRedo()) {
+        QCOMPARE(form->History().Index(), 0);
+        while (form->History().CanRedo()) {
             form->findChild<QAction*>(QStringLiteral("RedoAction"))->trigger();
-            const auto index = static_cast<std::size_t>(form->UndoStack().index());
+            const auto index = static_cast<std::size_t>(form->History().Index());
             QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
             QVERIFY(Shown(c) == shown[index]);
         }
-        QCOMPARE(form->UndoStack().index(), steps);
+        QCOMPARE(form->History().Index(), steps);
     }
 
     void historyIsBounded() {
         TForm1 form(&m_dialogs);
         for (int i = 0; i < 1000; ++i)
             form.RowToolClick(TChannel::Flash1, TRowTool::RotateLeft);
-        QVERIFY(form.UndoStack().count() <= 300);
-        QVERIFY(form.UndoStack().count() >= 200);
+        QVERIFY(form.History().Count() <= 300);
+        QVERIFY(form.History().Count() >= 200);
+    }
+
+    // Loads of large Sets: the history keeps no more than 256 MiB of their texts, dropping the
+    // oldest loads, and the last load can still be undone.
+    void historyIsBoundedByTheTextsItHolds() {
+        QTemporaryDir folder;
+        constexpr qsizetype kLineBytes = qsizetype(6) << 20;
+        QStringList paths;
+        for (char step : {'O', '-'}) {
+            paths.append(folder.filePath(QStringLiteral("large-%1.txt").arg(QLatin1Char(step))));
+            QFile file(paths.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kLineBytes, step) + "\r\n");
+            for (int line = 1; line < 16; ++line)
+                file.write("O\r\n");
+        }
+
+        TForm1 form(&m_dialogs);
+        for (int load = 0; load < 60; ++load)
+            form.OpenSetFile(paths[load % 2]); // each load holds texts of its own
+        QVERIFY(form.History().HeldBytes() <= (std::size_t(256) << 20) + kLineBytes);
+        QVERIFY2(form.History().Count() < 60 && form.History().Count() >= 40,
+                 qPrintable(QString::number(form.History().Count())));
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("UndoAction"))->text(),
+                 QStringLiteral("&Undo Load Set"));
     }
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUndoStack>
 
 #include "Unit1.h"
 
@@ -43,9 +42,12 @@ const TMenuCommand kMenuCommands[] = {
      QKeySequence::UnknownKey, {Ctrl(Qt::Key_Q)}, [](TForm1& form, bool) { form.close(); }},
 
     {M::Edit, K::Undo, "UndoAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Undo"),
-     QKeySequence::Undo},
+     QKeySequence::Undo, {}, [](TForm1& form, bool) { form.UndoClick(); }, nullptr,
+     [](const TForm1& form) { return form.History().CanUndo(); }},
     {M::Edit, K::Redo, "RedoAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Redo"),
-     QKeySequence::UnknownKey, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Ctrl(Qt::Key_Y)}},
+     QKeySequence::UnknownKey, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Ctrl(Qt::Key_Y)},
+     [](TForm1& form, bool) { form.RedoClick(); }, nullptr,
+     [](const TForm1& form) { return form.History().CanRedo(); }},
     {M::Edit, K::Separator},
     {M::Edit, K::Command, "CopyAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Copy"),
      QKeySequence::Copy, {}, [](TForm1& form, bool) { form.CopyClick(); }},
@@ -188,7 +190,7 @@ QString MenuText(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
-std::array<QMenu*, 2> BuildMenuBar(TForm1& form, QUndoStack& undoStack) {
+std::array<QMenu*, 2> BuildMenuBar(TForm1& form) {
     QMenuBar* bar = form.menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
     AdoptDesktopLook(bar);
@@ -212,11 +214,7 @@ std::array<QMenu*, 2> BuildMenuBar(TForm1& form, QUndoStack& undoStack) {
                     menu->addMenu(rowMenu);
                 continue;
             case K::Undo:
-                action = undoStack.createUndoAction(&form, MenuText(command.text));
-                break;
             case K::Redo:
-                action = undoStack.createRedoAction(&form, MenuText(command.text));
-                break;
             case K::Command:
             case K::Checkable:
             case K::Choice:
@@ -247,6 +245,13 @@ void ShowMenuStates(TForm1& form) {
         if (!command.checked && !command.enabled)
             continue;
         auto* action = form.findChild<QAction*>(QLatin1String(command.name));
+        if (command.kind == K::Undo || command.kind == K::Redo) {
+            const std::string step = command.kind == K::Undo ? form.History().UndoName()
+                                                             : form.History().RedoName();
+            action->setText(step.empty() ? MenuText(command.text)
+                                         : MenuText(command.text) + QLatin1Char(' ') +
+                                               QString::fromStdString(step));
+        }
         if (command.checked)
             action->setChecked(command.checked(form));
         if (command.enabled)

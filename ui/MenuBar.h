@@ -9,7 +9,6 @@
 
 class QMainWindow;
 class QMenu;
-class QUndoStack;
 
 namespace gx5 {
 
@@ -21,7 +20,7 @@ enum class TMenuEntryKind {
     Command,   // a plain command
     Checkable, // shows a state of its own, on or off
     Choice,    // one of several in its menu, exactly one chosen
-    Undo,      // made by the undo history, which names the step
+    Undo,      // a command whose text names the step it takes back or makes again
     Redo,
     RowMenus,  // the Flash 1 and Flash 2 submenus
     Separator,
@@ -61,11 +60,12 @@ QList<QKeySequence> MenuKeys(const TMenuCommand& command);
 // The menus' texts as shown, translated for the user.
 QString MenuText(const char* text);
 
-// Fills the window's menu bar from the rows above; the undo history makes Undo and Redo.
-// Returns the two row menus, which the step boxes and row labels also open as context menus.
-std::array<QMenu*, 2> BuildMenuBar(TForm1& form, QUndoStack& undoStack);
+// Fills the window's menu bar from the rows above. Returns the two row menus, which the step
+// boxes and row labels also open as context menus.
+std::array<QMenu*, 2> BuildMenuBar(TForm1& form);
 
-// Shows each entry's checked and enabled state as the rows' questions answer it now.
+// Shows each entry's checked and enabled state as the rows' questions answer it now, and the
+// names of the steps Undo and Redo would take back or make again.
 void ShowMenuStates(TForm1& form);
 
 } // namespace gx5

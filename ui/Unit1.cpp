@@ -26,7 +26,6 @@
 
 #include "ClipboardText.h"
 #include "CodePage.h"
-#include "EditCommand.h"
 #include "MenuBar.h"
 #include "QtSetFileDialogs.h"
 #include "StepMarks.h"
@@ -41,8 +40,9 @@ constexpr QPoint kWindowPosition(436, 133);
 // the whole text, and nothing is ever read back from a field.
 constexpr std::size_t kMaxShownBytes = 32767;
 
-// Most steps the undo history keeps.
-constexpr int kUndoLimit = 300;
+// The undo history keeps at most this many steps, and at most this much text in them.
+constexpr std::size_t kUndoLimit = 300;
+constexpr std::size_t kUndoByteLimit = std::size_t(256) << 20;
 
 QString ShownSlotText(const std::string& text) {
     return DecodeSlotText(std::string_view(text).substr(0, kMaxShownBytes));
@@ -87,13 +87,13 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
       m_ownDialogs(dialogs ? nullptr : std::make_unique<TQtSetFileDialogs>(this)), m_ticks(this),
       m_player(m_ticks), m_editor(m_player),
       m_files(dialogs ? *dialogs : *m_ownDialogs,
-              SetFolderFor(QCoreApplication::applicationDirPath())) {
+              SetFolderFor(QCoreApplication::applicationDirPath())),
+      m_history(kUndoLimit, kUndoByteLimit) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
-    m_undoStack.setUndoLimit(kUndoLimit);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GX-5 Simulator"));
     m_client = BuildClientArea(*this);
-    m_rowMenus = BuildMenuBar(*this, m_undoStack);
+    m_rowMenus = BuildMenuBar(*this);
     layout()->activate(); // the fixed size holds from the start, not only once shown
     // A fixed window that ran off the screen could never be reached: on a small screen, or at
     // a large scale, it moves just enough to fit.
@@ -145,7 +145,8 @@ void TForm1::FormCreate() {
     m_client.items[0]->setFocus();
     m_files.SetCurrentSetFile(kDefaultSetFileName);
     // The start-up state is where undoing ends.
-    m_undoStack.clear();
+    m_history.Clear();
+    ShowMenuStates(*this);
 }
 
 template <typename TChange> void TForm1::Edit(const QString& name, TChange change, bool selection) {
@@ -153,8 +154,20 @@ template <typename TChange> void TForm1::Edit(const QString& name, TChange chang
     change();
     if (m_editor.State() == before)
         return; // nothing changed: no step to undo
-    m_undoStack.push(new TEditCommand(name, before, m_editor.State(), selection,
-                                      [this](const TEditorState& state) { RestoreState(state); }));
+    m_history.Record(name.toStdString(), before, m_editor.State(), selection);
+    ShowMenuStates(*this);
+}
+
+void TForm1::UndoClick() {
+    if (const auto state = m_history.Undo())
+        RestoreState(*state);
+    ShowMenuStates(*this);
+}
+
+void TForm1::RedoClick() {
+    if (const auto state = m_history.Redo())
+        RestoreState(*state);
+    ShowMenuStates(*this);
 }
 
 void TForm1::RadioGroup1Click(int sequence) {

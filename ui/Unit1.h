@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QUndoStack>
 
 #include <array>
 #include <memory>
 #include <optional>
 
+#include "model/EditHistory.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
 #include "setfile/SetFileActions.h"
@@ -44,7 +44,7 @@ public:
     const TStepEditor& Editor() const { return m_editor; }
     const TFlashPlayer& Player() const { return m_player; }
     const TSetFileActions& Files() const { return m_files; }
-    const QUndoStack& UndoStack() const { return m_undoStack; }
+    const TEditHistory& History() const { return m_history; }
     QWidget* ClientArea() const { return m_client.area; }
 
     // Event handlers, named after their control and event.
@@ -55,6 +55,10 @@ public:
     void LoadBtnClick();
     void SaveBtnClick();
     void Timer1Timer();
+
+    // Edit > Undo and Redo.
+    void UndoClick();
+    void RedoClick();
 
     // The editing tools of the menus, the context menus and the keys.
     void RowToolClick(TChannel channel, TRowTool tool);
@@ -110,7 +114,7 @@ private:
     TFlashPlayer m_player;
     TStepEditor m_editor;
     TSetFileActions m_files;
-    QUndoStack m_undoStack;
+    TEditHistory m_history;
 
     TClientArea m_client;
     std::array<QMenu*, 2> m_rowMenus{};
