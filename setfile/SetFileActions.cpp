@@ -1,6 +1,8 @@
 #include "SetFileActions.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <exception>
 #include <new>
@@ -27,12 +29,17 @@ std::optional<TSlotTexts> TSetFileActions::LoadSet() {
 }
 
 std::optional<TSlotTexts> TSetFileActions::LoadSetFrom(const QString& path) {
+    return LoadSetFromNativePath(QFile::encodeName(path));
+}
+
+std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArray& nativePath) {
+    const QString path = QDir::cleanPath(QFile::decodeName(nativePath));
     m_lastLoadChoice = path;
     // Remembered before the file is opened, so a name that failed to load is still the one
     // the next save proposes.
     m_currentSetFile = path;
     try {
-        return ReadSetFileFrom(path);
+        return ReadSetFileFromNativePath(nativePath);
     } catch (const std::exception& failure) {
         ReportFailure(path, failure);
         return std::nullopt;

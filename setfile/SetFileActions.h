@@ -52,6 +52,9 @@ public:
     // The same for a file chosen elsewhere (on the command line): it becomes the file the
     // next save proposes and the load dialog shows.
     std::optional<TSlotTexts> LoadSetFrom(const QString& path);
+    // The same for a path in the file system's own bytes, read exactly as given; the name is
+    // shown and remembered as it decodes.
+    std::optional<TSlotTexts> LoadSetFromNativePath(const QByteArray& nativePath);
 
     // Asks for a file and writes the texts into it. A failed save reports one error and leaves
     // any earlier file as it was. Returns whether the file was written.

@@ -323,8 +323,12 @@ void ClearInjectedFault() {
 }
 
 TSlotTexts ReadSetFileFrom(const QString& path) {
+    return ReadSetFileFromNativePath(QFile::encodeName(path));
+}
+
+TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
     struct stat info {};
-    const TFileDescriptor fd = OpenRegular(NativePath(path), O_RDONLY, info);
+    const TFileDescriptor fd = OpenRegular(nativePath.toStdString(), O_RDONLY, info);
 
     TSetFileReader reader;
     std::vector<char> chunk(kReadChunkSize);

@@ -25,6 +25,9 @@ inline constexpr std::size_t kLoadBudgetBytes = std::size_t{64} << 20;
 // file whose sixteen lines do not end within kLoadBudgetBytes is refused. Throws
 // TSetFileError.
 TSlotTexts ReadSetFileFrom(const QString& path);
+// The same for a path given as the file system's own bytes, which need not be valid UTF-8 and
+// would not survive a round trip through QString (a name from the command line).
+TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
 
 // Writes the texts as a set file at path, following symbolic links. A failed save leaves the
 // file exactly as it was, and a successful one keeps what the file is:

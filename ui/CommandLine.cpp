@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -43,7 +44,15 @@ void AnswerWithText(int argc, char** argv) {
     std::exit(1);
 }
 
-TStartOptions ParseCommandLine(const QStringList& arguments) {
+QList<QByteArray> NativeArguments(int argc, char** argv) {
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
+
+TStartOptions ParseCommandLine(const QStringList& arguments,
+                               const QList<QByteArray>& nativeArguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Translated("Simulator and editor for the flash sequences of the Glimmerix Light "
@@ -62,8 +71,16 @@ TStartOptions ParseCommandLine(const QStringList& arguments) {
         parser.showHelp(1);
     }
     TStartOptions options;
-    if (!files.isEmpty())
-        options.setFile = files.constFirst();
+    if (files.isEmpty())
+        return options;
+    // The positional argument is the last argument that reads as the file: options come before
+    // it, or "--" does.
+    options.setFile = QFile::encodeName(files.constFirst());
+    if (nativeArguments.size() == arguments.size()) {
+        const qsizetype index = arguments.lastIndexOf(files.constFirst());
+        if (index > 0)
+            options.setFile = nativeArguments[index];
+    }
     return options;
 }
 

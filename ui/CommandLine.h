@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,14 @@ namespace gx5 {
 
 class TForm1;
 
-// What the command line asks of a start: at most one set file to load.
+// What the command line asks of a start: at most one set file to load, as the bytes argv gave
+// (a name that is not valid UTF-8 would not survive a round trip through QString).
 struct TStartOptions {
-    std::optional<QString> setFile;
+    std::optional<QByteArray> setFile;
 };
+
+// The arguments as argv holds them, after the application object took Qt's own options off.
+QList<QByteArray> NativeArguments(int argc, char** argv);
 
 // Whether the arguments ask only for text, --help or --version, which needs no window. Read
 // from argv itself, before any application object exists, so that no display is needed.
@@ -25,7 +31,10 @@ bool AsksOnlyForText(int argc, char** argv);
 
 // Reads the program's arguments (Qt's own options are taken by the application object before
 // this sees them). --help and --version print and end the program, as does a mistake.
-TStartOptions ParseCommandLine(const QStringList& arguments);
+// nativeArguments, one for each of arguments, give the file's bytes; without them the file is
+// the encoded text of its argument.
+TStartOptions ParseCommandLine(const QStringList& arguments,
+                               const QList<QByteArray>& nativeArguments = {});
 
 // Loads the set file of the command line once the window is up, exactly as "Load Set" would
 // load the file chosen in its dialog; a failure shows the one "File I/O error.".

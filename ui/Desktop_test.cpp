@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Application.h"
 #include "CommandLine.h"
 #include "MenuBar.h"
@@ -160,7 +163,31 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, file);
         const TStartOptions options = ParseCommandLine(arguments);
-        QCOMPARE(options.setFile.value_or(QString()), file);
+        QCOMPARE(QFile::decodeName(options.setFile.value_or(QByteArray())), file);
+    }
+
+    // A file name that is not valid UTF-8 (an old Latin-2 name, say) opens from the command
+    // line: its bytes go from argv to the file system untouched.
+    void fileNamedInOtherBytesLoadsFromTheCommandLine() {
+        QTemporaryDir folder;
+        const QByteArray nativePath = QFile::encodeName(folder.path()) + "/sada \xe8\xed\xed.txt";
+        const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const char text[] = "$0F00\r\n-O\r\n";
+        QCOMPARE(::write(fd, text, sizeof text - 1), qsizetype(sizeof text - 1));
+        ::close(fd);
+        const QStringList arguments = {QStringLiteral("gx5sim"), QFile::decodeName(nativePath)};
+        QVERIFY(QFile::encodeName(arguments[1]) != nativePath); // what QString alone would lose
+
+        const TStartOptions options = ParseCommandLine(arguments, {"gx5sim", nativePath});
+        QCOMPARE(options.setFile.value_or(QByteArray()), nativePath);
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        form.show();
+        OpenAtStartUp(form, options);
+        QTRY_COMPARE(c.FieldText(0), QStringLiteral("$0F00"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("-O"));
+        QCOMPARE(m_dialogs.errors, 0);
     }
 
     // The file of the command line loads as "Load Set" would load it, once the window is up.

@@ -627,7 +627,7 @@ private slots:
 
         TForm1 form(&m_dialogs);
         for (int load = 0; load < 60; ++load)
-            form.OpenSetFile(paths[load % 2]); // each load holds texts of its own
+            form.OpenSetFile(QFile::encodeName(paths[load % 2])); // each load holds texts of its own
         QVERIFY(form.History().HeldBytes() <= (std::size_t(256) << 20) + kLineBytes);
         QVERIFY2(form.History().Count() < 60 && form.History().Count() >= 40,
                  qPrintable(QString::number(form.History().Count())));

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <optional>
 #include <unistd.h>
 
@@ -71,6 +73,16 @@ QString SetFolderFor(const QString& programFolder) {
     if (documents.isEmpty() || !QDir().mkpath(documents))
         documents = QDir::homePath();
     return documents;
+}
+
+QByteArray AbsoluteNativePath(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    // The working folder's own bytes: a folder whose name is not UTF-8 stays reachable.
+    std::array<char, PATH_MAX + 1> folder{};
+    if (!::getcwd(folder.data(), folder.size()))
+        return path; // still opens relative to the working folder
+    return QByteArray(folder.data()) + '/' + path;
 }
 
 QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available) {
@@ -194,8 +206,8 @@ void TForm1::LoadBtnClick() {
     ReplaceSetWith(m_files.LoadSet());
 }
 
-void TForm1::OpenSetFile(const QString& path) {
-    ReplaceSetWith(m_files.LoadSetFrom(QFileInfo(path).absoluteFilePath()));
+void TForm1::OpenSetFile(const QByteArray& nativePath) {
+    ReplaceSetWith(m_files.LoadSetFromNativePath(AbsoluteNativePath(nativePath)));
 }
 
 void TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {

@@ -28,6 +28,9 @@ QString SetFolderFor(const QString& programFolder);
 // than the area keeps its top-left corner inside it.
 QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available);
 
+// A path in the file system's own bytes made absolute against the working folder.
+QByteArray AbsoluteNativePath(const QByteArray& path);
+
 // The main window and owner of all state: the Set with its editor, the player, the remembered
 // set file name and the undo history. Its client area, 608 x 434, holds every control of the
 // layout (built in ClientArea.cpp); the menu bar sits above it (MenuBar.cpp). Handlers make one
@@ -82,8 +85,10 @@ public:
     void AboutClick();
     void AboutQtClick();
 
-    // Loads a set file given by path, as "Load Set" loads the file chosen in its dialog.
-    void OpenSetFile(const QString& path);
+    // Loads a set file given by path, as "Load Set" loads the file chosen in its dialog. The
+    // path is the file system's own bytes, as the command line gives them: a name that is not
+    // valid UTF-8 still opens. A relative path is taken from the working folder.
+    void OpenSetFile(const QByteArray& nativePath);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     std::thread fontSetUp = gx5::StartFontSetUp();
     gx5::TApplication application(argc, argv);
     fontSetUp.join();
-    const gx5::TStartOptions options = gx5::ParseCommandLine(QCoreApplication::arguments());
+    const gx5::TStartOptions options = gx5::ParseCommandLine(
+        QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
     gx5::TForm1 form;
     form.show();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program with a set file on its command line, as a file manager does, then
 # saves with Ctrl+S and Return: the save proposes that file, and writes back the texts loaded
-# from it (a two-line file comes back as sixteen lines).
+# from it (a two-line file comes back as sixteen lines). Then once more with a file whose name
+# is not valid UTF-8, saved under a new name typed into the dialog.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -29,4 +30,25 @@ if ! cmp "$expected" "$work/two lines.txt"; then
     cat "$work/program.log" >&2
     exit 1
 fi
-echo "open from the command line: 1 passed, 0 failed"
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+
+latin2=$(printf '%s/sada \xe8\xed\xed.txt' "$work")
+printf '$8000\r\nOO\n' >"$latin2"
+start_program "$work/program2.log" "$program" "$latin2"
+window=$WINDOW
+xdotool windowfocus --sync "$window"
+sleep 0.2
+dialog=$(press_for_window ctrl+s '^Save Set into File$')
+xdotool windowfocus --sync "$dialog"
+sleep 0.2
+xdotool key ctrl+a
+xdotool type --delay 2 "$work/from-latin2.txt"
+press_return_until_closed "$dialog" '^Save Set into File$'
+wait_until cmp -s "$expected" "$work/from-latin2.txt" || true
+if ! cmp "$expected" "$work/from-latin2.txt"; then
+    echo "the file with a name that is not UTF-8 was not loaded from the command line:" >&2
+    cat "$work/program2.log" >&2
+    exit 1
+fi
+echo "open from the command line: 2 passed, 0 failed"
