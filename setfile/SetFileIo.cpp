@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <fcntl.h>
 #include <new>
+#include <random>
 #include <stdio.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "SetFileFormat.h"
@@ -27,28 +30,37 @@ constexpr int kMaxLinkHops = 40;    // as the kernel allows before ELOOP
 
 int g_callsBeforeFault = -1;
 TInjectedFault g_fault = TInjectedFault::InputOutputError;
+TFileCall g_faultCall = TFileCall::Any;
 
 // True when the injected fault is due now: the caller then fails as the call would have.
-bool FaultDue() {
-    if (g_callsBeforeFault < 0 || g_callsBeforeFault-- > 0)
+bool FaultDue(TFileCall call) {
+    if (g_callsBeforeFault < 0 || (g_faultCall != TFileCall::Any && g_faultCall != call))
+        return false;
+    if (g_callsBeforeFault-- > 0)
         return false;
     g_callsBeforeFault = -1;
     if (g_fault == TInjectedFault::OutOfMemory)
         throw std::bad_alloc();
+    if (g_fault == TInjectedFault::Killed)
+        ::raise(SIGKILL);
     errno = EIO;
     return true;
 }
 
 // Every file system call of a load or a save goes through here: it is where a test injects a
 // fault, and where an interrupted call is retried.
-template <typename TCall> auto Sys(TCall call) -> decltype(call()) {
-    if (FaultDue())
+template <typename TCall> auto Sys(TFileCall kind, TCall call) -> decltype(call()) {
+    if (FaultDue(kind))
         return -1;
     decltype(call()) result;
     do {
         result = call();
     } while (result == -1 && errno == EINTR);
     return result;
+}
+
+template <typename TCall> auto Sys(TCall call) -> decltype(call()) {
+    return Sys(TFileCall::Any, call);
 }
 
 std::string Reason(int error) {
@@ -71,6 +83,14 @@ public:
             ::close(m_fd);
     }
     TFileDescriptor(TFileDescriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    TFileDescriptor& operator=(TFileDescriptor&& other) noexcept {
+        if (this != &other) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
 
@@ -132,21 +152,56 @@ void WriteAll(int fd, std::string_view bytes) {
 }
 
 void SyncFile(int fd) {
-    if (Sys([&] { return ::fsync(fd); }) != 0)
+    if (Sys(TFileCall::FileSync, [&] { return ::fsync(fd); }) != 0)
         Fail(errno);
 }
 
-void SyncFolder(const std::string& folder) {
-    const TFileDescriptor fd(
+void SyncFolder(int folderFd) {
+    if (Sys(TFileCall::FolderSync, [&] { return ::fsync(folderFd); }) != 0)
+        Fail(errno);
+}
+
+TFileDescriptor OpenFolder(const std::string& folder) {
+    TFileDescriptor fd(
         Sys([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     if (!fd.IsOpen())
         Fail(errno);
-    SyncFile(fd.Get());
+    return fd;
 }
 
-// A new file: created with 0666 less the umask, never opened over anything that appeared
-// meanwhile, and removed again if it cannot be written whole.
+// A file in the folder that has no name yet, created with 0666 less the umask: a save ended
+// by any signal, even SIGKILL, leaves nothing of it behind. -1 where the file system cannot.
+int OpenUnnamed(const std::string& folder) {
+    return Sys([&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+}
+
+// Gives an unnamed file a name; fails with EEXIST as a file by that name is there.
+int LinkUnnamed(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return Sys([&] {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    });
+}
+
+// A new file: complete before it has its name where the file system allows, never opened or
+// linked over anything that appeared meanwhile, and removed again if it cannot be made durable.
 void CreateNew(const std::string& target, std::string_view bytes) {
+    const std::string folder = FolderOf(target);
+    TFileDescriptor unnamed(OpenUnnamed(folder));
+    if (unnamed.IsOpen()) {
+        WriteAll(unnamed.Get(), bytes);
+        SyncFile(unnamed.Get());
+        const TFileDescriptor folderFd = OpenFolder(folder);
+        if (LinkUnnamed(unnamed.Get(), target) != 0)
+            Fail(errno);
+        try {
+            SyncFolder(folderFd.Get());
+        } catch (...) {
+            ::unlink(target.c_str());
+            throw;
+        }
+        return;
+    }
     const TFileDescriptor fd(Sys([&] {
         return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     }));
@@ -155,22 +210,30 @@ void CreateNew(const std::string& target, std::string_view bytes) {
     try {
         WriteAll(fd.Get(), bytes);
         SyncFile(fd.Get());
-        SyncFolder(FolderOf(target));
+        SyncFolder(OpenFolder(folder).Get());
     } catch (...) {
         ::unlink(target.c_str());
         throw;
     }
 }
 
-// A temporary file beside the target, with a short name so a target whose name is already
-// as long as a name can be still has room beside it. Removed unless released.
+// A temporary file beside the target. Where the file system allows, it has no name while it is
+// written and synced, and gets one only to be swapped in; elsewhere it has its name from the
+// start. The name is short, so a target whose name is already as long as a name can be still
+// has room beside it. Removed unless released.
 class TTemporaryFile {
 public:
     explicit TTemporaryFile(const std::string& folder)
-        : m_path(folder + "/.gx5sim-XXXXXX"),
-          m_fd(Sys([&] { return ::mkostemp(m_path.data(), O_CLOEXEC); })) {}
+        : m_folder(folder), m_fd(OpenUnnamed(folder)) {
+        if (m_fd.IsOpen())
+            return;
+        m_path = folder + "/.gx5sim-XXXXXX";
+        m_fd = TFileDescriptor(Sys([&] { return ::mkostemp(m_path.data(), O_CLOEXEC); }));
+        if (!m_fd.IsOpen())
+            m_path.clear();
+    }
     ~TTemporaryFile() {
-        if (m_fd.IsOpen() && !m_released)
+        if (!m_path.empty() && !m_released)
             ::unlink(m_path.c_str());
     }
     TTemporaryFile(const TTemporaryFile&) = delete;
@@ -178,11 +241,34 @@ public:
 
     bool IsOpen() const { return m_fd.IsOpen(); }
     int Fd() const { return m_fd.Get(); }
-    const std::string& Path() const { return m_path; }
+
+    // The file's name beside the target, given now if it has none yet; empty where no name
+    // can be given (a folder that takes no new names).
+    const std::string& Path() {
+        for (int attempt = 0; m_path.empty() && attempt < 100; ++attempt) {
+            const std::string name = m_folder + "/.gx5sim-" + RandomSuffix();
+            if (LinkUnnamed(m_fd.Get(), name) == 0)
+                m_path = name;
+            else if (errno != EEXIST)
+                break;
+        }
+        return m_path;
+    }
     void Release() { m_released = true; }
 
 private:
-    std::string m_path;
+    static std::string RandomSuffix() {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        static std::mt19937 random{std::random_device{}()};
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+        std::string suffix(6, 'x');
+        for (char& letter : suffix)
+            letter = kLetters[pick(random)];
+        return suffix;
+    }
+
+    std::string m_folder;
+    std::string m_path; // empty while the file has no name
     TFileDescriptor m_fd;
     bool m_released = false;
 };
@@ -218,10 +304,9 @@ bool ReplaceByRename(const std::string& target, std::string_view bytes, const st
 
     // The old file is swapped to the temporary name rather than unlinked, so that a failure
     // to make the rename durable can still be undone.
-    const TFileDescriptor folderFd(
-        Sys([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    if (!folderFd.IsOpen())
-        Fail(errno);
+    const TFileDescriptor folderFd = OpenFolder(folder);
+    if (temporary.Path().empty())
+        return false;
     bool exchanged = true;
     if (Sys([&] {
             return ::renameat2(AT_FDCWD, temporary.Path().c_str(), AT_FDCWD, target.c_str(),
@@ -241,7 +326,7 @@ bool ReplaceByRename(const std::string& target, std::string_view bytes, const st
         temporary.Release();
         exchanged = false;
     }
-    if (Sys([&] { return ::fsync(folderFd.Get()); }) != 0) {
+    if (Sys(TFileCall::FolderSync, [&] { return ::fsync(folderFd.Get()); }) != 0) {
         const int error = errno;
         if (exchanged)
             ::renameat2(AT_FDCWD, temporary.Path().c_str(), AT_FDCWD, target.c_str(),
@@ -309,9 +394,10 @@ std::string NativePath(const QString& path) {
 
 } // namespace
 
-void InjectFileFault(int calls, TInjectedFault fault) {
+void InjectFileFault(int calls, TInjectedFault fault, TFileCall call) {
     g_callsBeforeFault = calls;
     g_fault = fault;
+    g_faultCall = call;
 }
 
 bool InjectedFaultPending() {

@@ -34,6 +34,9 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
 // - a new file is created with the usual permissions (0666 less the umask);
 // - an existing file is replaced by a complete copy written beside it, given the old file's
 //   owner, group and mode bits (setgid and sticky included), and swapped in by a rename;
+// - a new file or copy has no name until it is complete and synced where the file system
+//   allows (O_TMPFILE), so a save killed part-way leaves no stray file; elsewhere the copy
+//   is a hidden ".gx5sim-XXXXXX" beside the target from the start;
 // - where a rename cannot keep that identity (more than one hard link, an owner the saver
 //   cannot give away, a folder that takes no new names), the file is rewritten in place,
 //   after its old bytes are kept in memory to be put back if the write fails;
@@ -43,11 +46,18 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
 
 // Fault injection for tests: the next `calls` file system calls of a load or a save succeed,
-// the one after fails with EIO (or throws std::bad_alloc), and everything after it runs
-// normally again. Returns whether an armed fault is still waiting, so a test can tell when an
-// operation got through without reaching it.
-enum class TInjectedFault { InputOutputError, OutOfMemory };
-void InjectFileFault(int calls, TInjectedFault fault = TInjectedFault::InputOutputError);
+// the one after fails with EIO (or throws std::bad_alloc, or the process is killed there as by
+// SIGKILL), and everything after it runs normally again. Only calls of the given kind count
+// and fail when one is given. Returns whether an armed fault is still waiting, so a test can
+// tell when an operation got through without reaching it.
+enum class TInjectedFault { InputOutputError, OutOfMemory, Killed };
+enum class TFileCall {
+    Any,
+    FileSync,   // fsync of a file's data
+    FolderSync, // fsync of the folder that a new name went into
+};
+void InjectFileFault(int calls, TInjectedFault fault = TInjectedFault::InputOutputError,
+                     TFileCall call = TFileCall::Any);
 bool InjectedFaultPending();
 void ClearInjectedFault();
 

@@ -216,11 +216,15 @@ TEST_F(SetFileIoTest, SaveWritesInPlaceWhereARenameCouldNotKeepTheFile) {
         uid_t fileOwner;
         gid_t fileGroup;
         mode_t fileMode;
+        gid_t saverGroup = 5678; // besides the saver's own 1234
     };
     const TCase cases[] = {
         {"group member, group-writable folder", 0775, 4321, 5678, 0664},
         {"read-only folder", 0555, 1234, 1234, 0644},
         {"sticky folder, other owner", 01777, 4321, 5678, 0666},
+        // The saver's own setgid file in a setgid folder, of a group the saver is not in: a
+        // copy cannot be given the setgid bit (the kernel drops it silently), so none is made.
+        {"setgid file of a group not the saver's", 02777, 1234, 5678, 02664, 1234},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,9 +238,13 @@ TEST_F(SetFileIoTest, SaveWritesInPlaceWhereARenameCouldNotKeepTheFile) {
         ASSERT_EQ(::chmod(sub.c_str(), c.folderMode), 0);
         const TIdentity before = IdentityOf(path);
 
-        EXPECT_EQ(RunAs(1234, 1234, 5678, [&] { return TrySave(path); }), 0);
+        EXPECT_EQ(RunAs(1234, 1234, c.saverGroup, [&] { return TrySave(path); }), 0);
 
-        EXPECT_EQ(IdentityOf(path), before);
+        TIdentity after = IdentityOf(path);
+        // Newer kernels drop such a setgid bit on any write by the saver, even in place.
+        if (c.fileGroup != 1234 && c.fileGroup != c.saverGroup)
+            after.mode |= before.mode & S_ISGID;
+        EXPECT_EQ(after, before);
         EXPECT_EQ(ReadBytes(path), kNewBytes);
         EXPECT_EQ(QDir(QString::fromStdString(sub)).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("Set1.txt")});
@@ -358,6 +366,86 @@ TEST_F(SetFileIoTest, EveryFailedSaveLeavesTheFileAsItWas) {
             EXPECT_EQ(Entries(), entries);
         }
         EXPECT_GE(faults, 3);
+    }
+}
+
+// A save reports success only once its data and its new name are on the disk: a failed sync of
+// the written file, or of the folder after the new name went in, fails the save and leaves the
+// file as it was.
+TEST_F(SetFileIoTest, FailedSyncFailsTheSaveAndLeavesTheFile) {
+    const struct {
+        const char* name;
+        bool exists;
+        bool secondLink; // saved in place, where no name changes
+        TFileCall sync;
+    } cases[] = {
+        {"new file, file sync", false, false, TFileCall::FileSync},
+        {"new file, folder sync", false, false, TFileCall::FolderSync},
+        {"replaced by rename, file sync", true, false, TFileCall::FileSync},
+        {"replaced by rename, folder sync", true, false, TFileCall::FolderSync},
+        {"rewritten in place, file sync", true, true, TFileCall::FileSync},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(std::string(c.name) + ".txt");
+        if (c.exists)
+            WriteBytes(path, kOldBytes);
+        if (c.secondLink) {
+            ASSERT_EQ(::link(path.c_str(), (path + ".link").c_str()), 0);
+        }
+        const TIdentity before = IdentityOf(path);
+        const QStringList entries = Entries();
+
+        InjectFileFault(0, TInjectedFault::InputOutputError, c.sync);
+        EXPECT_EQ(TrySave(path), 1);
+        EXPECT_FALSE(InjectedFaultPending());
+        ClearInjectedFault();
+
+        EXPECT_EQ(IdentityOf(path), before);
+        EXPECT_EQ(ReadBytes(path), c.exists ? kOldBytes : "<missing>");
+        EXPECT_EQ(Entries(), entries);
+    }
+}
+
+// A save killed outright (SIGKILL, the power going) while it writes leaves the old file and
+// no other name in the folder: the new file has no name until it is complete.
+TEST_F(SetFileIoTest, SaveKilledWhileWritingLeavesNoNameBehind) {
+    for (bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "over a file" : "new file");
+        const std::string path = PathOf(exists ? "old.txt" : "new.txt");
+        if (exists)
+            WriteBytes(path, kOldBytes);
+        const QStringList entries = Entries();
+        const int result = RunInChild([&] {
+            InjectFileFault(0, TInjectedFault::Killed, TFileCall::FileSync);
+            return TrySave(path);
+        });
+        EXPECT_EQ(result, 128 + SIGKILL);
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(ReadBytes(path), exists ? kOldBytes : "<missing>");
+    }
+}
+
+// Saving in place keeps the old bytes in memory to put back: up to 64 MiB of them. A file of
+// exactly 64 MiB is saved; one byte more is refused before anything is written.
+TEST_F(SetFileIoTest, InPlaceSaveKeepsACopyOfUpTo64MiB) {
+    constexpr std::size_t k64MiB = std::size_t(64) << 20;
+    for (std::size_t size : {k64MiB, k64MiB + 1}) {
+        SCOPED_TRACE(size);
+        const std::string path = PathOf("large-" + std::to_string(size) + ".txt");
+        WriteBytes(path, std::string(size, 'O'));
+        ASSERT_EQ(::link(path.c_str(), (path + ".link").c_str()), 0); // saved in place
+        const int result = TrySave(path);
+        if (size == k64MiB) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(ReadBytes(path), kNewBytes);
+        } else {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(IdentityOf(path).inode, IdentityOf(path + ".link").inode);
+            struct stat info {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0);
+            EXPECT_EQ(static_cast<std::size_t>(info.st_size), size);
+        }
     }
 }
 

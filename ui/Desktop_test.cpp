@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "CommandLine.h"
 #include "MenuBar.h"
 #include "RawPicture.h"
+#include "TerminationSignals.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -164,6 +166,24 @@ private slots:
         QFETCH(QString, file);
         const TStartOptions options = ParseCommandLine(arguments);
         QCOMPARE(QFile::decodeName(options.setFile.value_or(QByteArray())), file);
+    }
+
+    void terminationSignalsAreAnsweredInTheEventLoop_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    // A signal that comes in the middle of work (a save) is answered only once that work is
+    // done and the event loop runs again, never inside the signal handler.
+    void terminationSignalsAreAnsweredInTheEventLoop() {
+        QFETCH(int, signal);
+        int answered = 0;
+        const TTerminationSignals termination([&](int number) { answered = number; });
+        ::raise(signal);
+        QCOMPARE(answered, 0);
+        QTRY_COMPARE(answered, signal);
     }
 
     // A file name that is not valid UTF-8 (an old Latin-2 name, say) opens from the command

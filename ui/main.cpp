@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "FontSetUp.h"
+#include "TerminationSignals.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     std::thread fontSetUp = gx5::StartFontSetUp();
     gx5::TApplication application(argc, argv);
     fontSetUp.join();
+    const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
     const gx5::TStartOptions options = gx5::ParseCommandLine(
         QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
