@@ -80,6 +80,20 @@ void TTickTimer::SetTickInterval(int milliseconds) {
         Arm();
 }
 
+int TTickTimer::ArmedInterval() const {
+#ifdef __linux__
+    itimerspec schedule{};
+    if (m_fd < 0 || ::timerfd_gettime(m_fd, &schedule) != 0)
+        return 0;
+    if (schedule.it_value.tv_sec == 0 && schedule.it_value.tv_nsec == 0)
+        return 0; // disarmed
+    return static_cast<int>(schedule.it_interval.tv_sec * 1000 +
+                            schedule.it_interval.tv_nsec / 1'000'000);
+#else
+    return 0;
+#endif
+}
+
 void TTickTimer::Arm() {
 #ifdef __linux__
     if (m_fd < 0)

@@ -33,6 +33,10 @@ public:
     void StopTicks();
     void SetTickInterval(int milliseconds);
 
+    // The period the timerfd is armed with, in milliseconds; 0 while it is disarmed or where
+    // there is no timerfd.
+    int ArmedInterval() const;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 
