@@ -2,15 +2,67 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaObject>
 
 #include "CodePage.h"
+#include "X11Selection.h"
 
 namespace gx5 {
 
-std::optional<TSlotTexts> ClipboardLines(int count) {
-    const QString text = QGuiApplication::clipboard()->text();
+namespace {
+
+// A text of at most kLongestClipboardText characters takes at most four bytes a character.
+constexpr std::size_t kLongestClipboardBytes = 4 * static_cast<std::size_t>(kLongestClipboardText);
+// An owner that has not answered by then is not going to.
+constexpr int kClipboardTimeoutMs = 3000;
+
+std::optional<QString> Bounded(QString text) {
     if (text.size() > kLongestClipboardText)
         return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtClipboardText() {
+    return Bounded(QGuiApplication::clipboard()->text());
+}
+
+} // namespace
+
+TClipboardReader::TClipboardReader(QObject* context) : m_context(context) {}
+
+TClipboardReader::~TClipboardReader() {
+    m_stopping = true;
+    for (std::thread& read : m_reads)
+        read.join();
+}
+
+void TClipboardReader::Read(TAnswer answer) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return answer(QtClipboardText());
+    m_reads.emplace_back([this, answer = std::move(answer)] {
+        TSelectionText selection =
+            ReadX11Clipboard(kLongestClipboardBytes, kClipboardTimeoutMs, m_stopping);
+        QMetaObject::invokeMethod(
+            m_context,
+            [answer, selection = std::move(selection)] {
+                using R = TSelectionText::TResult;
+                switch (selection.result) {
+                case R::Text:
+                    return answer(Bounded(selection.utf8 ? QString::fromUtf8(selection.bytes)
+                                                         : QString::fromLatin1(selection.bytes)));
+                case R::TooLong:
+                    return answer(std::nullopt);
+                case R::NoText:
+                    return answer(QString());
+                case R::NoDisplay:
+                    return answer(QtClipboardText());
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+TSlotTexts ClipboardLines(const QString& text, int count) {
     qsizetype end = -1;
     for (int line = 0; line < count; ++line) {
         end = text.indexOf(QLatin1Char('\n'), end + 1);

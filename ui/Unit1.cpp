@@ -100,7 +100,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
       m_player(m_ticks), m_editor(m_player),
       m_files(dialogs ? *dialogs : *m_ownDialogs,
               SetFolderFor(QCoreApplication::applicationDirPath())),
-      m_history(kUndoLimit, kUndoByteLimit) {
+      m_history(kUndoLimit, kUndoByteLimit), m_clipboard(this) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GX-5 Simulator"));
@@ -282,12 +282,14 @@ void TForm1::CopyRowClick(TChannel channel) {
 }
 
 void TForm1::PasteRowClick(TChannel channel) {
-    const std::optional<TSlotTexts> lines = ClipboardLines(1);
-    if (!lines)
-        return ShowClipboardTooLong();
-    Edit(tr("Paste into %1").arg(ChannelName(channel)),
-         [&] { m_editor.PasteRow(channel, (*lines)[0]); });
-    ShowSteps();
+    m_clipboard.Read([this, channel](std::optional<QString> text) {
+        if (!text)
+            return ShowClipboardTooLong();
+        const TSlotTexts lines = ClipboardLines(*text, 1);
+        Edit(tr("Paste into %1").arg(ChannelName(channel)),
+             [&] { m_editor.PasteRow(channel, lines[0]); });
+        ShowSteps();
+    });
 }
 
 void TForm1::CopySequenceClick() {
@@ -297,12 +299,14 @@ void TForm1::CopySequenceClick() {
 }
 
 void TForm1::PasteSequenceClick() {
-    const std::optional<TSlotTexts> lines = ClipboardLines(2);
-    if (!lines)
-        return ShowClipboardTooLong();
-    Edit(tr("Paste Sequence"), [&] { m_editor.PasteSequence((*lines)[0], (*lines)[1]); });
-    ShowSet();
-    ShowSteps();
+    m_clipboard.Read([this](std::optional<QString> text) {
+        if (!text)
+            return ShowClipboardTooLong();
+        const TSlotTexts lines = ClipboardLines(*text, 2);
+        Edit(tr("Paste Sequence"), [&] { m_editor.PasteSequence(lines[0], lines[1]); });
+        ShowSet();
+        ShowSteps();
+    });
 }
 
 void TForm1::CopyClick() {

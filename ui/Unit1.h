@@ -11,6 +11,7 @@
 #include "playback/FlashPlayer.h"
 #include "setfile/SetFileActions.h"
 #include "ClientArea.h"
+#include "ClipboardText.h"
 #include "QtTickTimer.h"
 
 class QMenu;
@@ -120,6 +121,7 @@ private:
     TStepEditor m_editor;
     TSetFileActions m_files;
     TEditHistory m_history;
+    TClipboardReader m_clipboard;
 
     TClientArea m_client;
     std::array<QMenu*, 2> m_rowMenus{};
