@@ -74,4 +74,13 @@ std::optional<TFlashPattern> TextToPattern(std::string_view text) {
     return pattern;
 }
 
+std::array<TFlashPattern, 2> PlayedPatterns(std::string_view flash1Text,
+                                            std::string_view flash2Text) {
+    const auto flash1 = TextToPattern(flash1Text);
+    const auto flash2 = TextToPattern(flash2Text);
+    if (!flash1 || !flash2)
+        return {0, 0};
+    return {*flash1, *flash2};
+}
+
 } // namespace gx5

@@ -32,4 +32,9 @@ std::string PatternToText(TFlashPattern pattern);
 // text is right-aligned and a long one keeps only its last 16 characters.
 std::optional<TFlashPattern> TextToPattern(std::string_view text);
 
+// The two patterns a sequence plays from its Flash 1 and Flash 2 texts: one text that does not
+// parse darkens the whole sequence, the good channel included.
+std::array<TFlashPattern, 2> PlayedPatterns(std::string_view flash1Text,
+                                            std::string_view flash2Text);
+
 } // namespace gx5

@@ -7,14 +7,8 @@ namespace gx5 {
 
 namespace {
 
-// The two words SelectSequence reads from a sequence's texts: one text that does not parse
-// darkens the whole sequence, the good channel included.
 std::array<TFlashPattern, 2> SequencePatterns(const TSequenceSet& set, int sequence) {
-    const auto flash1 = TextToPattern(set.Text(sequence, TChannel::Flash1));
-    const auto flash2 = TextToPattern(set.Text(sequence, TChannel::Flash2));
-    if (!flash1 || !flash2)
-        return {0, 0};
-    return {*flash1, *flash2};
+    return PlayedPatterns(set.Text(sequence, TChannel::Flash1), set.Text(sequence, TChannel::Flash2));
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "SequenceFigures.h"
+
+#include <bit>
+
+namespace gx5 {
+
+namespace {
+
+// A dark gap this long or shorter joins two pulses into one flash.
+constexpr int kLongestJoiningGap = 2;
+
+bool IsLit(TFlashPattern pattern, int step) {
+    return (pattern >> (kStepCount - 1 - ((step + kStepCount) % kStepCount))) & 1u;
+}
+
+} // namespace
+
+bool TChannelFigures::RateOutsideWarningRange() const {
+    return flashes > 0 &&
+           (flashesPerSecond < kLowestWarningRate || flashesPerSecond > kHighestWarningRate);
+}
+
+TChannelFigures ChannelFigures(TFlashPattern pattern) {
+    TChannelFigures figures;
+    const int lit = std::popcount(pattern);
+    figures.litPercent = 100.0 * lit / kStepCount;
+    if (lit == kStepCount) {
+        figures.steady = true;
+        return figures;
+    }
+    if (lit == 0)
+        return figures;
+    int joiningGaps = 0;
+    for (int step = 0; step < kStepCount; ++step) {
+        if (IsLit(pattern, step) && !IsLit(pattern, step - 1))
+            ++figures.pulses;
+        if (!IsLit(pattern, step) && IsLit(pattern, step - 1)) {
+            int gap = 0;
+            while (!IsLit(pattern, step + gap))
+                ++gap;
+            if (gap <= kLongestJoiningGap)
+                ++joiningGaps;
+        }
+    }
+    // Every gap short: the pulses run on around the cycle as one flash.
+    figures.flashes = std::max(1, figures.pulses - joiningGaps);
+    figures.flashesPerSecond = figures.flashes / kCycleSeconds;
+    return figures;
+}
+
+TChannelRelation ChannelRelation(TFlashPattern flash1, TFlashPattern flash2) {
+    if (flash1 == 0 && flash2 == 0)
+        return TChannelRelation::Dark;
+    if (flash1 == 0 || flash2 == 0)
+        return TChannelRelation::OneChannel;
+    if (flash1 == flash2)
+        return TChannelRelation::Together;
+    if ((flash1 & flash2) == 0)
+        return TChannelRelation::Alternate;
+    return TChannelRelation::PartlyTogether;
+}
+
+TSequenceFigures SequenceFigures(std::string_view flash1Text, std::string_view flash2Text) {
+    TSequenceFigures figures;
+    const auto flash1 = TextToPattern(flash1Text);
+    const auto flash2 = TextToPattern(flash2Text);
+    figures.parses = {flash1.has_value(), flash2.has_value()};
+    figures.played = PlayedPatterns(flash1Text, flash2Text);
+    figures.channels = {ChannelFigures(figures.played[0]), ChannelFigures(figures.played[1])};
+    figures.relation = ChannelRelation(figures.played[0], figures.played[1]);
+    return figures;
+}
+
+} // namespace gx5

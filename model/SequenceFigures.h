@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "FlashPattern.h"
+
+namespace gx5 {
+
+// One cycle of 16 steps of 62 ms.
+inline constexpr double kCycleSeconds = kStepCount * 0.062;
+// The rate warning lamps are commonly held to, in flashes per second: a hint, never a rule.
+inline constexpr double kLowestWarningRate = 1.0;
+inline constexpr double kHighestWarningRate = 4.0;
+
+// How one channel's pattern reads to the eye.
+struct TChannelFigures {
+    // Runs of lit steps, counted around the cycle's end: "O--------------O" is one pulse.
+    int pulses = 0;
+    // Pulses apart by a dark gap of one or two steps (at most 124 ms) read as one flash, as a
+    // double or quad flash does; a gap of three steps or more separates flashes.
+    int flashes = 0;
+    double flashesPerSecond = 0; // flashes / kCycleSeconds
+    double litPercent = 0;       // the share of lit steps
+    bool steady = false;         // lit on every step: no pulse and no flash at all
+
+    // Flashing, but slower or faster than warning lamps commonly are.
+    bool RateOutsideWarningRange() const;
+
+    friend bool operator==(const TChannelFigures&, const TChannelFigures&) = default;
+};
+
+// How the two channels of a sequence flash against each other.
+enum class TChannelRelation {
+    Dark,           // neither is ever lit
+    OneChannel,     // only one is ever lit
+    Together,       // lit on exactly the same steps
+    Alternate,      // never lit on the same step
+    PartlyTogether, // some steps together, some not
+};
+
+TChannelFigures ChannelFigures(TFlashPattern pattern);
+TChannelRelation ChannelRelation(TFlashPattern flash1, TFlashPattern flash2);
+
+// A sequence of the Set as it plays: whether each text parses, the patterns played (both dark
+// when either text does not parse) and their figures. Index 0 is Flash 1, 1 is Flash 2.
+struct TSequenceFigures {
+    std::array<bool, 2> parses{};
+    std::array<TFlashPattern, 2> played{};
+    std::array<TChannelFigures, 2> channels{};
+    TChannelRelation relation = TChannelRelation::Dark;
+};
+
+TSequenceFigures SequenceFigures(std::string_view flash1Text, std::string_view flash2Text);
+
+} // namespace gx5
