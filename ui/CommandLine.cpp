@@ -9,8 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <string>
 
+#include "CodePage.h"
 #include "Unit1.h"
+#include "model/SetReport.h"
+#include "setfile/SetFileIo.h"
 
 namespace gx5 {
 
@@ -27,19 +33,28 @@ bool AsksOnlyForText(int argc, char** argv) {
         const char* argument = argv[i];
         if (std::strcmp(argument, "--") == 0)
             return false;
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version",
+                                   "--report"}) {
             if (std::strcmp(argument, option) == 0)
                 return true;
         }
+        if (std::strncmp(argument, "--report=", 9) == 0)
+            return true;
     }
     return false;
 }
 
 void AnswerWithText(int argc, char** argv) {
+    // The answer is the only output: no warning of the offscreen platform (a missing runtime
+    // folder, say) may come before it or mix into a report's error line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
-    ParseCommandLine(QCoreApplication::arguments());
+    const TStartOptions options =
+        ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
+    if (options.reportFile)
+        std::exit(PrintReport(*options.reportFile));
     // Only a mistake in the options comes back here: help and version have ended the program.
     std::exit(1);
 }
@@ -59,6 +74,12 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                    "Unit (GX-5, GX-5X, GX-5XL)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        Translated("Print the figures of the set file FILE as tab-separated values, without a "
+                   "window, and exit: 0 when every text parses, 1 otherwise."),
+        QStringLiteral("FILE"));
+    parser.addOption(report);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  Translated("A set file to load at start-up."),
                                  QStringLiteral("[FILE]"));
@@ -71,6 +92,16 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         parser.showHelp(1);
     }
     TStartOptions options;
+    if (parser.isSet(report)) {
+        options.reportFile = QFile::encodeName(parser.value(report));
+        for (qsizetype i = 1; i < arguments.size() && nativeArguments.size() == arguments.size();
+             ++i) {
+            if (arguments[i] == QLatin1String("--report") && i + 1 < arguments.size())
+                options.reportFile = nativeArguments[i + 1];
+            else if (arguments[i].startsWith(QLatin1String("--report=")))
+                options.reportFile = nativeArguments[i].mid(9);
+        }
+    }
     if (files.isEmpty())
         return options;
     // The positional argument is the last argument that reads as the file: options come before
@@ -82,6 +113,26 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             options.setFile = nativeArguments[index];
     }
     return options;
+}
+
+int PrintReport(const QByteArray& nativePath) {
+    TSequenceSet set;
+    try {
+        set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
+    } catch (const std::exception& failure) {
+        const QString reason =
+            dynamic_cast<const std::bad_alloc*>(&failure)
+                ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
+                : QCoreApplication::translate("gx5::TSetFileError", failure.what());
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     nativePath.constData(), qPrintable(reason));
+        return 1;
+    }
+    const std::string report = SetReport(
+        set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fflush(stdout);
+    return EveryTextParses(set) ? 0 : 1;
 }
 
 void OpenAtStartUp(TForm1& form, const TStartOptions& options) {

@@ -15,18 +15,20 @@ class TForm1;
 // (a name that is not valid UTF-8 would not survive a round trip through QString).
 struct TStartOptions {
     std::optional<QByteArray> setFile;
+    std::optional<QByteArray> reportFile; // --report FILE: print its figures, show no window
 };
 
 // The arguments as argv holds them, after the application object took Qt's own options off.
 QList<QByteArray> NativeArguments(int argc, char** argv);
 
-// Whether the arguments ask only for text, --help or --version, which needs no window. Read
-// from argv itself, before any application object exists, so that no display is needed.
+// Whether the arguments ask only for text, --help, --version or --report, which needs no
+// window. Read from argv itself, before any application object exists, so that no display is
+// needed.
 bool AsksOnlyForText(int argc, char** argv);
 
-// Answers --help or --version (and any mistake on the command line) with no display: on
-// Qt's offscreen platform, which still takes Qt's own options off the command line. Ends the
-// program.
+// Answers --help, --version or --report (and any mistake on the command line) with no
+// display: on Qt's offscreen platform, which still takes Qt's own options off the command
+// line. Ends the program.
 [[noreturn]] void AnswerWithText(int argc, char** argv);
 
 // Reads the program's arguments (Qt's own options are taken by the application object before
@@ -35,6 +37,12 @@ bool AsksOnlyForText(int argc, char** argv);
 // the encoded text of its argument.
 TStartOptions ParseCommandLine(const QStringList& arguments,
                                const QList<QByteArray>& nativeArguments = {});
+
+// Prints the figures of the set file at nativePath as tab-separated values on standard output
+// (see SetReport). Returns the exit status: 0 when every text parses, 1 when one does not or
+// the file cannot be read, which is then said in one line on standard error, with nothing on
+// standard output.
+int PrintReport(const QByteArray& nativePath);
 
 // Loads the set file of the command line once the window is up, exactly as "Load Set" would
 // load the file chosen in its dialog; a failure shows the one "File I/O error.".

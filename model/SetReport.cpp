@@ -1,0 +1,92 @@
+#include "SetReport.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "SequenceFigures.h"
+
+namespace gx5 {
+
+namespace {
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '\t': escaped += "\\t"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\\': escaped += "\\\\"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+const char* RelationName(TChannelRelation relation) {
+    switch (relation) {
+    case TChannelRelation::Dark: return "dark";
+    case TChannelRelation::OneChannel: return "one channel";
+    case TChannelRelation::Together: return "together";
+    case TChannelRelation::Alternate: return "alternate";
+    case TChannelRelation::PartlyTogether: return "partly together";
+    }
+    return "";
+}
+
+std::string Note(const TSequenceFigures& figures, std::size_t channel) {
+    std::vector<std::string> notes;
+    if (!figures.parses[channel])
+        notes.push_back("does not parse");
+    else if (!figures.parses[1 - channel])
+        notes.push_back("plays dark: the other text does not parse");
+    else if (figures.played[channel] == 0)
+        notes.push_back("never lit");
+    const TChannelFigures& own = figures.channels[channel];
+    if (own.steady)
+        notes.push_back("steady");
+    if (own.RateOutsideWarningRange())
+        notes.push_back("rate outside 1-4 per second");
+    std::string joined;
+    for (const std::string& note : notes)
+        joined += (joined.empty() ? "" : "; ") + note;
+    return joined;
+}
+
+} // namespace
+
+std::string SetReport(const TSequenceSet& set,
+                      const std::function<std::string(std::string_view)>& toUtf8) {
+    std::string report = "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
+                         "lit_percent\trelation\tnote\n";
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const std::string& flash1 = set.Text(sequence, TChannel::Flash1);
+        const std::string& flash2 = set.Text(sequence, TChannel::Flash2);
+        const TSequenceFigures figures = SequenceFigures(flash1, flash2);
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            const TChannelFigures& own = figures.channels[channel];
+            report += std::to_string(sequence) + '\t' + (channel == 0 ? "Flash 1" : "Flash 2") +
+                      '\t' + Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
+                      std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +
+                      Decimal(own.flashesPerSecond) + '\t' + Decimal(own.litPercent) + '\t' +
+                      RelationName(figures.relation) + '\t' + Note(figures, channel) + '\n';
+        }
+    }
+    return report;
+}
+
+bool EveryTextParses(const TSequenceSet& set) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!TextToPattern(set.Text(slot)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace gx5

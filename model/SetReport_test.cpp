@@ -1,0 +1,51 @@
+#include "SetReport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace gx5 {
+namespace {
+
+std::string AsIs(std::string_view text) {
+    return std::string(text);
+}
+
+std::vector<std::string> Lines(const std::string& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
+    TSequenceSet set;
+    set.SetText(0, TChannel::Flash1, "O-O-------------");
+    set.SetText(0, TChannel::Flash2, "--------O-O-----");
+    set.SetText(1, TChannel::Flash1, "$XYZ");
+    set.SetText(1, TChannel::Flash2, "O");
+    set.SetText(2, TChannel::Flash1, "OOOOOOOOOOOOOOOO");
+    set.SetText(2, TChannel::Flash2, "O---O---O---O---");
+    set.SetText(3, TChannel::Flash1, "a\tb\\");
+    set.SetText(3, TChannel::Flash2, "");
+    const std::vector<std::string> lines = Lines(SetReport(set, AsIs));
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
+                        "lit_percent\trelation\tnote");
+    EXPECT_EQ(lines[1], "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t");
+    EXPECT_EQ(lines[2], "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t");
+    EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse");
+    EXPECT_EQ(lines[4], "1\tFlash 2\tO\t0\t0\t0.00\t0.00\tdark\t"
+                        "plays dark: the other text does not parse");
+    EXPECT_EQ(lines[5], "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady");
+    EXPECT_EQ(lines[6], "2\tFlash 2\tO---O---O---O---\t4\t4\t4.03\t25.00\tpartly together\t"
+                        "rate outside 1-4 per second");
+    EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit");
+    EXPECT_FALSE(EveryTextParses(set));
+    EXPECT_TRUE(EveryTextParses(TSequenceSet()));
+}
+
+} // namespace
+} // namespace gx5
