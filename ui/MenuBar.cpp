@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "Unit1.h"
+#include "model/PatternLibrary.h"
+#include "model/SequenceFigures.h"
 
 namespace gx5 {
 
@@ -54,11 +56,17 @@ const TMenuCommand kMenuCommands[] = {
     {M::Edit, K::Command, "PasteAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Paste"),
      QKeySequence::Paste, {}, [](TForm1& form, bool) { form.PasteClick(); }},
 
+    {M::View, K::Checkable, "SetOverviewAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "Set &Overview"),
+     QKeySequence::UnknownKey, {Ctrl(Qt::Key_T)},
+     [](TForm1& form, bool shown) { form.OverviewClick(shown); },
+     [](const TForm1& form) { return form.OverviewShown(); }},
+
     {M::Steps, K::Command, "ApplyAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Apply"),
      QKeySequence::UnknownKey, {Ctrl(Qt::Key_Return), Ctrl(Qt::Key_Enter)},
      [](TForm1& form, bool) { form.ApplyBtnClick(); }},
     {M::Steps, K::Separator},
     {M::Steps, K::RowMenus},
+    {M::Steps, K::Patterns},
     {M::Steps, K::Command, "SwapRowsAction",
      QT_TRANSLATE_NOOP("gx5::TMenuBar", "S&wap Flash 1 and Flash 2"), QKeySequence::UnknownKey,
      {}, [](TForm1& form, bool) { form.SwapRowsClick(); }},
@@ -120,6 +128,8 @@ const TMenuTitle kMenuTitles[] = {
     {M::Edit, "EditMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Edit")},
     {M::Steps, "StepsMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Steps")},
     {M::Playback, "PlaybackMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Playback")},
+    // File to Playback keep the places they always had; Help stays last.
+    {M::View, "ViewMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&View")},
     {M::Help, "HelpMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Help")},
 };
 
@@ -149,6 +159,28 @@ QMenu* BuildRowMenu(TForm1& form, TChannel channel) {
             QStringLiteral("Flash%1%2Action").arg(number).arg(QLatin1String(command.name)));
         QObject::connect(action, &QAction::triggered, &form,
                          [&form, channel, handler = command.handler] { handler(form, channel); });
+    }
+    return menu;
+}
+
+// Each pattern with its rate, so the menu itself says how fast it flashes.
+QMenu* BuildPatternMenu(TForm1& form) {
+    auto* menu = new QMenu(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "Pa&tterns")), &form);
+    menu->setObjectName(QStringLiteral("PatternsMenu"));
+    const auto patterns = PatternLibrary();
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        const TNamedPattern& pattern = patterns[index];
+        const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
+        const double rate = std::max(figures.channels[0].flashesPerSecond,
+                                     figures.channels[1].flashesPerSecond);
+        const QString name = QCoreApplication::translate("gx5::TPatterns", pattern.name);
+        QAction* action = menu->addAction(
+            rate > 0 ? MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a second)"))
+                           .arg(name, QString::number(rate, 'f', 2))
+                     : name);
+        action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
+        QObject::connect(action, &QAction::triggered, &form,
+                         [&form, index] { form.PatternClick(static_cast<int>(index)); });
     }
     return menu;
 }
@@ -212,6 +244,9 @@ std::array<QMenu*, 2> BuildMenuBar(TForm1& form) {
             case K::RowMenus:
                 for (QMenu* rowMenu : rowMenus)
                     menu->addMenu(rowMenu);
+                continue;
+            case K::Patterns:
+                menu->addMenu(BuildPatternMenu(form));
                 continue;
             case K::Undo:
             case K::Redo:

@@ -14,7 +14,7 @@ namespace gx5 {
 
 class TForm1;
 
-enum class TMenuId { File, Edit, Steps, Playback, Help };
+enum class TMenuId { File, Edit, View, Steps, Playback, Help };
 
 enum class TMenuEntryKind {
     Command,   // a plain command
@@ -23,6 +23,7 @@ enum class TMenuEntryKind {
     Undo,      // a command whose text names the step it takes back or makes again
     Redo,
     RowMenus,  // the Flash 1 and Flash 2 submenus
+    Patterns,  // the submenu of the pattern library
     Separator,
 };
 

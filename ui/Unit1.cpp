@@ -30,6 +30,8 @@
 #include "CodePage.h"
 #include "MenuBar.h"
 #include "QtSetFileDialogs.h"
+#include "SetOverview.h"
+#include "model/PatternLibrary.h"
 #include "StepMarks.h"
 
 namespace gx5 {
@@ -387,12 +389,14 @@ void TForm1::ShowSet() {
         field->setCursorPosition(0);
     }
     ShowUnapplied();
+    ShowOverview();
 }
 
 void TForm1::ShowSelection() {
     // Only shown: a restored selection must not be read from the Set again.
     const QSignalBlocker quiet(m_client.selectorItems);
     m_client.items[static_cast<std::size_t>(m_editor.Selection())]->setChecked(true);
+    ShowOverview();
 }
 
 void TForm1::ShowSteps() {
@@ -402,6 +406,7 @@ void TForm1::ShowSteps() {
     }
     ShowUnapplied();
     ShowPlayingStep(); // a restart puts the player before step 1
+    ShowOverview();
 }
 
 void TForm1::ShowUnapplied() {
@@ -422,6 +427,49 @@ void TForm1::ShowLamps() {
 
 void TForm1::ShowPlayingStep() {
     m_client.stepMarks->ShowStep(m_player.ShownStep());
+    if (m_overview && m_overview->isVisible())
+        m_overview->ShowStep();
+}
+
+void TForm1::ShowOverview() {
+    if (m_overview && m_overview->isVisible())
+        m_overview->ShowSet();
+}
+
+void TForm1::OverviewClick(bool shown) {
+    if (!shown) {
+        if (m_overview)
+            m_overview->hide();
+        return;
+    }
+    if (!m_overview) {
+        m_overview = new TSetOverview(
+            m_editor, m_player, [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); },
+            this);
+        connect(m_overview, &TSetOverview::hidden, this, [this] { ShowMenuStates(*this); });
+        // Its frame is not known before it is shown; the main window's is a fair guess.
+        const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_overview->move(OverviewPosition(frameGeometry(), frame, screen->availableGeometry()));
+    }
+    m_overview->ShowSet();
+    m_overview->show();
+    m_overview->raise();
+    m_overview->activateWindow();
+    ShowMenuStates(*this);
+}
+
+bool TForm1::OverviewShown() const {
+    return m_overview && m_overview->isVisible();
+}
+
+void TForm1::PatternClick(int index) {
+    const TNamedPattern& pattern = PatternLibrary()[static_cast<std::size_t>(index)];
+    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)), [&] {
+        m_editor.PasteRow(TChannel::Flash1, pattern.flash1);
+        m_editor.PasteRow(TChannel::Flash2, pattern.flash2);
+    });
+    ShowSteps();
 }
 
 void TForm1::ShowPlaybackState() {

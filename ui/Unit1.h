@@ -18,6 +18,8 @@ class QMenu;
 
 namespace gx5 {
 
+class TSetOverview;
+
 // Where the file dialogs open and "Set1.txt" is proposed: the program's own folder when the
 // user may write there, so a portable copy keeps its Sets beside it; otherwise, as for a
 // program installed in /usr/bin, the user's documents folder (made if missing), where a
@@ -82,6 +84,14 @@ public:
     void StepForwardClick();
     void StepBackClick();
 
+    // View > Set Overview: shows or hides the overview of all eight sequences.
+    void OverviewClick(bool shown);
+    bool OverviewShown() const;
+    TSetOverview* Overview() const { return m_overview; } // null until first shown
+
+    // Steps > Patterns: fills the edited rows with a pattern of the library.
+    void PatternClick(int index);
+
     // Help > About GX-5 Simulator and About Qt.
     void AboutClick();
     void AboutQtClick();
@@ -114,6 +124,7 @@ private:
     void ShowPlayingStep();
     void ShowPlaybackState();
     void ShowClipboardTooLong();
+    void ShowOverview();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
     TQtTickTimer m_ticks;
@@ -125,6 +136,7 @@ private:
 
     TClientArea m_client;
     std::array<QMenu*, 2> m_rowMenus{};
+    TSetOverview* m_overview = nullptr; // a window of its own, made when first asked for
 };
 
 } // namespace gx5

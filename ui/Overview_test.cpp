@@ -1,0 +1,217 @@
+// The Set Overview window: opened and closed by menu and key, following every change of the
+// Set and the player, choosing sequences, and drawn as the Set says (read back from pixels).
+#include "SetOverview.h"
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+#include "MenuBar.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+namespace gx5 {
+
+class TOverviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_dialogs = TScriptedDialogs(); }
+
+    void opensAndClosesByMenuAndKey() {
+        auto form = NewShownForm();
+        QAction* action = form->findChild<QAction*>(QStringLiteral("SetOverviewAction"));
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        QVERIFY(!form->Overview());
+
+        action->trigger();
+        QVERIFY(form->OverviewShown());
+        QCOMPARE(form->Overview()->windowTitle(), QStringLiteral("Set Overview"));
+        QVERIFY(action->isChecked());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            form->Overview()->frameGeometry()));
+
+        form->Overview()->close(); // its own close button
+        QVERIFY(!form->OverviewShown());
+        QVERIFY(!action->isChecked());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(form->OverviewShown());
+        action->trigger();
+        QVERIFY(!form->OverviewShown());
+        // Closing it changed nothing else.
+        QCOMPARE(form->History().Count(), std::size_t(0));
+    }
+
+    // Beside the main window where the screen has room: right, else left, else at the
+    // screen's right edge; never above or below the screen.
+    void overviewOpensBesideTheWindow() {
+        const QRect available(0, 0, 2000, 1200);
+        const QSize size(600, 436);
+        const struct {
+            QRect main;
+            QPoint expected;
+        } cases[] = {
+            {{100, 100, 610, 480}, {718, 100}},  // room to the right
+            {{1300, 100, 610, 480}, {692, 100}}, // room only to the left
+            {{500, 900, 1200, 480}, {1400, 764}}, // neither: at the right edge, kept on screen
+        };
+        for (const auto& c : cases)
+            QCOMPARE(OverviewPosition(c.main, size, available), c.expected);
+    }
+
+    // The cells show each sequence's pattern; the selected one shows the rows being edited.
+    void cellsAndMarksAreDrawnAsTheSetSays() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "known.txt",
+                                       "O---------------\r\n"
+                                       "--O-------------\r\n"
+                                       "O-O-------------\r\n"
+                                       "OOOO------------\r\n");
+        m_dialogs.answers = {path};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        form->LoadBtnClick();
+        c.ClickItem(1);
+        form->OverviewClick(true);
+        TSetOverview* overview = form->Overview();
+        form->findChild<QAction*>(QStringLiteral("HoldAction"))->trigger();
+        form->findChild<QAction*>(QStringLiteral("StepForwardAction"))->trigger();
+        form->findChild<QAction*>(QStringLiteral("StepForwardAction"))->trigger();
+        QCOMPARE(form->Player().ShownStep(), 2);
+        QImage image = Grab(*overview);
+
+        auto cell = [&](int sequence, TChannel channel, int step) {
+            return image.pixelColor(TSetOverview::CellRect(sequence, channel, step).center());
+        };
+        const QColor lit = TSetOverview::LitCellColour();
+        const QColor dark = TSetOverview::DarkCellColour();
+        QCOMPARE(cell(0, TChannel::Flash1, 1), lit);
+        QCOMPARE(cell(0, TChannel::Flash1, 2), dark);
+        QCOMPARE(cell(0, TChannel::Flash2, 3), lit);
+        QCOMPARE(cell(1, TChannel::Flash1, 3), lit);
+        QCOMPARE(cell(1, TChannel::Flash2, 4), lit);
+        QCOMPARE(cell(1, TChannel::Flash2, 5), dark);
+        QCOMPARE(cell(5, TChannel::Flash1, 1), dark); // an empty slot
+        // Every row marks the same playing step.
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            QCOMPARE(image.pixelColor(TSetOverview::MarkRect(sequence, 2).center()),
+                     TSetOverview::MarkColour());
+            QVERIFY(image.pixelColor(TSetOverview::MarkRect(sequence, 1).center()) !=
+                    TSetOverview::MarkColour());
+        }
+
+        // An edit of the selected sequence shows at once, before it is applied; undo takes
+        // it back.
+        QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
+        image = Grab(*overview);
+        QCOMPARE(cell(1, TChannel::Flash1, 16), lit);
+        QCOMPARE(cell(0, TChannel::Flash1, 16), dark);
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        QCOMPARE(Grab(*overview).pixelColor(
+                     TSetOverview::CellRect(1, TChannel::Flash1, 16).center()),
+                 dark);
+        // A step forward moves every mark (the undo restarted the player before step 1).
+        form->findChild<QAction*>(QStringLiteral("StepForwardAction"))->trigger();
+        QCOMPARE(form->Player().ShownStep(), 1);
+        image = Grab(*overview);
+        QCOMPARE(image.pixelColor(TSetOverview::MarkRect(7, 1).center()),
+                 TSetOverview::MarkColour());
+    }
+
+    // A click on a row, the keys 0 to 7 and the arrows choose a sequence as the selector does:
+    // one undoable selection step each time.
+    void clicksAndKeysChooseTheSequence() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        form->OverviewClick(true);
+        TSetOverview* overview = form->Overview();
+        QTest::mouseClick(overview, Qt::LeftButton, {}, TSetOverview::RowRect(4).center());
+        QCOMPARE(form->Editor().Selection(), 4);
+        QVERIFY(c.items[4]->isChecked());
+        QCOMPARE(form->History().UndoName(), std::string("Select Sequence"));
+
+        QTest::keyClick(overview, Qt::Key_7);
+        QCOMPARE(form->Editor().Selection(), 7);
+        QTest::keyClick(overview, Qt::Key_Up);
+        QCOMPARE(form->Editor().Selection(), 6);
+        QTest::keyClick(overview, Qt::Key_Down);
+        QTest::keyClick(overview, Qt::Key_Down); // past the last: stays
+        QCOMPARE(form->Editor().Selection(), 7);
+        QCOMPARE(form->History().Count(), std::size_t(1)); // selection steps merge
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        QCOMPARE(form->Editor().Selection(), 0);
+        QVERIFY(c.items[0]->isChecked());
+    }
+
+    // A text that does not parse plays dark and says so in its tooltip.
+    void textThatDoesNotParseIsMarked() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\n")};
+        auto form = NewShownForm();
+        form->LoadBtnClick();
+        form->OverviewClick(true);
+        TSetOverview* overview = form->Overview();
+        const QImage image = Grab(*overview);
+        QCOMPARE(image.pixelColor(TSetOverview::CellRect(1, TChannel::Flash2, 13).center()),
+                 TSetOverview::DarkCellColour());
+        const QPoint at = TSetOverview::RowRect(1).center();
+        QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
+        QCoreApplication::sendEvent(overview, &help);
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("plays dark")),
+                 qPrintable(QToolTip::text()));
+    }
+
+    // Steps > Patterns fills the edited rows: one undo step, not applied until Apply.
+    void patternFillsTheRows() {
+        auto form = NewShownForm();
+        QMenu* patterns = form->findChild<QMenu*>(QStringLiteral("PatternsMenu"));
+        QVERIFY(patterns);
+        QVERIFY(patterns->actions().size() >= 10);
+        QAction* wigWag = nullptr;
+        for (QAction* action : patterns->actions()) {
+            if (action->text().startsWith(QStringLiteral("Wig-Wag (")))
+                wigWag = action;
+        }
+        QVERIFY(wigWag);
+        QCOMPARE(wigWag->text(), QStringLiteral("Wig-Wag (1.01 a second)"));
+        const std::string before = form->Editor().Set().Text(0, TChannel::Flash1);
+        wigWag->trigger();
+        QCOMPARE(form->Editor().RowText(TChannel::Flash1), std::string("OOOOOOOO--------"));
+        QCOMPARE(form->Editor().RowText(TChannel::Flash2), std::string("--------OOOOOOOO"));
+        QVERIFY(form->Editor().HasUnappliedSteps());
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1), before);
+        QCOMPARE(form->History().Count(), std::size_t(1));
+    }
+
+private:
+    std::unique_ptr<TForm1> NewShownForm() {
+        auto form = std::make_unique<TForm1>(&m_dialogs);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("window did not become active");
+        return form;
+    }
+
+    static QImage Grab(QWidget& widget) {
+        QCoreApplication::processEvents();
+        const QImage image = widget.grab().toImage();
+        // Read back at the layout's own size, whatever the screen's scale.
+        return image.scaled(widget.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+
+    TScriptedDialogs m_dialogs;
+};
+
+} // namespace gx5
+
+QTEST_MAIN(gx5::TOverviewTest)
+#include "Overview_test.moc"

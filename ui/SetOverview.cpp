@@ -1,0 +1,350 @@
+#include "SetOverview.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace gx5 {
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeaderHeight = 24;
+constexpr int kRowHeight = 50;
+constexpr int kHeight = kHeaderHeight + kSequenceCount * kRowHeight + 6;
+
+constexpr int kNumberLeft = 10;
+constexpr int kLampLeft = 36;
+constexpr int kLampPitch = 18;
+constexpr int kLampSide = 14;
+constexpr int kCellLeft = 100;
+constexpr int kCellPitch = 11;
+constexpr int kGroupGap = 5; // between groups of four steps, as the step boxes are grouped
+constexpr int kCellSide = 10;
+constexpr int kFlash1Top = 9;
+constexpr int kFlash2Top = 22;
+constexpr int kMarkTop = 35;
+constexpr int kMarkHeight = 3;
+constexpr int kTextLeft = 302;
+
+const QColor kLime(0, 255, 0);
+const QColor kDarkCell(48, 48, 48);
+const QColor kSelectedRow(0, 44, 0);
+const QColor kLampLit(255, 255, 225);
+const QColor kLampDark(44, 44, 44);
+const QColor kProblem(255, 90, 90);
+const QColor kHint(255, 191, 0);
+const QColor kText(230, 230, 230);
+const QColor kQuiet(150, 150, 150);
+
+std::size_t Index(int sequence) {
+    return static_cast<std::size_t>(sequence);
+}
+
+bool PatternLit(TFlashPattern pattern, int step) {
+    return (pattern >> (kStepCount - step)) & 1u;
+}
+
+QString Rate(double flashesPerSecond) {
+    return QString::number(flashesPerSecond, 'f', 2);
+}
+
+} // namespace
+
+TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), m_editor(editor), m_player(player),
+      m_choose(std::move(choose)) {
+    setObjectName(QStringLiteral("SetOverview"));
+    setWindowTitle(tr("Set Overview"));
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    // Paints every pixel itself, so a tick repaints small lamps and marks and nothing else.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    ReadRows();
+}
+
+QRect TSetOverview::RowRect(int sequence) {
+    return {0, kHeaderHeight + kRowHeight * sequence, kWidth, kRowHeight};
+}
+
+QRect TSetOverview::CellRect(int sequence, TChannel channel, int step) {
+    const int column = step - 1;
+    return {kCellLeft + column * kCellPitch + (column / 4) * kGroupGap,
+            RowRect(sequence).top() + (channel == TChannel::Flash1 ? kFlash1Top : kFlash2Top),
+            kCellSide, kCellSide};
+}
+
+QRect TSetOverview::MarkRect(int sequence, int step) {
+    const QRect cell = CellRect(sequence, TChannel::Flash1, step);
+    return {cell.left(), RowRect(sequence).top() + kMarkTop, kCellSide, kMarkHeight};
+}
+
+QRect TSetOverview::LampRect(int sequence, int lamp) {
+    return {kLampLeft + lamp * kLampPitch, RowRect(sequence).top() + (kRowHeight - kLampSide) / 2,
+            kLampSide, kLampSide};
+}
+
+QColor TSetOverview::LitCellColour() {
+    return kLime;
+}
+
+QColor TSetOverview::DarkCellColour() {
+    return kDarkCell;
+}
+
+QColor TSetOverview::MarkColour() {
+    return kLime;
+}
+
+void TSetOverview::ShowSet() {
+    ReadRows();
+    update();
+}
+
+void TSetOverview::ShowStep() {
+    QRegion changed;
+    const int step = m_player.ShownStep();
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        if (step != m_shownStep) {
+            if (m_shownStep > 0)
+                changed += MarkRect(sequence, m_shownStep);
+            if (step > 0)
+                changed += MarkRect(sequence, step);
+        }
+        const std::array<bool, 3> lamps = LampsLit(sequence);
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            if (lamps[static_cast<std::size_t>(lamp)] !=
+                m_shownLamps[Index(sequence)][static_cast<std::size_t>(lamp)])
+                changed += LampRect(sequence, lamp);
+        }
+        m_shownLamps[Index(sequence)] = lamps;
+    }
+    m_shownStep = step;
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void TSetOverview::ReadRows() {
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const std::string& flash1 = m_editor.Set().Text(sequence, TChannel::Flash1);
+        const std::string& flash2 = m_editor.Set().Text(sequence, TChannel::Flash2);
+        TRow& row = m_rows[Index(sequence)];
+        if (sequence == m_editor.Selection()) {
+            // What the player plays: the rows being edited, with the Set's verdict on its texts.
+            row.figures = SequenceFigures(m_editor.RowText(TChannel::Flash1),
+                                          m_editor.RowText(TChannel::Flash2));
+            row.figures.parses = SequenceFigures(flash1, flash2).parses;
+            row.unapplied = m_editor.HasUnappliedSteps();
+        } else {
+            row.figures = SequenceFigures(flash1, flash2);
+            row.unapplied = false;
+        }
+        m_shownLamps[Index(sequence)] = LampsLit(sequence);
+    }
+    m_shownStep = m_player.ShownStep();
+}
+
+bool TSetOverview::IsLit(int sequence, TChannel channel, int step) const {
+    return PatternLit(m_rows[Index(sequence)].figures.played[ChannelIndex(channel)], step);
+}
+
+std::array<bool, 3> TSetOverview::LampsLit(int sequence) const {
+    const int step = m_player.ShownStep();
+    if (sequence == m_editor.Selection())
+        return {m_player.IsFlash1Lit(), m_player.IsFlash2Lit(), m_player.IsFlash1Lit()};
+    if (step == 0)
+        return {false, false, false};
+    const bool flash1 = IsLit(sequence, TChannel::Flash1, step);
+    return {flash1, IsLit(sequence, TChannel::Flash2, step), flash1};
+}
+
+void TSetOverview::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    if (event->rect().top() < kHeaderHeight) {
+        painter.setPen(kQuiet);
+        painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
+                         tr("Sequence"));
+        painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
+                         tr("Flash 1 and Flash 2, steps 1-16"));
+        painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight),
+                         Qt::AlignVCenter, tr("Figures"));
+    }
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        if (event->rect().intersects(RowRect(sequence)))
+            PaintRow(painter, sequence);
+    }
+}
+
+void TSetOverview::PaintRow(QPainter& painter, int sequence) const {
+    const QRect row = RowRect(sequence);
+    const TRow& shown = m_rows[Index(sequence)];
+    const bool selected = sequence == m_editor.Selection();
+    if (selected) {
+        painter.fillRect(row, kSelectedRow);
+        painter.fillRect(QRect(row.left(), row.top(), 3, row.height()), kLime);
+    }
+    const bool parses = shown.figures.parses[0] && shown.figures.parses[1];
+    QFont number = font();
+    number.setPixelSize(16);
+    number.setBold(true);
+    painter.setFont(number);
+    painter.setPen(parses ? kText : kProblem);
+    painter.drawText(QRect(kNumberLeft, row.top(), 22, row.height()), Qt::AlignVCenter,
+                     QString::number(sequence));
+    painter.setFont(font());
+
+    const std::array<bool, 3> lamps = LampsLit(sequence);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        const QRect box = LampRect(sequence, lamp);
+        painter.fillRect(box, selected ? kSelectedRow : QColor(Qt::black));
+        painter.setBrush(lamps[static_cast<std::size_t>(lamp)] ? kLampLit : kLampDark);
+        painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    for (int step = 1; step <= kStepCount; ++step) {
+        for (TChannel channel : {TChannel::Flash1, TChannel::Flash2})
+            painter.fillRect(CellRect(sequence, channel, step),
+                             IsLit(sequence, channel, step) ? kLime : kDarkCell);
+        painter.fillRect(MarkRect(sequence, step), step == m_player.ShownStep()
+                                                       ? kLime
+                                                       : (selected ? kSelectedRow : Qt::black));
+    }
+
+    const int lineHeight = 14;
+    QRect line(kTextLeft, row.top() + 4, kWidth - kTextLeft - 6, lineHeight);
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        const TChannelFigures& figures = shown.figures.channels[ChannelIndex(channel)];
+        painter.setPen(figures.RateOutsideWarningRange() ? kHint : kText);
+        painter.drawText(line, Qt::AlignVCenter, FiguresLine(sequence, channel));
+        line.translate(0, lineHeight);
+    }
+    painter.setPen(!parses ? kProblem : (shown.unapplied ? kHint : kQuiet));
+    painter.drawText(line, Qt::AlignVCenter, NoteLine(sequence));
+}
+
+QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
+    const TChannelFigures& figures = m_rows[Index(sequence)].figures.channels[ChannelIndex(channel)];
+    const int number = static_cast<int>(ChannelIndex(channel)) + 1;
+    if (figures.steady)
+        return tr("Flash %1: steady, lit on every step").arg(number);
+    if (figures.pulses == 0)
+        return tr("Flash %1: dark").arg(number);
+    QString line = tr("Flash %1: %2 pulses, %3 flashes, %4 a second, %5 % lit")
+                       .arg(number)
+                       .arg(figures.pulses)
+                       .arg(figures.flashes)
+                       .arg(Rate(figures.flashesPerSecond))
+                       .arg(figures.litPercent, 0, 'g', 4);
+    if (figures.RateOutsideWarningRange())
+        line += QStringLiteral("  !");
+    return line;
+}
+
+QString TSetOverview::NoteLine(int sequence) const {
+    const TRow& row = m_rows[Index(sequence)];
+    QStringList notes;
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        if (!row.figures.parses[ChannelIndex(channel)])
+            notes << tr("\u2716 Flash %1 text does not parse: plays dark")
+                         .arg(ChannelIndex(channel) + 1);
+    }
+    if (notes.isEmpty()) {
+        switch (row.figures.relation) {
+        case TChannelRelation::Dark: notes << tr("dark"); break;
+        case TChannelRelation::OneChannel: notes << tr("one channel"); break;
+        case TChannelRelation::Together: notes << tr("together"); break;
+        case TChannelRelation::Alternate: notes << tr("alternating"); break;
+        case TChannelRelation::PartlyTogether: notes << tr("partly together"); break;
+        }
+    }
+    if (row.unapplied)
+        notes << tr("not applied");
+    return notes.join(QStringLiteral("  \u00b7  "));
+}
+
+QString TSetOverview::ToolTip(int sequence, QPoint at) const {
+    const TRow& row = m_rows[Index(sequence)];
+    if (!(row.figures.parses[0] && row.figures.parses[1]))
+        return tr("A text that starts with \"$\" must go on with one to eight hexadecimal "
+                  "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
+    const int channel = at.y() - RowRect(sequence).top() < 4 + 14 ? 0 : 1;
+    if (at.x() >= kTextLeft && row.figures.channels[static_cast<std::size_t>(channel)]
+                                   .RateOutsideWarningRange())
+        return tr("Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
+    if (row.unapplied)
+        return tr("The rows differ from the Set: Apply stores them, choosing another sequence "
+                  "drops them.");
+    return {};
+}
+
+void TSetOverview::mousePressEvent(QMouseEvent* event) {
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        if (RowRect(sequence).contains(event->position().toPoint()))
+            return m_choose(sequence);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TSetOverview::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_7)
+            return m_choose(key - Qt::Key_0);
+        if (key == Qt::Key_Up && m_editor.Selection() > 0)
+            return m_choose(m_editor.Selection() - 1);
+        if (key == Qt::Key_Down && m_editor.Selection() < kSequenceCount - 1)
+            return m_choose(m_editor.Selection() + 1);
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TSetOverview::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QString text;
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            if (RowRect(sequence).contains(help->pos()))
+                text = ToolTip(sequence, help->pos());
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TSetOverview::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
+QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available) {
+    constexpr int kGap = 8;
+    const int top = std::clamp(mainFrame.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - overviewSize.height()));
+    if (mainFrame.right() + kGap + overviewSize.width() <= available.right() + 1)
+        return {mainFrame.right() + 1 + kGap, top};
+    if (mainFrame.left() - kGap - overviewSize.width() >= available.left())
+        return {mainFrame.left() - kGap - overviewSize.width(), top};
+    return {std::max(available.left(), available.right() + 1 - overviewSize.width()), top};
+}
+
+} // namespace gx5

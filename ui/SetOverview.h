@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "model/SequenceFigures.h"
+#include "model/StepEditor.h"
+#include "playback/FlashPlayer.h"
+
+namespace gx5 {
+
+// The whole Set at a glance, in a window of its own: one row for each of the eight sequences,
+// each with its number, three small lamps playing it, its two rows of steps with the playing
+// step marked, and its figures. All eight play in step with the main window's player; the
+// selected sequence shows the rows being edited and is highlighted. A click on a row, or the
+// keys 0 to 7, Up and Down, choose a sequence as the selector does.
+//
+// It only shows what the editor and the player hold; the window tells it when to look again.
+class TSetOverview final : public QWidget {
+    Q_OBJECT
+
+public:
+    using TChoose = std::function<void(int sequence)>;
+
+    TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
+                 QWidget* parent);
+
+    // The Set, the selection or the rows changed: figures and rows are read again.
+    void ShowSet();
+    // A tick or a single step: only the lamps and the step marks are painted again.
+    void ShowStep();
+
+    // Where things are drawn, for painting and for tests alike. Steps are 1 to 16.
+    static QRect RowRect(int sequence);
+    static QRect CellRect(int sequence, TChannel channel, int step);
+    static QRect MarkRect(int sequence, int step);
+    static QRect LampRect(int sequence, int lamp); // 0 Flash 1 left, 1 Flash 2, 2 Flash 1 right
+
+    // The colours a test reads back.
+    static QColor LitCellColour();
+    static QColor DarkCellColour();
+    static QColor MarkColour();
+
+signals:
+    // The window was closed or hidden by the user.
+    void hidden();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // What sequence n plays now: the Set's texts, or the edited rows for the selection.
+    struct TRow {
+        TSequenceFigures figures;
+        bool unapplied = false;
+    };
+    void ReadRows();
+    bool IsLit(int sequence, TChannel channel, int step) const;
+    std::array<bool, 3> LampsLit(int sequence) const;
+    void PaintRow(QPainter& painter, int sequence) const;
+    QString FiguresLine(int sequence, TChannel channel) const;
+    QString NoteLine(int sequence) const;
+    QString ToolTip(int sequence, QPoint at) const;
+
+    const TStepEditor& m_editor;
+    const TFlashPlayer& m_player;
+    TChoose m_choose;
+    std::array<TRow, kSequenceCount> m_rows;
+    int m_shownStep = 0;
+    std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};
+};
+
+// Where the overview opens: beside the main window's frame, to its right where the screen has
+// room, else to its left, else as far right as the screen allows.
+QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available);
+
+} // namespace gx5
