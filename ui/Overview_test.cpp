@@ -126,6 +126,32 @@ private slots:
                  TSetOverview::MarkColour());
     }
 
+    // "Not applied" shows while the rows differ from the Set, and goes with Apply; the rows
+    // keep playing in step at another speed.
+    void followsApplyAndSpeed() {
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        form->OverviewClick(true);
+        TSetOverview* overview = form->Overview();
+        QVERIFY(!overview->NoteLine(0).contains(QStringLiteral("not applied")));
+        QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
+        QVERIFY(overview->NoteLine(0).contains(QStringLiteral("not applied")));
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QVERIFY(!overview->NoteLine(0).contains(QStringLiteral("not applied")));
+        QCOMPARE(Grab(*overview).pixelColor(
+                     TSetOverview::CellRect(0, TChannel::Flash1, 16).center()),
+                 TSetOverview::LitCellColour());
+
+        form->SpeedClick(TSpeed::Half);
+        QTRY_VERIFY(form->Player().ShownStep() > 0);
+        form->HoldClick(true);
+        const int step = form->Player().ShownStep();
+        const QImage image = Grab(*overview);
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence)
+            QCOMPARE(image.pixelColor(TSetOverview::MarkRect(sequence, step).center()),
+                     TSetOverview::MarkColour());
+    }
+
     // A click on a row, the keys 0 to 7 and the arrows choose a sequence as the selector does:
     // one undoable selection step each time.
     void clicksAndKeysChooseTheSequence() {

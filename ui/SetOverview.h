@@ -38,6 +38,10 @@ public:
     static QRect MarkRect(int sequence, int step);
     static QRect LampRect(int sequence, int lamp); // 0 Flash 1 left, 1 Flash 2, 2 Flash 1 right
 
+    // The line under a sequence's figures: how its channels relate, and what to look at
+    // ("does not parse", "not applied").
+    QString NoteLine(int sequence) const;
+
     // The colours a test reads back.
     static QColor LitCellColour();
     static QColor DarkCellColour();
@@ -65,7 +69,6 @@ private:
     std::array<bool, 3> LampsLit(int sequence) const;
     void PaintRow(QPainter& painter, int sequence) const;
     QString FiguresLine(int sequence, TChannel channel) const;
-    QString NoteLine(int sequence) const;
     QString ToolTip(int sequence, QPoint at) const;
 
     const TStepEditor& m_editor;
