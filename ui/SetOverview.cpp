@@ -170,8 +170,10 @@ std::array<bool, 3> TSetOverview::LampsLit(int sequence) const {
 
 void TSetOverview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
-    if (event->rect().top() < kHeaderHeight) {
+    const QRegion& region = event->region();
+    const QRect header(0, 0, kWidth, kHeaderHeight);
+    if (region.intersects(header)) {
+        painter.fillRect(header, Qt::black);
         painter.setPen(kQuiet);
         painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
                          tr("Sequence"));
@@ -180,50 +182,67 @@ void TSetOverview::paintEvent(QPaintEvent* event) {
         painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight),
                          Qt::AlignVCenter, tr("Figures"));
     }
+    const QRect footer(0, RowRect(kSequenceCount - 1).bottom() + 1, kWidth, kHeight);
+    if (region.intersects(footer))
+        painter.fillRect(footer, Qt::black);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-        if (event->rect().intersects(RowRect(sequence)))
-            PaintRow(painter, sequence);
+        if (region.intersects(RowRect(sequence)))
+            PaintRow(painter, region, sequence);
     }
 }
 
-void TSetOverview::PaintRow(QPainter& painter, int sequence) const {
+// Paints only what the region touches: on a tick that is a few lamps and marks, not the rows'
+// texts, which cost more to draw than everything else together.
+void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequence) const {
     const QRect row = RowRect(sequence);
     const TRow& shown = m_rows[Index(sequence)];
     const bool selected = sequence == m_editor.Selection();
-    if (selected) {
-        painter.fillRect(row, kSelectedRow);
-        painter.fillRect(QRect(row.left(), row.top(), 3, row.height()), kLime);
+    const QColor ground = selected ? kSelectedRow : QColor(Qt::black);
+    for (const QRect& part : region) {
+        if (part.intersects(row))
+            painter.fillRect(part & row, ground);
     }
+    if (selected)
+        painter.fillRect(QRect(row.left(), row.top(), 3, row.height()), kLime);
+
     const bool parses = shown.figures.parses[0] && shown.figures.parses[1];
-    QFont number = font();
-    number.setPixelSize(16);
-    number.setBold(true);
-    painter.setFont(number);
-    painter.setPen(parses ? kText : kProblem);
-    painter.drawText(QRect(kNumberLeft, row.top(), 22, row.height()), Qt::AlignVCenter,
-                     QString::number(sequence));
-    painter.setFont(font());
+    const QRect numberBox(kNumberLeft, row.top(), 22, row.height());
+    if (region.intersects(numberBox)) {
+        QFont number = font();
+        number.setPixelSize(16);
+        number.setBold(true);
+        painter.setFont(number);
+        painter.setPen(parses ? kText : kProblem);
+        painter.drawText(numberBox, Qt::AlignVCenter, QString::number(sequence));
+        painter.setFont(font());
+    }
 
     const std::array<bool, 3> lamps = LampsLit(sequence);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     for (int lamp = 0; lamp < 3; ++lamp) {
         const QRect box = LampRect(sequence, lamp);
-        painter.fillRect(box, selected ? kSelectedRow : QColor(Qt::black));
+        if (!region.intersects(box))
+            continue;
         painter.setBrush(lamps[static_cast<std::size_t>(lamp)] ? kLampLit : kLampDark);
         painter.drawEllipse(box.adjusted(1, 1, -1, -1));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     for (int step = 1; step <= kStepCount; ++step) {
-        for (TChannel channel : {TChannel::Flash1, TChannel::Flash2})
-            painter.fillRect(CellRect(sequence, channel, step),
-                             IsLit(sequence, channel, step) ? kLime : kDarkCell);
-        painter.fillRect(MarkRect(sequence, step), step == m_player.ShownStep()
-                                                       ? kLime
-                                                       : (selected ? kSelectedRow : Qt::black));
+        for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+            const QRect cell = CellRect(sequence, channel, step);
+            if (region.intersects(cell))
+                painter.fillRect(cell, IsLit(sequence, channel, step) ? kLime : kDarkCell);
+        }
+        const QRect mark = MarkRect(sequence, step);
+        if (region.intersects(mark))
+            painter.fillRect(mark, step == m_player.ShownStep() ? kLime : ground);
     }
 
+    const QRect text(kTextLeft, row.top(), kWidth - kTextLeft, row.height());
+    if (!region.intersects(text))
+        return;
     const int lineHeight = 14;
     QRect line(kTextLeft, row.top() + 4, kWidth - kTextLeft - 6, lineHeight);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
@@ -243,11 +262,13 @@ QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
         return tr("Flash %1: steady, lit on every step").arg(number);
     if (figures.pulses == 0)
         return tr("Flash %1: dark").arg(number);
-    QString line = tr("Flash %1: %2 pulses, %3 flashes, %4 a second, %5 % lit")
+    const QString pulses =
+        figures.pulses == 1 ? tr("1 pulse") : tr("%1 pulses").arg(figures.pulses);
+    const QString flashes =
+        figures.flashes == 1 ? tr("1 flash") : tr("%1 flashes").arg(figures.flashes);
+    QString line = tr("Flash %1: %2, %3, %4/s, %5 % lit")
                        .arg(number)
-                       .arg(figures.pulses)
-                       .arg(figures.flashes)
-                       .arg(Rate(figures.flashesPerSecond))
+                       .arg(pulses, flashes, Rate(figures.flashesPerSecond))
                        .arg(figures.litPercent, 0, 'g', 4);
     if (figures.RateOutsideWarningRange())
         line += QStringLiteral("  !");

@@ -67,7 +67,7 @@ private:
     void ReadRows();
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
-    void PaintRow(QPainter& painter, int sequence) const;
+    void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;
     QString FiguresLine(int sequence, TChannel channel) const;
     QString ToolTip(int sequence, QPoint at) const;
 
