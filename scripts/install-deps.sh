@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev xvfb xauth xdotool x11-utils
-          imagemagick fonts-liberation libfontconfig-dev valgrind libxcb1-dev desktop-file-utils appstream
+          imagemagick fonts-liberation libfontconfig-dev libgif-dev libwebp-dev pkgconf poppler-utils valgrind libxcb1-dev desktop-file-utils appstream
           lintian devscripts "$@")
 
 missing=()

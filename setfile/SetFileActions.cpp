@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <exception>
 #include <new>
@@ -53,6 +54,32 @@ bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
         return false;
     try {
         WriteSetFileTo(*path, texts);
+        return true;
+    } catch (const std::exception& failure) {
+        ReportFailure(*path, failure);
+        return false;
+    }
+}
+
+bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
+                               const QString& proposedName,
+                               const std::function<QByteArray(const QString& path)>& make) {
+    auto path = m_dialogs.ChooseFile(TFileDialogKind::Save,
+                                     {title, filter, m_programFolder, proposedName});
+    if (!path)
+        return false;
+    // The suffixes between the filter's parentheses: "(*.gif *.webp)".
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    const QStringList patterns =
+        filter.mid(open + 1, filter.indexOf(QLatin1Char(')')) - open - 1).split(QLatin1Char(' '));
+    bool hasSuffix = false;
+    for (const QString& pattern : patterns)
+        hasSuffix = hasSuffix || path->endsWith(pattern.mid(1), Qt::CaseInsensitive);
+    if (!hasSuffix && !patterns.isEmpty())
+        *path += patterns.constFirst().mid(1);
+    try {
+        const QByteArray bytes = make(*path);
+        WriteFileTo(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
         return true;
     } catch (const std::exception& failure) {
         ReportFailure(*path, failure);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "model/SequenceSet.h"
@@ -59,6 +61,13 @@ public:
     // Asks for a file and writes the texts into it. A failed save reports one error and leaves
     // any earlier file as it was. Returns whether the file was written.
     bool SaveSet(const TSlotTexts& texts);
+
+    // Asks for a file to export into (filter: one entry, "GIF animation (*.gif)"), makes the
+    // export's bytes for the chosen path and writes them as a save writes a set file. A name
+    // without one of the filter's suffixes gets its first. A failure to make or write it,
+    // as any exception from make, reports one error. Returns whether the file was written.
+    bool ExportTo(const QString& title, const QString& filter, const QString& proposedName,
+                  const std::function<QByteArray(const QString& path)>& make);
 
 private:
     void ReportFailure(const QString& path, const std::exception& failure);

@@ -444,7 +444,10 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
 }
 
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts) {
-    const std::string bytes = WriteSetFile(texts);
+    WriteFileTo(path, WriteSetFile(texts));
+}
+
+void WriteFileTo(const QString& path, std::string_view bytes) {
     const std::string target = FollowLinks(NativePath(path));
     struct stat old {};
     if (Sys([&] { return ::stat(target.c_str(), &old); }) != 0) {

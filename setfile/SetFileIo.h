@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 #include "model/SequenceSet.h"
 
@@ -44,6 +45,10 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
 // The data reach the disk (the file and, after a rename, its folder are synced) before this
 // returns. Throws TSetFileError.
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
+
+// Writes any bytes at path in the same way: a complete file or none, an existing file keeping
+// what it is. Exports are written so too. Throws TSetFileError.
+void WriteFileTo(const QString& path, std::string_view bytes);
 
 // Fault injection for tests: the next `calls` file system calls of a load or a save succeed,
 // the one after fails with EIO (or throws std::bad_alloc, or the process is killed there as by

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "CodePage.h"
+#include "ExportActions.h"
 #include "Unit1.h"
 #include "model/SetReport.h"
 #include "setfile/SetFileIo.h"
@@ -34,12 +37,14 @@ bool AsksOnlyForText(int argc, char** argv) {
         if (std::strcmp(argument, "--") == 0)
             return false;
         for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version",
-                                   "--report"}) {
+                                   "--report", "--export-animation", "--export-sheet"}) {
             if (std::strcmp(argument, option) == 0)
                 return true;
         }
-        if (std::strncmp(argument, "--report=", 9) == 0)
-            return true;
+        for (const char* prefix : {"--report=", "--export-animation=", "--export-sheet="}) {
+            if (std::strncmp(argument, prefix, std::strlen(prefix)) == 0)
+                return true;
+        }
     }
     return false;
 }
@@ -55,6 +60,8 @@ void AnswerWithText(int argc, char** argv) {
         ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
     if (options.reportFile)
         std::exit(PrintReport(*options.reportFile));
+    if (options.exportAnimation || options.exportSheet)
+        std::exit(RunExport(options));
     // Only a mistake in the options comes back here: help and version have ended the program.
     std::exit(1);
 }
@@ -80,6 +87,22 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                    "window, and exit: 0 when every text parses, 1 otherwise."),
         QStringLiteral("FILE"));
     parser.addOption(report);
+    const QCommandLineOption animation(
+        QStringLiteral("export-animation"),
+        Translated("Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
+                   ".webp file, without a window, and exit."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption sequence(QStringLiteral("sequence"),
+                                      Translated("The sequence to export, 0 to 7 (0)."),
+                                      QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption sheet(
+        QStringLiteral("export-sheet"),
+        Translated("Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
+                   "and exit."),
+        QStringLiteral("OUT"));
+    parser.addOption(animation);
+    parser.addOption(sequence);
+    parser.addOption(sheet);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  Translated("A set file to load at start-up."),
                                  QStringLiteral("[FILE]"));
@@ -102,6 +125,11 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                 options.reportFile = nativeArguments[i].mid(9);
         }
     }
+    if (parser.isSet(animation))
+        options.exportAnimation = parser.value(animation);
+    if (parser.isSet(sheet))
+        options.exportSheet = parser.value(sheet);
+    options.sequence = parser.value(sequence);
     if (files.isEmpty())
         return options;
     // The positional argument is the last argument that reads as the file: options come before
@@ -133,6 +161,48 @@ int PrintReport(const QByteArray& nativePath) {
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return EveryTextParses(set) ? 0 : 1;
+}
+
+int RunExport(const TStartOptions& options) {
+    const QString program = QCoreApplication::applicationName();
+    auto fail = [&](const QString& what, const QString& why) {
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(program), qPrintable(what),
+                     qPrintable(why));
+        return 1;
+    };
+    if (!options.setFile)
+        return fail(Translated("FILE"), Translated("give the set file to export"));
+    const QString file = QFile::decodeName(*options.setFile);
+    bool isNumber = false;
+    const int sequence = options.sequence.toInt(&isNumber);
+    if (options.exportAnimation && (!isNumber || sequence < 0 || sequence >= kSequenceCount))
+        return fail(QStringLiteral("--sequence ") + options.sequence,
+                    Translated("not a sequence from 0 to 7"));
+    TSequenceSet set;
+    try {
+        set.ReplaceSlotTexts(ReadSetFileFromNativePath(*options.setFile));
+    } catch (const std::exception& failure) {
+        return fail(file, QCoreApplication::translate("gx5::TSetFileError", failure.what()));
+    }
+    const QString out = options.exportAnimation ? *options.exportAnimation : *options.exportSheet;
+    try {
+        QByteArray bytes;
+        if (options.exportAnimation) {
+            const auto played = PlayedPatterns(set.Text(sequence, TChannel::Flash1),
+                                               set.Text(sequence, TChannel::Flash2));
+            bytes = AnimationFor(out, played[0], played[1], 1);
+        } else {
+            if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                throw TExportError(Translated("The name must end in .pdf").toStdString());
+            bytes = WritePdfSheet(SheetOf(set, QFileInfo(file).fileName()), QLocale());
+        }
+        WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const std::bad_alloc&) {
+        return fail(out, QCoreApplication::translate("gx5::TSetFileError", "Not enough memory"));
+    } catch (const std::exception& failure) {
+        return fail(out, QCoreApplication::translate("gx5::TSetFileError", failure.what()));
+    }
+    return 0;
 }
 
 void OpenAtStartUp(TForm1& form, const TStartOptions& options) {

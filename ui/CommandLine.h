@@ -16,7 +16,16 @@ class TForm1;
 struct TStartOptions {
     std::optional<QByteArray> setFile;
     std::optional<QByteArray> reportFile; // --report FILE: print its figures, show no window
+    // --export-animation OUT [--sequence N] FILE, --export-sheet OUT FILE: write, show no window.
+    std::optional<QString> exportAnimation;
+    std::optional<QString> exportSheet;
+    QString sequence = QStringLiteral("0");
 };
+
+// Makes the export the options ask for from their set file, with no window. Returns the exit
+// status: 0 when written; 1, with one line on standard error and no file left, when anything
+// is wrong (no or unreadable FILE, N not 0 to 7, an unknown suffix, OUT not writable).
+int RunExport(const TStartOptions& options);
 
 // The arguments as argv holds them, after the application object took Qt's own options off.
 QList<QByteArray> NativeArguments(int argc, char** argv);

@@ -64,6 +64,10 @@ private slots:
         for (const TMenuCommand& command : MenuCommands()) {
             if (!command.name)
                 continue;
+            if (command.kind == TMenuEntryKind::Submenu) {
+                QVERIFY2(form.findChild<QMenu*>(QLatin1String(command.name)), command.name);
+                continue;
+            }
             auto* action = form.findChild<QAction*>(QLatin1String(command.name));
             QVERIFY2(action, command.name);
             QVERIFY2(action->text().startsWith(MenuText(command.text)), command.name);

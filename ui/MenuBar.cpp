@@ -40,6 +40,17 @@ const TMenuCommand kMenuCommands[] = {
     {M::File, K::Command, "SaveSetAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Save Set…"),
      QKeySequence::Save, {}, [](TForm1& form, bool) { form.SaveBtnClick(); }},
     {M::File, K::Separator},
+    {M::File, K::Submenu, "ExportMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Export"),
+     QKeySequence::UnknownKey, {}, nullptr, nullptr, nullptr, M::Export},
+    {M::Export, K::Command, "ExportAnimationAction",
+     QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Animation…"), QKeySequence::UnknownKey, {},
+     [](TForm1& form, bool) { form.ExportAnimationClick(); }},
+    {M::Export, K::Command, "ExportSheetAction",
+     QT_TRANSLATE_NOOP("gx5::TMenuBar", "Pattern &Sheet (PDF)…"), QKeySequence::UnknownKey, {},
+     [](TForm1& form, bool) { form.ExportSheetClick(); }},
+    {M::File, K::Command, "PrintAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Print…"),
+     QKeySequence::Print, {}, [](TForm1& form, bool) { form.PrintClick(); }},
+    {M::File, K::Separator},
     {M::File, K::Command, "QuitAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Quit"),
      QKeySequence::UnknownKey, {Ctrl(Qt::Key_Q)}, [](TForm1& form, bool) { form.close(); }},
 
@@ -222,6 +233,58 @@ QString MenuText(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
+namespace {
+
+// Adds the table's rows of one menu, submenus included.
+void AddEntries(TForm1& form, QMenu* menu, TMenuId id, const std::array<QMenu*, 2>& rowMenus) {
+    QActionGroup* choices = nullptr;
+    for (const TMenuCommand& command : kMenuCommands) {
+        if (command.menu != id)
+            continue;
+        QAction* action = nullptr;
+        switch (command.kind) {
+        case K::Separator:
+            menu->addSeparator();
+            continue;
+        case K::RowMenus:
+            for (QMenu* rowMenu : rowMenus)
+                menu->addMenu(rowMenu);
+            continue;
+        case K::Patterns:
+            menu->addMenu(BuildPatternMenu(form));
+            continue;
+        case K::Submenu: {
+            QMenu* submenu = menu->addMenu(MenuText(command.text));
+            submenu->setObjectName(QLatin1String(command.name));
+            AddEntries(form, submenu, *command.submenu, rowMenus);
+            continue;
+        }
+        case K::Undo:
+        case K::Redo:
+        case K::Command:
+        case K::Checkable:
+        case K::Choice:
+            action = new QAction(MenuText(command.text), &form);
+            action->setCheckable(command.kind == K::Checkable || command.kind == K::Choice);
+            if (command.kind == K::Choice) {
+                if (!choices)
+                    choices = new QActionGroup(menu);
+                choices->addAction(action);
+            }
+            QObject::connect(action, &QAction::triggered, &form,
+                             [&form, handler = command.handler](bool checked) {
+                                 handler(form, checked);
+                             });
+            break;
+        }
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcuts(MenuKeys(command));
+        menu->addAction(action);
+    }
+}
+
+} // namespace
+
 std::array<QMenu*, 2> BuildMenuBar(TForm1& form) {
     QMenuBar* bar = form.menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
@@ -232,44 +295,7 @@ std::array<QMenu*, 2> BuildMenuBar(TForm1& form) {
     for (const TMenuTitle& title : kMenuTitles) {
         QMenu* menu = bar->addMenu(MenuText(title.text));
         menu->setObjectName(QLatin1String(title.name));
-        QActionGroup* choices = nullptr;
-        for (const TMenuCommand& command : kMenuCommands) {
-            if (command.menu != title.menu)
-                continue;
-            QAction* action = nullptr;
-            switch (command.kind) {
-            case K::Separator:
-                menu->addSeparator();
-                continue;
-            case K::RowMenus:
-                for (QMenu* rowMenu : rowMenus)
-                    menu->addMenu(rowMenu);
-                continue;
-            case K::Patterns:
-                menu->addMenu(BuildPatternMenu(form));
-                continue;
-            case K::Undo:
-            case K::Redo:
-            case K::Command:
-            case K::Checkable:
-            case K::Choice:
-                action = new QAction(MenuText(command.text), &form);
-                action->setCheckable(command.kind != K::Command);
-                if (command.kind == K::Choice) {
-                    if (!choices)
-                        choices = new QActionGroup(menu);
-                    choices->addAction(action);
-                }
-                QObject::connect(action, &QAction::triggered, &form,
-                                 [&form, handler = command.handler](bool checked) {
-                                     handler(form, checked);
-                                 });
-                break;
-            }
-            action->setObjectName(QLatin1String(command.name));
-            action->setShortcuts(MenuKeys(command));
-            menu->addAction(action);
-        }
+        AddEntries(form, menu, title.menu, rowMenus);
     }
     ShowMenuStates(form);
     return rowMenus;

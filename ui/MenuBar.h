@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "model/StepEditor.h"
@@ -14,7 +15,10 @@ namespace gx5 {
 
 class TForm1;
 
-enum class TMenuId { File, Edit, View, Steps, Playback, Help };
+enum class TMenuId {
+    File, Edit, View, Steps, Playback, Help,
+    Export, // File > Export
+};
 
 enum class TMenuEntryKind {
     Command,   // a plain command
@@ -24,6 +28,7 @@ enum class TMenuEntryKind {
     Redo,
     RowMenus,  // the Flash 1 and Flash 2 submenus
     Patterns,  // the submenu of the pattern library
+    Submenu,   // a submenu holding the rows of another TMenuId
     Separator,
 };
 
@@ -41,6 +46,7 @@ struct TMenuCommand {
     // can be used now. Null: always unchecked, always enabled.
     bool (*checked)(const TForm1& form) = nullptr;
     bool (*enabled)(const TForm1& form) = nullptr;
+    std::optional<TMenuId> submenu = std::nullopt; // for Submenu entries
 };
 
 // One entry of a row's tools, in the Steps menu and in the row's context menu.

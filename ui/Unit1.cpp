@@ -29,6 +29,7 @@
 #include "ClipboardText.h"
 #include "CodePage.h"
 #include "MenuBar.h"
+#include "ExportActions.h"
 #include "QtSetFileDialogs.h"
 #include "SetOverview.h"
 #include "model/PatternLibrary.h"
@@ -457,6 +458,21 @@ void TForm1::OverviewClick(bool shown) {
     m_overview->raise();
     m_overview->activateWindow();
     ShowMenuStates(*this);
+}
+
+void TForm1::ExportAnimationClick() {
+    // The selected sequence as the rows stand now, at the speed playing now.
+    ExportAnimation(m_files, StepsToPattern(m_editor.Row(TChannel::Flash1)),
+                    StepsToPattern(m_editor.Row(TChannel::Flash2)),
+                    static_cast<int>(m_player.Speed()));
+}
+
+void TForm1::ExportSheetClick() {
+    ExportSheet(m_files, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
+}
+
+void TForm1::PrintClick() {
+    PrintSheet(this, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
 }
 
 bool TForm1::OverviewShown() const {

@@ -92,6 +92,11 @@ public:
     // Steps > Patterns: fills the edited rows with a pattern of the library.
     void PatternClick(int index);
 
+    // File > Export > Animation… and Pattern Sheet (PDF)…, File > Print….
+    void ExportAnimationClick();
+    void ExportSheetClick();
+    void PrintClick();
+
     // Help > About GX-5 Simulator and About Qt.
     void AboutClick();
     void AboutQtClick();

@@ -1,0 +1,170 @@
+// Exports decoded with the formats' own libraries: frame counts, delays, the loop, and which
+// lamps are lit on which frame, for a known sequence drawn with plain test lamps.
+#include "Animation.h"
+#include "PatternSheet.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <gif_lib.h>
+#include <webp/demux.h>
+
+#include <cstring>
+#include <numeric>
+
+namespace gx5 {
+
+namespace {
+
+// Three white squares in a row: lamp 0 at x 0, lamp 1 at x 20, lamp 2 at x 40.
+TLampLayout TestLayout() {
+    TLampLayout layout;
+    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
+        QImage square(10, 10, QImage::Format_RGB32);
+        square.fill(Qt::white);
+        layout.lamps[lamp] = {square, QPoint(20 * static_cast<int>(lamp), 0)};
+    }
+    layout.frameSize = QSize(50, 10);
+    return layout;
+}
+
+const TFlashPattern kFlash1 = 0x8000; // step 1
+const TFlashPattern kFlash2 = 0x2000; // step 3
+
+struct TMemory {
+    const QByteArray* bytes;
+    qsizetype at = 0;
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* into, int length) {
+    auto* memory = static_cast<TMemory*>(gif->UserData);
+    const int count = static_cast<int>(std::min<qsizetype>(length, memory->bytes->size() - memory->at));
+    std::memcpy(into, memory->bytes->constData() + memory->at, static_cast<std::size_t>(count));
+    memory->at += count;
+    return count;
+}
+
+// Whether the lamp at the given x is lit in a frame of 8-bit palette indices.
+bool Lit(const std::vector<GifByteType>& canvas, const ColorMapObject* palette, int x) {
+    return palette->Colors[canvas[static_cast<std::size_t>(5 * 50 + x + 5)]].Red == 255;
+}
+
+} // namespace
+
+class TExportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gifDelaysAddUpExactly_data() {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("normal") << 1;
+        QTest::newRow("1/2") << 2;
+        QTest::newRow("1/8") << 8;
+    }
+
+    void gifDelaysAddUpExactly() {
+        QFETCH(int, speed);
+        const std::vector<int> delays = GifDelays(80, speed);
+        QCOMPARE(std::accumulate(delays.begin(), delays.end(), 0), 80 * 62 * speed / 10);
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            const int hundredths =
+                std::accumulate(delays.begin() + 16 * cycle, delays.begin() + 16 * (cycle + 1), 0);
+            QVERIFY2(std::abs(hundredths * 10 - 992 * speed) <= 10, qPrintable(QString::number(cycle)));
+        }
+        if (speed == 1) {
+            for (int delay : delays)
+                QVERIFY(delay == 6 || delay == 7);
+        }
+    }
+
+    void gifPlaysTheSequenceForEver() {
+        const QByteArray bytes = EncodeGif(TestLayout(), kFlash1, kFlash2, 1);
+        TMemory memory{&bytes};
+        int error = 0;
+        GifFileType* gif = DGifOpen(&memory, ReadFromMemory, &error);
+        QVERIFY(gif);
+        QCOMPARE(DGifSlurp(gif), GIF_OK);
+        QCOMPARE(gif->ImageCount, 80);
+        QCOMPARE(gif->SWidth, 50);
+
+        // Extensions before the first image belong to it, as giflib reads them.
+        bool loops = false;
+        const SavedImage& first = gif->SavedImages[0];
+        for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+            const ExtensionBlock& block = first.ExtensionBlocks[i];
+            if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
+                std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0) {
+                const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
+                loops = data.ByteCount == 3 && data.Bytes[0] == 1 && data.Bytes[1] == 0 &&
+                        data.Bytes[2] == 0;
+            }
+        }
+        QVERIFY(loops);
+
+        const std::vector<int> delays = GifDelays(80, 1);
+        std::vector<GifByteType> canvas(50 * 10, 0);
+        for (int frame = 0; frame < gif->ImageCount; ++frame) {
+            const SavedImage& image = gif->SavedImages[frame];
+            GraphicsControlBlock control{};
+            QCOMPARE(DGifSavedExtensionToGCB(gif, frame, &control), GIF_OK);
+            QCOMPARE(control.DelayTime, delays[static_cast<std::size_t>(frame)]);
+            const GifImageDesc& area = image.ImageDesc;
+            for (int y = 0; y < area.Height; ++y)
+                for (int x = 0; x < area.Width; ++x)
+                    canvas[static_cast<std::size_t>((area.Top + y) * 50 + area.Left + x)] =
+                        image.RasterBits[y * area.Width + x];
+            const int step = frame % 16 + 1;
+            QCOMPARE(Lit(canvas, gif->SColorMap, 0), step == 1);
+            QCOMPARE(Lit(canvas, gif->SColorMap, 20), step == 3);
+            QCOMPARE(Lit(canvas, gif->SColorMap, 40), step == 1);
+        }
+        DGifCloseFile(gif, &error);
+    }
+
+    void webpPlaysTheSequenceForEver() {
+        const QByteArray bytes = EncodeWebP(TestLayout(), kFlash1, kFlash2, 2);
+        WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size())};
+        WebPAnimDecoderOptions options;
+        QVERIFY(WebPAnimDecoderOptionsInit(&options));
+        options.color_mode = MODE_BGRA;
+        WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+        QVERIFY(decoder);
+        WebPAnimInfo info;
+        QVERIFY(WebPAnimDecoderGetInfo(decoder, &info));
+        QCOMPARE(info.loop_count, 0u);
+        QCOMPARE(info.canvas_width, 50u);
+        // Identical steps may be one frame; what counts is what shows when.
+        int previous = 0;
+        while (WebPAnimDecoderHasMoreFrames(decoder)) {
+            uint8_t* pixels = nullptr;
+            int ends = 0;
+            QVERIFY(WebPAnimDecoderGetNext(decoder, &pixels, &ends));
+            const QImage frame(pixels, 50, 10, QImage::Format_ARGB32);
+            for (int at = previous; at < ends; at += 124) {
+                const int step = at / 124 + 1;
+                QCOMPARE(qRed(frame.pixel(5, 5)) == 255, step == 1);
+                QCOMPARE(qRed(frame.pixel(25, 5)) == 255, step == 3);
+            }
+            previous = ends;
+        }
+        QCOMPARE(previous, 16 * 124); // the whole cycle at half speed, to the millisecond
+        WebPAnimDecoderDelete(decoder);
+    }
+
+    void sheetPageFollowsTheLocale() {
+        QCOMPARE(SheetPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
+                 QPageSize::Letter);
+        QCOMPARE(SheetPageSize(QLocale(QLocale::Czech, QLocale::CzechRepublic)).id(),
+                 QPageSize::A4);
+        TSheet sheet;
+        sheet.date = QDate(2026, 12, 15);
+        const QByteArray pdf = WritePdfSheet(sheet, QLocale(QLocale::Czech));
+        QVERIFY(pdf.startsWith("%PDF-"));
+    }
+};
+
+} // namespace gx5
+
+QTEST_MAIN(gx5::TExportsTest)
+#include "Exports_test.moc"

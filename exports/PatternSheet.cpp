@@ -1,0 +1,137 @@
+#include "PatternSheet.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "model/SequenceFigures.h"
+
+namespace gx5 {
+
+namespace {
+
+constexpr qreal kMargin = 40;
+constexpr qreal kCell = 11;
+constexpr qreal kCellPitch = 13;
+constexpr qreal kGroupGap = 6;
+constexpr int kLongestShownText = 48;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("gx5::TPatternSheet", text);
+}
+
+QFont Font(qreal points, bool bold = false, bool fixed = false) {
+    QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString FiguresText(const TChannelFigures& figures) {
+    if (figures.steady)
+        return Tr("steady, lit on every step");
+    if (figures.pulses == 0)
+        return Tr("dark");
+    return Tr("%1 pulses, %2 flashes, %3 a second, %4 % lit")
+        .arg(figures.pulses)
+        .arg(figures.flashes)
+        .arg(QString::number(figures.flashesPerSecond, 'f', 2))
+        .arg(figures.litPercent, 0, 'g', 4);
+}
+
+QString Shown(const QString& text) {
+    return text.size() > kLongestShownText ? text.left(kLongestShownText - 1) + QChar(0x2026)
+                                           : text;
+}
+
+} // namespace
+
+QPageSize SheetPageSize(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
+}
+
+void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
+    painter.save();
+    painter.setPen(Qt::black);
+    qreal y = page.top() + kMargin;
+    const qreal left = page.left() + kMargin;
+    const qreal width = page.width() - 2 * kMargin;
+
+    painter.setFont(Font(18, true));
+    painter.drawText(QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr("GX-5 Light Unit: flash sequences"));
+    y += 28;
+    painter.setFont(Font(10));
+    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                     sheet.fileName.isEmpty() ? Tr("Set not saved in a file")
+                                              : Tr("Set file: %1").arg(sheet.fileName));
+    y += 14;
+    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr("Date: %1").arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
+    y += 24;
+
+    const qreal rowHeight = (page.bottom() - kMargin - y) / kSequenceCount;
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const qreal top = y + rowHeight * sequence;
+        painter.setPen(QColor(180, 180, 180));
+        painter.drawLine(QPointF(left, top), QPointF(left + width, top));
+        painter.setPen(Qt::black);
+        painter.setFont(Font(12, true));
+        painter.drawText(QRectF(left, top + 4, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         Tr("Sequence %1").arg(sequence));
+        const std::string& flash1 = sheet.set.Text(sequence, TChannel::Flash1);
+        const std::string& flash2 = sheet.set.Text(sequence, TChannel::Flash2);
+        const TSequenceFigures figures = SequenceFigures(flash1, flash2);
+        for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+            const std::size_t index = ChannelIndex(channel);
+            const qreal rowTop = top + 24 + 16 * static_cast<qreal>(index);
+            painter.setFont(Font(9));
+            painter.drawText(QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
+                             Tr("Flash %1").arg(index + 1));
+            for (int step = 1; step <= kStepCount; ++step) {
+                const int column = step - 1;
+                const QRectF cell(left + 50 + column * kCellPitch + (column / 4) * kGroupGap,
+                                  rowTop, kCell, kCell);
+                const bool lit = (figures.played[index] >> (kStepCount - step)) & 1u;
+                painter.setBrush(lit ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                painter.drawRect(cell);
+            }
+            const qreal textLeft = left + 50 + 16 * kCellPitch + 3 * kGroupGap + 14;
+            painter.setFont(Font(9, false, true));
+            const QString text = sheet.decode ? sheet.decode(index == 0 ? flash1 : flash2)
+                                              : QString::fromLatin1(index == 0 ? flash1 : flash2);
+            painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             text.isEmpty() ? Tr("(empty)") : Shown(text));
+            painter.setFont(Font(8));
+            const QString note = figures.parses[index] ? FiguresText(figures.channels[index])
+                                                       : Tr("does not parse: plays dark");
+            painter.drawText(QRectF(textLeft + 175, rowTop - 2, width - (textLeft + 175 - left),
+                                    kCell + 4),
+                             Qt::AlignLeft | Qt::AlignVCenter, note);
+        }
+    }
+    painter.restore();
+}
+
+QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(SheetPageSize(locale));
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(72);
+        writer.setTitle(Tr("GX-5 Light Unit: flash sequences"));
+        writer.setCreator(QStringLiteral("GX-5 Simulator"));
+        QPainter painter(&writer);
+        PaintSheet(painter, QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), sheet);
+    }
+    return bytes;
+}
+
+} // namespace gx5

@@ -1,0 +1,104 @@
+#include "ExportActions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "CodePage.h"
+#include "RawPicture.h"
+#include "setfile/SetFileActions.h"
+
+namespace gx5 {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("gx5::TExportActions", text);
+}
+
+struct TStrobe {
+    const char* file;
+    QRect box; // the picture's box in the client area, as the window lays it out
+};
+
+// Image5, Image1 and Image9 of the window.
+const TStrobe kStrobes[] = {
+    {"strobe-left", {41, 168, 32, 29}},
+    {"strobe-centre", {212, 148, 33, 33}},
+    {"strobe-right", {315, 208, 32, 39}},
+};
+constexpr int kFrameMargin = 6;
+
+} // namespace
+
+TLampLayout WindowLampLayout() {
+    QRect all;
+    for (const TStrobe& strobe : kStrobes)
+        all |= strobe.box;
+    all.adjust(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+    TLampLayout layout;
+    layout.frameSize = all.size();
+    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
+        const TStrobe& strobe = kStrobes[lamp];
+        const QImage picture =
+            ReadRawPicture(QStringLiteral(":/lamps/%1.raw").arg(QLatin1String(strobe.file)));
+        layout.lamps[lamp] = {picture.copy(QRect(QPoint(), strobe.box.size())),
+                              strobe.box.topLeft() - all.topLeft()};
+    }
+    return layout;
+}
+
+TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
+    return {fileName, QDate::currentDate(), set,
+            [](std::string_view text) { return DecodeSlotText(text); }};
+}
+
+QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
+                        int speedDivisor) {
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        return EncodeGif(WindowLampLayout(), flash1, flash2, speedDivisor);
+    if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
+        return EncodeWebP(WindowLampLayout(), flash1, flash2, speedDivisor);
+    throw TExportError(Tr("The name must end in .gif or .webp").toStdString());
+}
+
+void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
+                     int speedDivisor) {
+    files.ExportTo(Tr("Export Animation"), Tr("Animations (*.gif *.webp)"),
+                   QStringLiteral("Sequence.gif"), [&](const QString& path) {
+                       return AnimationFor(path, flash1, flash2, speedDivisor);
+                   });
+}
+
+void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
+    const QString proposed =
+        sheet.fileName.isEmpty() ? QStringLiteral("Set.pdf")
+                                 : QFileInfo(sheet.fileName).completeBaseName() +
+                                       QStringLiteral(".pdf");
+    files.ExportTo(Tr("Export Pattern Sheet"), Tr("PDF documents (*.pdf)"), proposed,
+                   [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
+}
+
+void PrintSheet(QWidget* parent, const TSheet& sheet) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(SheetPageSize(QLocale()));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&sheet](QPrinter* target) {
+                         QPainter painter(target);
+                         // The sheet is laid out in points, from the paper's corner.
+                         const qreal scale = target->resolution() / 72.0;
+                         painter.scale(scale, scale);
+                         PaintSheet(painter,
+                                    QRectF(QPointF(), target->pageLayout().fullRectPoints().size()),
+                                    sheet);
+                     });
+    preview.exec();
+}
+
+} // namespace gx5

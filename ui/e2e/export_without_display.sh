@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# gx5sim --export-animation and --export-sheet with no display at all: the files they write
+# (checked with the formats' own tools where Debian has them), and each failure giving one
+# line on standard error, exit status 1 and no file.
+set -euo pipefail
+program=$1
+examples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
+failed=0
+fail() { echo "$*" >&2; failed=$((failed + 1)); }
+
+# A GIF of five cycles: 80 frames, small.
+run --export-animation "$work/default.gif" "$examples/Default.txt" || fail "GIF export failed"
+[[ $(head -c 6 "$work/default.gif") == GIF89a ]] || fail "not a GIF89a"
+size=$(stat -c %s "$work/default.gif")
+((size < 50000)) || fail "the GIF has $size bytes, not under 50 KB"
+# A WebP of sequence 3.
+run --export-animation "$work/three.WEBP" --sequence 3 "$examples/Default.txt" ||
+    fail "WebP export failed"
+[[ $(head -c 4 "$work/three.WEBP") == RIFF && $(dd if="$work/three.WEBP" bs=1 skip=8 count=4 2>/dev/null) == WEBP ]] ||
+    fail "not a WebP file"
+# The sheet: one page, every slot text findable as text.
+printf '%s\r\n' 'O-O-------------' '--O-O-----------' '$F0F0' 'OOOO' 'O--O' '-OO-' 'OO--' '--OO' \
+    'O---O---' '-O---O--' '$8001' '$4002' 'OOOOOOOO' '--------OOOOOOOO' 'O-------' '-------O' \
+    >"$work/sixteen.txt"
+run --export-sheet "$work/sheet.pdf" "$work/sixteen.txt" || fail "PDF export failed"
+[[ $(pdfinfo "$work/sheet.pdf" | awk '/^Pages:/ { print $2 }') == 1 ]] || fail "not one page"
+text=$(pdftotext -layout "$work/sheet.pdf" -)
+while IFS= read -r line; do
+    line=${line%$'\r'}
+    grep -qF -- "$line" <<<"$text" || fail "the sheet lacks the text $line"
+done <"$work/sixteen.txt"
+
+# Failures: a line on standard error, status 1, no file.
+expect_failure() {
+    local out=$1 pattern=$2 status=0
+    shift 2
+    run "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+    [[ $status == 1 ]] || fail "$*: status $status, not 1"
+    [[ ! -e $out ]] || fail "$*: left $out behind"
+    [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q -- "$pattern" "$work/stderr" ||
+        fail "$*: standard error was: $(cat "$work/stderr")"
+}
+expect_failure "$work/x.gif" 'missing.txt: No such file or directory' \
+    --export-animation "$work/x.gif" "$work/missing.txt"
+expect_failure "$work/x.gif" 'not a sequence from 0 to 7' \
+    --export-animation "$work/x.gif" --sequence 8 "$examples/Default.txt"
+expect_failure "$work/x.png" 'must end in .gif or .webp' \
+    --export-animation "$work/x.png" "$examples/Default.txt"
+expect_failure "$work/no/such/folder/x.pdf" 'x.pdf: No such file or directory' \
+    --export-sheet "$work/no/such/folder/x.pdf" "$examples/Default.txt"
+
+if ((failed > 0)); then
+    echo "exports without a display: $failed failed" >&2
+    exit 1
+fi
+echo "exports without a display: passed"
