@@ -34,10 +34,12 @@ QString FiguresText(const TChannelFigures& figures) {
         return Tr("steady, lit on every step");
     if (figures.pulses == 0)
         return Tr("dark");
-    return Tr("%1 pulses, %2 flashes, %3 a second, %4 % lit")
-        .arg(figures.pulses)
-        .arg(figures.flashes)
-        .arg(QString::number(figures.flashesPerSecond, 'f', 2))
+    const QString pulses =
+        figures.pulses == 1 ? Tr("1 pulse") : Tr("%1 pulses").arg(figures.pulses);
+    const QString flashes =
+        figures.flashes == 1 ? Tr("1 flash") : Tr("%1 flashes").arg(figures.flashes);
+    return Tr("%1, %2, %3 a second, %4 % lit")
+        .arg(pulses, flashes, QString::number(figures.flashesPerSecond, 'f', 2))
         .arg(figures.litPercent, 0, 'g', 4);
 }
 
@@ -106,12 +108,13 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
                              Qt::AlignLeft | Qt::AlignVCenter,
                              text.isEmpty() ? Tr("(empty)") : Shown(text));
-            painter.setFont(Font(8));
             const QString note = figures.parses[index] ? FiguresText(figures.channels[index])
                                                        : Tr("does not parse: plays dark");
-            painter.drawText(QRectF(textLeft + 175, rowTop - 2, width - (textLeft + 175 - left),
-                                    kCell + 4),
-                             Qt::AlignLeft | Qt::AlignVCenter, note);
+            painter.setFont(Font(8));
+            painter.drawText(QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index),
+                                    width - 50, 11),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             Tr("Flash %1: %2").arg(index + 1).arg(note));
         }
     }
     painter.restore();

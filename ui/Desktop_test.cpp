@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -170,6 +171,42 @@ private slots:
         QFETCH(QString, file);
         const TStartOptions options = ParseCommandLine(arguments);
         QCOMPARE(QFile::decodeName(options.setFile.value_or(QByteArray())), file);
+    }
+
+    // File > Export through the file dialog: the animation of the selected rows (a name
+    // without a suffix becomes a GIF), the sheet as a PDF; File > Print opens a preview.
+    void exportsAndPrintThroughTheMenus() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {folder.filePath(QStringLiteral("lamps")),
+                             folder.filePath(QStringLiteral("lamps.webp")),
+                             folder.filePath(QStringLiteral("sheet.pdf"))};
+        TForm1 form(&m_dialogs);
+        auto trigger = [&](const char* name) {
+            QAction* action = form.findChild<QAction*>(QLatin1String(name));
+            QVERIFY2(action, name);
+            action->trigger();
+        };
+        trigger("ExportAnimationAction");
+        trigger("ExportAnimationAction");
+        trigger("ExportSheetAction");
+        QCOMPARE(m_dialogs.errors, 0);
+        auto start = [&](const char* name, qsizetype count) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+        };
+        QCOMPARE(start("lamps.gif", 6), QByteArray("GIF89a"));
+        QCOMPARE(start("lamps.webp", 4), QByteArray("RIFF"));
+        QCOMPARE(start("sheet.pdf", 5), QByteArray("%PDF-"));
+
+        bool previewed = false;
+        TModalWatch<QDialog> watch([&](QDialog* dialog) {
+            previewed = dialog->objectName() == QStringLiteral("PrintPreview");
+            dialog->reject();
+        });
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("PrintAction"))->shortcut(),
+                 QKeySequence(QKeySequence::Print));
+        trigger("PrintAction");
+        QVERIFY(previewed);
     }
 
     void terminationSignalsAreAnsweredInTheEventLoop_data() {
