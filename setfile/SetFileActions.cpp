@@ -40,7 +40,9 @@ std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArra
     // the next save proposes.
     m_currentSetFile = path;
     try {
-        return ReadSetFileFromNativePath(nativePath);
+        TSlotTexts texts = ReadSetFileFromNativePath(nativePath);
+        m_setFilePath = path;
+        return texts;
     } catch (const std::exception& failure) {
         ReportFailure(path, failure);
         return std::nullopt;
@@ -52,11 +54,22 @@ bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
         TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_currentSetFile));
     if (!path)
         return false;
+    return WriteTo(*path, texts);
+}
+
+bool TSetFileActions::SaveSetToItsFile(const TSlotTexts& texts) {
+    if (m_setFilePath.isEmpty())
+        return SaveSet(texts);
+    return WriteTo(m_setFilePath, texts);
+}
+
+bool TSetFileActions::WriteTo(const QString& path, const TSlotTexts& texts) {
     try {
-        WriteSetFileTo(*path, texts);
+        WriteSetFileTo(path, texts);
+        m_setFilePath = path;
         return true;
     } catch (const std::exception& failure) {
-        ReportFailure(*path, failure);
+        ReportFailure(path, failure);
         return false;
     }
 }

@@ -62,6 +62,13 @@ public:
     // any earlier file as it was. Returns whether the file was written.
     bool SaveSet(const TSlotTexts& texts);
 
+    // The file the Set was last loaded from or saved to, with success; empty before.
+    const QString& SetFilePath() const { return m_setFilePath; }
+
+    // File > Save: writes the texts into SetFilePath() without a dialog, or asks as SaveSet
+    // does when there is none yet. Failures as SaveSet's.
+    bool SaveSetToItsFile(const TSlotTexts& texts);
+
     // Asks for a file to export into (filter: one entry, "GIF animation (*.gif)"), makes the
     // export's bytes for the chosen path and writes them as a save writes a set file. A name
     // without one of the filter's suffixes gets its first. A failure to make or write it,
@@ -71,12 +78,14 @@ public:
 
 private:
     void ReportFailure(const QString& path, const std::exception& failure);
+    bool WriteTo(const QString& path, const TSlotTexts& texts);
     TFileDialogRequest Request(const QString& title, const QString& proposedName) const;
 
     TSetFileDialogs& m_dialogs;
     QString m_programFolder;
     QString m_currentSetFile = kDefaultSetFileName;
     QString m_lastLoadChoice;
+    QString m_setFilePath;
 };
 
 } // namespace gx5

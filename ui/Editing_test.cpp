@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,7 +112,8 @@ private slots:
         };
         const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
         row("LoadSetAction", "&Load Set…", {ctrl(Qt::Key_O)});
-        row("SaveSetAction", "&Save Set…", {ctrl(Qt::Key_S)});
+        row("SaveSetAction", "&Save", {ctrl(Qt::Key_S)});
+        row("SaveAsAction", "Save &As…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
         row("QuitAction", "&Quit", {ctrl(Qt::Key_Q)});
         row("UndoAction", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo));
         row("RedoAction", "&Redo",
@@ -158,12 +160,23 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(c.FieldText(0), QStringLiteral("$8000"));
         QCOMPARE(form->Files().CurrentSetFile(), loaded);
+        // Ctrl+S writes the loaded file back with no dialog; Ctrl+Shift+S asks.
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        const QByteArray whole = QByteArray("$8000\r\nOO\r\n") + QByteArray(14, '\n').replace("\n", "\r\n");
+        QFile in(loaded);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), whole);
+        QCOMPARE(m_dialogs.answers, QStringList{saved});
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(),
-                 QByteArray("$8000\r\nOO\r\n") + QByteArray(14, '\n').replace("\n", "\r\n"));
+        QCOMPARE(file.readAll(), whole);
+        // The rows of the Set before the load are still not applied: Quit asks first.
+        TModalWatch<QMessageBox> watch([](QMessageBox* box) {
+            box->button(QMessageBox::Discard)->click();
+        });
         QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(watch.Seen());
         QVERIFY(!form->isVisible());
     }
 

@@ -37,8 +37,12 @@ using M = TMenuId;
 const TMenuCommand kMenuCommands[] = {
     {M::File, K::Command, "LoadSetAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Load Set…"),
      QKeySequence::Open, {}, [](TForm1& form, bool) { form.LoadBtnClick(); }},
-    {M::File, K::Command, "SaveSetAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Save Set…"),
-     QKeySequence::Save, {}, [](TForm1& form, bool) { form.SaveBtnClick(); }},
+    {M::File, K::RecentFiles},
+    {M::File, K::Command, "SaveSetAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Save"),
+     QKeySequence::Save, {}, [](TForm1& form, bool) { form.SaveClick(); }},
+    {M::File, K::Command, "SaveAsAction", QT_TRANSLATE_NOOP("gx5::TMenuBar", "Save &As…"),
+     QKeySequence::UnknownKey, {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+     [](TForm1& form, bool) { form.SaveAsClick(); }},
     {M::File, K::Separator},
     {M::File, K::Submenu, "ExportMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Export"),
      QKeySequence::UnknownKey, {}, nullptr, nullptr, nullptr, M::Export},
@@ -253,6 +257,14 @@ void AddEntries(TForm1& form, QMenu* menu, TMenuId id, const std::array<QMenu*, 
         case K::Patterns:
             menu->addMenu(BuildPatternMenu(form));
             continue;
+        case K::RecentFiles: {
+            QMenu* recent = menu->addMenu(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "Open &Recent")));
+            recent->setObjectName(QStringLiteral("RecentMenu"));
+            // Filled when opened: the list is read only when first needed.
+            QObject::connect(recent, &QMenu::aboutToShow, &form,
+                             [&form, recent] { form.FillRecentMenu(recent); });
+            continue;
+        }
         case K::Submenu: {
             QMenu* submenu = menu->addMenu(MenuText(command.text));
             submenu->setObjectName(QLatin1String(command.name));

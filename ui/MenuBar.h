@@ -29,6 +29,7 @@ enum class TMenuEntryKind {
     RowMenus,  // the Flash 1 and Flash 2 submenus
     Patterns,  // the submenu of the pattern library
     Submenu,   // a submenu holding the rows of another TMenuId
+    RecentFiles, // File > Open Recent
     Separator,
 };
 

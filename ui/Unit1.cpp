@@ -29,7 +29,6 @@
 #include "ClipboardText.h"
 #include "CodePage.h"
 #include "MenuBar.h"
-#include "ExportActions.h"
 #include "QtSetFileDialogs.h"
 #include "SetOverview.h"
 #include "model/PatternLibrary.h"
@@ -106,7 +105,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
       m_history(kUndoLimit, kUndoByteLimit), m_clipboard(this) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("GX-5 Simulator"));
+    setWindowTitle(kProgramTitle);
     m_client = BuildClientArea(*this);
     m_rowMenus = BuildMenuBar(*this);
     layout()->activate(); // the fixed size holds from the start, not only once shown
@@ -159,8 +158,10 @@ void TForm1::FormCreate() {
     RadioGroup1Click(0);
     m_client.items[0]->setFocus();
     m_files.SetCurrentSetFile(kDefaultSetFileName);
-    // The start-up state is where undoing ends.
+    // The start-up state is where undoing ends, and what closing compares with.
     m_history.Clear();
+    m_savedSet = m_editor.Set();
+    ShowCaption();
     ShowMenuStates(*this);
 }
 
@@ -205,20 +206,16 @@ void TForm1::ApplyBtnClick() {
     ShowSet();
 }
 
-void TForm1::LoadBtnClick() {
-    ReplaceSetWith(m_files.LoadSet());
-}
-
-void TForm1::OpenSetFile(const QByteArray& nativePath) {
-    ReplaceSetWith(m_files.LoadSetFromNativePath(AbsoluteNativePath(nativePath)));
-}
-
-void TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
+bool TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
+    const bool replaced = loaded.has_value();
     Edit(tr("Load Set"), [&] {
         if (loaded)
             m_editor.Set().ReplaceSlotTexts(std::move(*loaded));
     });
+    if (replaced)
+        SetSaved();
     ShowSet();
+    return replaced;
 }
 
 void TForm1::AboutClick() {
@@ -236,10 +233,6 @@ void TForm1::AboutClick() {
 
 void TForm1::AboutQtClick() {
     QMessageBox::aboutQt(this, tr("About Qt"));
-}
-
-void TForm1::SaveBtnClick() {
-    m_files.SaveSet(m_editor.Set().SlotTexts());
 }
 
 void TForm1::Timer1Timer() {
@@ -391,6 +384,7 @@ void TForm1::ShowSet() {
     }
     ShowUnapplied();
     ShowOverview();
+    ShowCaption();
 }
 
 void TForm1::ShowSelection() {
@@ -458,21 +452,6 @@ void TForm1::OverviewClick(bool shown) {
     m_overview->raise();
     m_overview->activateWindow();
     ShowMenuStates(*this);
-}
-
-void TForm1::ExportAnimationClick() {
-    // The selected sequence as the rows stand now, at the speed playing now.
-    ExportAnimation(m_files, StepsToPattern(m_editor.Row(TChannel::Flash1)),
-                    StepsToPattern(m_editor.Row(TChannel::Flash2)),
-                    static_cast<int>(m_player.Speed()));
-}
-
-void TForm1::ExportSheetClick() {
-    ExportSheet(m_files, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
-}
-
-void TForm1::PrintClick() {
-    PrintSheet(this, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
 }
 
 bool TForm1::OverviewShown() const {

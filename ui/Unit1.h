@@ -12,6 +12,7 @@
 #include "setfile/SetFileActions.h"
 #include "ClientArea.h"
 #include "ClipboardText.h"
+#include "RecentFiles.h"
 #include "QtTickTimer.h"
 
 class QMenu;
@@ -33,6 +34,8 @@ QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available
 
 // A path in the file system's own bytes made absolute against the working folder.
 QByteArray AbsoluteNativePath(const QByteArray& path);
+
+inline const QString kProgramTitle = QStringLiteral("GX-5 Simulator");
 
 // The main window and owner of all state: the Set with its editor, the player, the remembered
 // set file name and the undo history. Its client area, 608 x 434, holds every control of the
@@ -60,6 +63,16 @@ public:
     void ApplyBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
+
+    // File > Save (the Set's own file, asking only when it has none), Save As… (always asks),
+    // Open Recent and its Clear Menu. SaveClick returns whether the Set was saved.
+    bool SaveClick();
+    void SaveAsClick();
+    void OpenRecentFile(const QString& path);
+    void ClearRecentClick();
+    void FillRecentMenu(QMenu* menu);
+    // Whether the Set differs from what was last loaded or saved (or from the start-up Set).
+    bool IsModified() const;
     void Timer1Timer();
 
     // Edit > Undo and Redo.
@@ -108,6 +121,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Asks before closing loses work: a modified Set or steps not applied.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConnectEvents();
@@ -116,7 +131,9 @@ private:
     // menu; nothing is recorded when nothing changed. Selection steps merge with each other.
     template <typename TChange>
     void Edit(const QString& name, TChange change, bool selection = false);
-    void ReplaceSetWith(std::optional<TSlotTexts> loaded);
+    // Returns whether the Set was replaced (the load worked).
+    bool ReplaceSetWith(std::optional<TSlotTexts> loaded);
+    void SetSaved();
     void RestoreState(const TEditorState& state);
     std::optional<TChannel> FocusedStepRow() const;
     bool SelectorHasFocus() const;
@@ -130,6 +147,7 @@ private:
     void ShowPlaybackState();
     void ShowClipboardTooLong();
     void ShowOverview();
+    void ShowCaption();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
     TQtTickTimer m_ticks;
@@ -138,6 +156,8 @@ private:
     TSetFileActions m_files;
     TEditHistory m_history;
     TClipboardReader m_clipboard;
+    TSequenceSet m_savedSet; // as last loaded or saved, or as at start-up
+    TRecentFiles m_recentFiles;
 
     TClientArea m_client;
     std::array<QMenu*, 2> m_rowMenus{};

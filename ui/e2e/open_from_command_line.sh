@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program with a set file on its command line, as a file manager does, then
-# saves with Ctrl+S and Return: the save proposes that file, and writes back the texts loaded
-# from it (a two-line file comes back as sixteen lines). Then once more with a file whose name
-# is not valid UTF-8, saved under a new name typed into the dialog.
+# saves with Ctrl+S: the Set is written back into that file with no dialog (a two-line file
+# comes back as sixteen lines), and the caption names the file. Then once more with a file
+# whose name is not valid UTF-8, saved with Save As under a new name typed into the dialog.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -14,16 +14,14 @@ printf '$8000\r\nOO\n' >"$work/two lines.txt"
 
 start_program "$work/program.log" "$program" "$work/two lines.txt"
 window=$WINDOW
+wait_until test "$(xdotool getwindowname "$window")" = "two lines.txt — GX-5 Simulator" ||
+    { echo "caption: $(xdotool getwindowname "$window")" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.2
-dialog=$(press_for_window ctrl+s '^Save Set into File$')
-xdotool windowfocus --sync "$dialog"
-sleep 0.2
-press_return_until_closed "$dialog" '^Save Set into File$'
-
 expected="$work/expected.txt"
 { printf '%s\r\n' '$8000' OO; for ((i = 0; i < 14; i++)); do printf '\r\n'; done; } >"$expected"
-wait_until cmp -s "$expected" "$work/two lines.txt" || true
+press_until ctrl+s wait_until cmp -s "$expected" "$work/two lines.txt" || true
+
 if ! cmp "$expected" "$work/two lines.txt"; then
     echo "the file from the command line was not loaded and saved back:" >&2
     od -c "$work/two lines.txt" | head -n 10 >&2
@@ -39,7 +37,7 @@ start_program "$work/program2.log" "$program" "$latin2"
 window=$WINDOW
 xdotool windowfocus --sync "$window"
 sleep 0.2
-dialog=$(press_for_window ctrl+s '^Save Set into File$')
+dialog=$(press_for_window ctrl+shift+s '^Save Set into File$')
 xdotool windowfocus --sync "$dialog"
 sleep 0.2
 xdotool key ctrl+a

@@ -75,7 +75,7 @@ start_program() {
     for ((attempt = 1; attempt <= 3; attempt++)); do
         "$@" >"$log" 2>&1 &
         APP_PID=$!
-        if WINDOW=$(wait_for_window '^GX-5 Simulator$' 1500 "$APP_PID"); then
+        if WINDOW=$(wait_for_window 'GX-5 Simulator$' 1500 "$APP_PID"); then
             return 0
         fi
         kill -0 "$APP_PID" 2>/dev/null && break
