@@ -1,0 +1,236 @@
+// The file commands a user relies on not to lose work: the question before closing, the
+// caption, Save and Save As, and the recent files kept in a private configuration folder.
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <memory>
+
+#include "TestSupport.h"
+
+namespace gx5 {
+
+class TFileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+
+    void init() {
+        m_dialogs = TScriptedDialogs();
+        QFile::remove(SettingsFile());
+    }
+
+    void closingAsksOnlyWhenWorkWouldBeLost_data() {
+        QTest::addColumn<QString>("change"); // none, set, steps
+        QTest::addColumn<QString>("answer"); // the button pressed, or Escape
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("nothing changed") << "none" << "" << false << true;
+        QTest::newRow("changed Set, Discard") << "set" << "Discard" << true << true;
+        QTest::newRow("changed Set, Cancel") << "set" << "Cancel" << true << false;
+        QTest::newRow("changed Set, Escape") << "set" << "Escape" << true << false;
+        QTest::newRow("unapplied steps, Discard") << "steps" << "Discard" << true << true;
+        QTest::newRow("changed Set, Save cancelled") << "set" << "Save" << true << false;
+    }
+
+    void closingAsksOnlyWhenWorkWouldBeLost() {
+        QFETCH(QString, change);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        if (change != QLatin1String("none"))
+            QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
+        if (change == QLatin1String("set"))
+            QTest::mouseClick(c.apply, Qt::LeftButton);
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            if (answer == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == QLatin1String("Save"))
+                box->button(QMessageBox::Save)->click(); // the dialog then is cancelled
+            else if (answer == QLatin1String("Cancel"))
+                box->button(QMessageBox::Cancel)->click();
+            else
+                box->button(QMessageBox::Discard)->click();
+        });
+        form->close();
+        QCOMPARE(watch.Seen(), asked);
+        QCOMPARE(!form->isVisible(), closed);
+    }
+
+    // Save in the question saves; a save that fails keeps the window and reports once.
+    void saveInTheQuestionSavesOrKeepsTheWindow() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "set.txt", "O\r\n");
+        m_dialogs.answers = {path};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        form->LoadBtnClick();
+        c.ClickItem(0);
+        QTest::mouseClick(c.StepBox(9), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        // The file has become a folder: the save fails, for root too.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        TModalWatch<QMessageBox> failing([](QMessageBox* box) {
+            box->button(QMessageBox::Save)->click();
+        });
+        form->close();
+        QVERIFY(failing.Seen());
+        QVERIFY(form->isVisible());
+        QCOMPARE(m_dialogs.errors, 1);
+        QVERIFY(QDir().rmdir(path));
+        TModalWatch<QMessageBox> saving([](QMessageBox* box) {
+            box->button(QMessageBox::Save)->click();
+        });
+        form->close();
+        QVERIFY(!form->isVisible());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readLine().startsWith("O-------O"));
+    }
+
+    // The caption names the file once there is one, and marks a Set that differs from it;
+    // undoing back to the saved Set clears the mark.
+    void captionFollowsEditsUndoSavesAndLoads() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "Alarm.txt", "O-O\r\n--O\r\n");
+        m_dialogs.answers = {path};
+        auto form = NewShownForm();
+        FIND_CONTROLS(c, *form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator"));
+        QVERIFY(!form->isWindowModified());
+        QTest::mouseClick(c.StepBox(5), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator[*]"));
+
+        form->LoadBtnClick();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Alarm.txt[*] \u2014 GX-5 Simulator"));
+        QVERIFY(!form->isWindowModified());
+        c.ClickItem(0);
+        QTest::mouseClick(c.StepBox(7), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QVERIFY(form->isWindowModified());
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        QVERIFY(!form->isWindowModified());
+        form->findChild<QAction*>(QStringLiteral("RedoAction"))->trigger();
+        QVERIFY(form->isWindowModified());
+
+        // Ctrl+S writes the loaded file, no dialog.
+        QVERIFY(form->SaveClick());
+        QVERIFY(m_dialogs.answers.isEmpty());
+        QVERIFY(!form->isWindowModified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine(),
+                 QByteArray::fromStdString(form->Editor().Set().Text(0, TChannel::Flash1) + "\r\n"));
+    }
+
+    void saveToAFileThatFailsShowsTheOneErrorBox() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "gone.txt", "O\r\n");
+        m_dialogs.answers = {path};
+        auto form = NewShownForm();
+        form->LoadBtnClick();
+        QVERIFY(folder.remove());
+        QVERIFY(!form->SaveClick());
+        QCOMPARE(m_dialogs.errors, 1);
+    }
+
+    // The last eight Sets loaded or saved, newest first; a file that has gone is reported
+    // once and dropped; Clear Menu empties the list; all kept between runs.
+    void recentFilesKeepTheLastEight() {
+        QTemporaryDir folder;
+        QStringList paths;
+        for (int index = 0; index < 10; ++index)
+            paths << WriteFile(folder, qPrintable(QStringLiteral("set%1.txt").arg(index)), "O\r\n");
+        {
+            auto form = NewShownForm();
+            for (const QString& path : paths)
+                form->OpenSetFile(QFile::encodeName(path));
+        }
+        auto form = NewShownForm();
+        QStringList expected;
+        for (int index = 9; index >= 2; --index)
+            expected << paths[index];
+        QCOMPARE(RecentPaths(*form), expected);
+
+        form->OpenSetFile(QFile::encodeName(paths[4]));
+        QCOMPARE(RecentPaths(*form).constFirst(), paths[4]);
+        QVERIFY(QFile::remove(paths[7]));
+        QMenu* recent = RecentMenu(*form);
+        for (QAction* action : recent->actions()) {
+            if (action->text().endsWith(paths[7]))
+                action->trigger();
+        }
+        QCOMPARE(m_dialogs.errors, 1);
+        QVERIFY(!RecentPaths(*form).contains(paths[7]));
+
+        RecentMenu(*form)->findChild<QAction*>(QStringLiteral("ClearRecentAction"))->trigger();
+        QVERIFY(RecentPaths(*form).isEmpty());
+    }
+
+    // A damaged or unwritable settings file neither crashes nor blocks the program.
+    void damagedOrUnwritableSettingsAreHarmless() {
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
+        QFile damaged(SettingsFile());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("\x01\x02[General\nrecentFiles=\"unterminated\n\xff\xfe garbage = = =\n");
+        damaged.close();
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "set.txt", "O\r\n");
+        auto form = NewShownForm();
+        for (const QString& entry : RecentPaths(*form))
+            QVERIFY(QDir::isAbsolutePath(entry));
+        form->OpenSetFile(QFile::encodeName(path));
+        QCOMPARE(RecentPaths(*form).constFirst(), path);
+
+        QFile::remove(SettingsFile());
+        QVERIFY(QDir().mkpath(SettingsFile())); // a folder where the file should be
+        form->OpenSetFile(QFile::encodeName(path));
+        QCOMPARE(RecentPaths(*form).constFirst(), path);
+        QVERIFY(QDir().rmdir(SettingsFile()));
+    }
+
+private:
+    std::unique_ptr<TForm1> NewShownForm() {
+        auto form = std::make_unique<TForm1>(&m_dialogs);
+        form->show();
+        return form;
+    }
+
+    QString SettingsFile() const { return m_config.filePath(QStringLiteral("gx5sim/gx5sim.ini")); }
+
+    static QMenu* RecentMenu(TForm1& form) {
+        QMenu* menu = form.findChild<QMenu*>(QStringLiteral("RecentMenu"));
+        emit menu->aboutToShow();
+        return menu;
+    }
+
+    static QStringList RecentPaths(TForm1& form) {
+        QStringList paths;
+        for (QAction* action : RecentMenu(form)->actions()) {
+            if (action->objectName().startsWith(QStringLiteral("Recent")))
+                paths << action->text().section(QStringLiteral("  "), 1);
+        }
+        return paths;
+    }
+
+    QTemporaryDir m_config;
+    TScriptedDialogs m_dialogs;
+};
+
+} // namespace gx5
+
+QTEST_MAIN(gx5::TFileCommandsTest)
+#include "FileCommands_test.moc"
