@@ -31,14 +31,14 @@ QFont Font(qreal points, bool bold = false, bool fixed = false) {
 
 QString FiguresText(const TChannelFigures& figures) {
     if (figures.steady)
-        return Tr("steady, lit on every step");
+        return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "steady, lit on every step"));
     if (figures.pulses == 0)
-        return Tr("dark");
+        return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "dark"));
     const QString pulses =
-        figures.pulses == 1 ? Tr("1 pulse") : Tr("%1 pulses").arg(figures.pulses);
+        figures.pulses == 1 ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse")) : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
     const QString flashes =
-        figures.flashes == 1 ? Tr("1 flash") : Tr("%1 flashes").arg(figures.flashes);
-    return Tr("%1, %2, %3 a second, %4 % lit")
+        figures.flashes == 1 ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash")) : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
+    return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2, %3 a second, %4 % lit"))
         .arg(pulses, flashes, QString::number(figures.flashesPerSecond, 'f', 2))
         .arg(figures.litPercent, 0, 'g', 4);
 }
@@ -64,15 +64,15 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
 
     painter.setFont(Font(18, true));
     painter.drawText(QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr("GX-5 Light Unit: flash sequences"));
+                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
     y += 28;
     painter.setFont(Font(10));
     painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     sheet.fileName.isEmpty() ? Tr("Set not saved in a file")
-                                              : Tr("Set file: %1").arg(sheet.fileName));
+                     sheet.fileName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set not saved in a file"))
+                                              : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set file: %1")).arg(sheet.fileName));
     y += 14;
     painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr("Date: %1").arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
+                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1")).arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
     y += 24;
 
     const qreal rowHeight = (page.bottom() - kMargin - y) / kSequenceCount;
@@ -83,7 +83,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         painter.setPen(Qt::black);
         painter.setFont(Font(12, true));
         painter.drawText(QRectF(left, top + 4, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         Tr("Sequence %1").arg(sequence));
+                         Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Sequence %1")).arg(sequence));
         const std::string& flash1 = sheet.set.Text(sequence, TChannel::Flash1);
         const std::string& flash2 = sheet.set.Text(sequence, TChannel::Flash2);
         const TSequenceFigures figures = SequenceFigures(flash1, flash2);
@@ -92,7 +92,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             const qreal rowTop = top + 24 + 16 * static_cast<qreal>(index);
             painter.setFont(Font(9));
             painter.drawText(QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
-                             Tr("Flash %1").arg(index + 1));
+                             Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
             for (int step = 1; step <= kStepCount; ++step) {
                 const int column = step - 1;
                 const QRectF cell(left + 50 + column * kCellPitch + (column / 4) * kGroupGap,
@@ -107,14 +107,14 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                                               : QString::fromLatin1(index == 0 ? flash1 : flash2);
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             text.isEmpty() ? Tr("(empty)") : Shown(text));
+                             text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)")) : Shown(text));
             const QString note = figures.parses[index] ? FiguresText(figures.channels[index])
-                                                       : Tr("does not parse: plays dark");
+                                                       : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
             painter.setFont(Font(8));
             painter.drawText(QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index),
                                     width - 50, 11),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             Tr("Flash %1: %2").arg(index + 1).arg(note));
+                             Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1: %2")).arg(index + 1).arg(note));
         }
     }
     painter.restore();
@@ -129,7 +129,7 @@ QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {
         writer.setPageSize(SheetPageSize(locale));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(72);
-        writer.setTitle(Tr("GX-5 Light Unit: flash sequences"));
+        writer.setTitle(Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
         writer.setCreator(QStringLiteral("GX-5 Simulator"));
         QPainter painter(&writer);
         PaintSheet(painter, QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), sheet);

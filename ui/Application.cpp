@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "LazyIconStyle.h"
 #include "ProgramIcon.h"
+#include "Translations.h"
 
 namespace gx5 {
 
@@ -13,6 +14,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(GX5_VERSION));
     setWindowIcon(ProgramIcon());
     setStyle(new TLazyIconStyle(style()));
+    InstallTranslations();
     // Under a file size limit a write past it would otherwise kill the program, and the
     // user's unsaved work with it; ignored, it is a failed write that the save reports.
     std::signal(SIGXFSZ, SIG_IGN);

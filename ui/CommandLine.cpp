@@ -17,6 +17,7 @@
 
 #include "CodePage.h"
 #include "ExportActions.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "model/SetReport.h"
 #include "setfile/SetFileIo.h"
@@ -56,6 +57,7 @@ void AnswerWithText(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
+    InstallTranslations();
     const TStartOptions options =
         ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
     if (options.reportFile)
@@ -77,39 +79,39 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                                const QList<QByteArray>& nativeArguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translated("Simulator and editor for the flash sequences of the Glimmerix Light "
-                   "Unit (GX-5, GX-5X, GX-5XL)."));
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
+                   "Unit (GX-5, GX-5X, GX-5XL).")));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        Translated("Print the figures of the set file FILE as tab-separated values, without a "
-                   "window, and exit: 0 when every text parses, 1 otherwise."),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Print the figures of the set file FILE as tab-separated values, without a "
+                   "window, and exit: 0 when every text parses, 1 otherwise.")),
         QStringLiteral("FILE"));
     parser.addOption(report);
     const QCommandLineOption animation(
         QStringLiteral("export-animation"),
-        Translated("Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
-                   ".webp file, without a window, and exit."),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
+                   ".webp file, without a window, and exit.")),
         QStringLiteral("OUT"));
     const QCommandLineOption sequence(QStringLiteral("sequence"),
-                                      Translated("The sequence to export, 0 to 7 (0)."),
+                                      Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The sequence to export, 0 to 7 (0).")),
                                       QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption sheet(
         QStringLiteral("export-sheet"),
-        Translated("Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
-                   "and exit."),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
+                   "and exit.")),
         QStringLiteral("OUT"));
     parser.addOption(animation);
     parser.addOption(sequence);
     parser.addOption(sheet);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 Translated("A set file to load at start-up."),
+                                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs(qPrintable(Translated("%1: give at most one set file\n\n")
+        std::fputs(qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1: give at most one set file\n\n"))
                                   .arg(QCoreApplication::applicationName())),
                    stderr);
         parser.showHelp(1);
@@ -171,13 +173,13 @@ int RunExport(const TStartOptions& options) {
         return 1;
     };
     if (!options.setFile)
-        return fail(Translated("FILE"), Translated("give the set file to export"));
+        return fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")), Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
     const QString file = QFile::decodeName(*options.setFile);
     bool isNumber = false;
     const int sequence = options.sequence.toInt(&isNumber);
     if (options.exportAnimation && (!isNumber || sequence < 0 || sequence >= kSequenceCount))
         return fail(QStringLiteral("--sequence ") + options.sequence,
-                    Translated("not a sequence from 0 to 7"));
+                    Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "not a sequence from 0 to 7")));
     TSequenceSet set;
     try {
         set.ReplaceSlotTexts(ReadSetFileFromNativePath(*options.setFile));
@@ -193,7 +195,7 @@ int RunExport(const TStartOptions& options) {
             bytes = AnimationFor(out, played[0], played[1], 1);
         } else {
             if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                throw TExportError(Translated("The name must end in .pdf").toStdString());
+                throw TExportError(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The name must end in .pdf")).toStdString());
             bytes = WritePdfSheet(SheetOf(set, QFileInfo(file).fileName()), QLocale());
         }
         WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -2,9 +2,11 @@
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QDialog>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include "MenuBar.h"
 #include "RawPicture.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -207,6 +210,34 @@ private slots:
                  QKeySequence(QKeySequence::Print));
         trigger("PrintAction");
         QVERIFY(previewed);
+    }
+
+    // Run with LANG=cs_CZ.UTF-8 (see CMakeLists.txt): the program's own texts and Qt's
+    // buttons in Czech, the original's captions and Czech tooltips exactly as they are.
+    void czechWhereTheLocaleIsCzech() {
+        if (QLocale().language() != QLocale::Czech)
+            QSKIP("runs in a Czech locale only");
+        InstallTranslations();
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        QStringList titles;
+        for (QAction* menu : form.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles.constFirst(), QStringLiteral("&Soubor"));
+        QVERIFY(titles.contains(QStringLiteral("&Přehrávání")));
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("SaveAsAction"))->text(),
+                 QStringLiteral("Uložit &jako…"));
+        QCOMPARE(c.apply->text(), QStringLiteral("Apply"));
+        QCOMPARE(c.load->text(), QStringLiteral("Load Set"));
+        QCOMPARE(c.save->text(), QStringLiteral("Save Set"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("GX-5 Simulator"));
+        QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->title(),
+                 QStringLiteral(" Selection from the Set  "));
+        QCOMPARE(c.apply->toolTip(), QStringLiteral("Uloží aktuální sekvenci záblesků do sady"));
+        // Qt's own buttons come from Qt's Czech.
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
+                        QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Zrušit"));
     }
 
     void terminationSignalsAreAnsweredInTheEventLoop_data() {

@@ -62,12 +62,12 @@ QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern
         return EncodeGif(WindowLampLayout(), flash1, flash2, speedDivisor);
     if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
         return EncodeWebP(WindowLampLayout(), flash1, flash2, speedDivisor);
-    throw TExportError(Tr("The name must end in .gif or .webp").toStdString());
+    throw TExportError(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp")).toStdString());
 }
 
 void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
                      int speedDivisor) {
-    files.ExportTo(Tr("Export Animation"), Tr("Animations (*.gif *.webp)"),
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")), Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations (*.gif *.webp)")),
                    QStringLiteral("Sequence.gif"), [&](const QString& path) {
                        return AnimationFor(path, flash1, flash2, speedDivisor);
                    });
@@ -78,7 +78,7 @@ void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
         sheet.fileName.isEmpty() ? QStringLiteral("Set.pdf")
                                  : QFileInfo(sheet.fileName).completeBaseName() +
                                        QStringLiteral(".pdf");
-    files.ExportTo(Tr("Export Pattern Sheet"), Tr("PDF documents (*.pdf)"), proposed,
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")), Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents (*.pdf)")), proposed,
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
 }
 

@@ -1,0 +1,625 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>gx5::TApplication</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Neočekávané selhání</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TClientArea</name>
+    <message>
+        <source>Green lamp</source>
+        <translation>Zelená lampa</translation>
+    </message>
+    <message>
+        <source>Red lamp</source>
+        <translation>Červená lampa</translation>
+    </message>
+    <message>
+        <source>Flash 1 lamp</source>
+        <translation>Lampa záblesku 1</translation>
+    </message>
+    <message>
+        <source>Flash 2 lamp</source>
+        <translation>Lampa záblesku 2</translation>
+    </message>
+    <message>
+        <source>Small red lamp</source>
+        <translation>Malá červená lampa</translation>
+    </message>
+    <message>
+        <source>Flash 1 lamp, right</source>
+        <translation>Lampa záblesku 1, pravá</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Sekvence %1</translation>
+    </message>
+    <message>
+        <source>Sequence %1, %2 text</source>
+        <translation>Sekvence %1, text %2</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation>%1, krok %2</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TCommandLine</name>
+    <message>
+        <source>Simulator and editor for the flash sequences of the Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).</source>
+        <translation>Simulátor a editor sekvencí záblesků světelné jednotky Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).</translation>
+    </message>
+    <message>
+        <source>Print the figures of the set file FILE as tab-separated values, without a window, and exit: 0 when every text parses, 1 otherwise.</source>
+        <translation>Vypíše údaje souboru sady FILE jako hodnoty oddělené tabulátory, bez okna, a skončí: 0, když lze přečíst každý text, jinak 1.</translation>
+    </message>
+    <message>
+        <source>Write sequence N of FILE as an animation of the lamps into OUT, a .gif or .webp file, without a window, and exit.</source>
+        <translation>Zapíše sekvenci N ze souboru FILE jako animaci lamp do OUT, souboru .gif nebo .webp, bez okna, a skončí.</translation>
+    </message>
+    <message>
+        <source>The sequence to export, 0 to 7 (0).</source>
+        <translation>Exportovaná sekvence, 0 až 7 (0).</translation>
+    </message>
+    <message>
+        <source>Write the pattern sheet of FILE into OUT, a PDF file, without a window, and exit.</source>
+        <translation>Zapíše list vzorů souboru FILE do OUT, souboru PDF, bez okna, a skončí.</translation>
+    </message>
+    <message>
+        <source>A set file to load at start-up.</source>
+        <translation>Soubor sady načtený při spuštění.</translation>
+    </message>
+    <message>
+        <source>%1: give at most one set file
+
+</source>
+        <translation>%1: zadejte nejvýše jeden soubor sady
+
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>give the set file to export</source>
+        <translation>zadejte soubor sady k exportu</translation>
+    </message>
+    <message>
+        <source>not a sequence from 0 to 7</source>
+        <translation>není to sekvence od 0 do 7</translation>
+    </message>
+    <message>
+        <source>The name must end in .pdf</source>
+        <translation>Název musí končit na .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TExportActions</name>
+    <message>
+        <source>The name must end in .gif or .webp</source>
+        <translation>Název musí končit na .gif nebo .webp</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Export animace</translation>
+    </message>
+    <message>
+        <source>Animations (*.gif *.webp)</source>
+        <translation>Animace (*.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Export Pattern Sheet</source>
+        <translation>Export listu vzorů</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TForm1</name>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vyprázdnit nabídku</translation>
+    </message>
+    <message>
+        <source>The Set has changes that are not saved.</source>
+        <translation>Sada má neuložené změny.</translation>
+    </message>
+    <message>
+        <source>The steps of sequence %1 are not applied.</source>
+        <translation>Kroky sekvence %1 nejsou použity.</translation>
+    </message>
+    <message>
+        <source>Save the Set before closing?</source>
+        <translation>Uložit sadu před zavřením?</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Otočit doleva</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Otočit doprava</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertovat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Select Sequence</source>
+        <translation>Výběr sekvence</translation>
+    </message>
+    <message>
+        <source>Toggle Step</source>
+        <translation>Přepnutí kroku</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Načtení sady</translation>
+    </message>
+    <message>
+        <source>About GX-5 Simulator</source>
+        <translation>O programu GX-5 Simulator</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;GX-5 Simulator %1&lt;/h3&gt;&lt;p&gt;Edit and play the flash sequences of the Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).&lt;/p&gt;&lt;p&gt;Released under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;GX-5 Simulator %1&lt;/h3&gt;&lt;p&gt;Úpravy a přehrávání sekvencí záblesků světelné jednotky Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).&lt;/p&gt;&lt;p&gt;Vydáno pod licencí MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>O Qt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Swap Flash 1 and Flash 2</source>
+        <translation>Prohození záblesků 1 a 2</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Vložení do %1</translation>
+    </message>
+    <message>
+        <source>Paste Sequence</source>
+        <translation>Vložení sekvence</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than %L1 characters, more than a paste takes.</source>
+        <translation>Schránka obsahuje více než %L1 znaků, víc, než vložení přijme.</translation>
+    </message>
+    <message>
+        <source>Steps not applied</source>
+        <translation>Kroky nejsou použity</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Vzor %1</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TMenuBar</name>
+    <message>
+        <source>&amp;Load Set…</source>
+        <translation>&amp;Načíst sadu…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Uložit &amp;jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportovat</translation>
+    </message>
+    <message>
+        <source>&amp;Animation…</source>
+        <translation>&amp;Animaci…</translation>
+    </message>
+    <message>
+        <source>Pattern &amp;Sheet (PDF)…</source>
+        <translation>&amp;List vzorů (PDF)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Tisk…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>U&amp;končit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Vložit</translation>
+    </message>
+    <message>
+        <source>Set &amp;Overview</source>
+        <translation>&amp;Přehled sady</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použít</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Flash 1 and Flash 2</source>
+        <translation>P&amp;rohodit záblesky 1 a 2</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Speed</source>
+        <translation>&amp;Normální rychlost</translation>
+    </message>
+    <message>
+        <source>1/&amp;2 Speed</source>
+        <translation>&amp;1/2 rychlosti</translation>
+    </message>
+    <message>
+        <source>1/&amp;4 Speed</source>
+        <translation>1/&amp;4 rychlosti</translation>
+    </message>
+    <message>
+        <source>1/&amp;8 Speed</source>
+        <translation>1/&amp;8 rychlosti</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Zastavit</translation>
+    </message>
+    <message>
+        <source>Step &amp;Forward</source>
+        <translation>Krok &amp;vpřed</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Kro&amp;k vzad</translation>
+    </message>
+    <message>
+        <source>&amp;About GX-5 Simulator</source>
+        <translation>&amp;O programu GX-5 Simulator</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>O &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>Otočit do&amp;leva</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>Otočit dop&amp;rava</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Invertovat</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vymazat</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Flash %1</source>
+        <translation>&amp;Kopírovat záblesk %1</translation>
+    </message>
+    <message>
+        <source>&amp;Paste into Flash %1</source>
+        <translation>Vl&amp;ožit do záblesku %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úpr&amp;avy</translation>
+    </message>
+    <message>
+        <source>&amp;Steps</source>
+        <translation>&amp;Kroky</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>&amp;Přehrávání</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Zobrazení</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Flash &amp;%1</source>
+        <translation>Záblesk &amp;%1</translation>
+    </message>
+    <message>
+        <source>Pa&amp;tterns</source>
+        <translation>&amp;Vzory</translation>
+    </message>
+    <message>
+        <source>%1 (%2 a second)</source>
+        <translation>%1 (%2 za sekundu)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Otevřít ne&amp;dávné</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TPatternSheet</name>
+    <message>
+        <source>steady, lit on every step</source>
+        <translation>trvale, svítí v každém kroku</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>tma</translation>
+    </message>
+    <message>
+        <source>1 pulse</source>
+        <translation>1 puls</translation>
+    </message>
+    <message>
+        <source>%1 pulses</source>
+        <translation>pulsy: %1</translation>
+    </message>
+    <message>
+        <source>1 flash</source>
+        <translation>1 záblesk</translation>
+    </message>
+    <message>
+        <source>%1 flashes</source>
+        <translation>záblesky: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 a second, %4 % lit</source>
+        <translation>%1, %2, %3 za sekundu, svítí %4 %</translation>
+    </message>
+    <message>
+        <source>GX-5 Light Unit: flash sequences</source>
+        <translation>GX-5 Light Unit: sekvence záblesků</translation>
+    </message>
+    <message>
+        <source>Set not saved in a file</source>
+        <translation>Sada není uložena v souboru</translation>
+    </message>
+    <message>
+        <source>Set file: %1</source>
+        <translation>Soubor sady: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Sekvence %1</translation>
+    </message>
+    <message>
+        <source>Flash %1</source>
+        <translation>Záblesk %1</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(prázdný)</translation>
+    </message>
+    <message>
+        <source>does not parse: plays dark</source>
+        <translation>nelze přečíst: hraje tmu</translation>
+    </message>
+    <message>
+        <source>Flash %1: %2</source>
+        <translation>Záblesk %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TPatterns</name>
+    <message>
+        <source>Single Flash</source>
+        <translation>Jednoduchý záblesk</translation>
+    </message>
+    <message>
+        <source>Single Flash, Fast</source>
+        <translation>Jednoduchý záblesk, rychlý</translation>
+    </message>
+    <message>
+        <source>Double Flash</source>
+        <translation>Dvojitý záblesk</translation>
+    </message>
+    <message>
+        <source>Double Flash, Fast</source>
+        <translation>Dvojitý záblesk, rychlý</translation>
+    </message>
+    <message>
+        <source>Triple Flash</source>
+        <translation>Trojitý záblesk</translation>
+    </message>
+    <message>
+        <source>Quad Flash</source>
+        <translation>Čtyřnásobný záblesk</translation>
+    </message>
+    <message>
+        <source>Three a Second</source>
+        <translation>Tři za sekundu</translation>
+    </message>
+    <message>
+        <source>Wig-Wag</source>
+        <translation>Střídavě</translation>
+    </message>
+    <message>
+        <source>Wig-Wag, Fast</source>
+        <translation>Střídavě, rychle</translation>
+    </message>
+    <message>
+        <source>Wig-Wag, Double Flash</source>
+        <translation>Střídavě, dvojitý záblesk</translation>
+    </message>
+    <message>
+        <source>Wig-Wag, Quad Flash</source>
+        <translation>Střídavě, čtyřnásobný záblesk</translation>
+    </message>
+    <message>
+        <source>Both Together, Double Flash</source>
+        <translation>Oba současně, dvojitý záblesk</translation>
+    </message>
+    <message>
+        <source>Both Together, Slow</source>
+        <translation>Oba současně, pomalu</translation>
+    </message>
+    <message>
+        <source>Steady</source>
+        <translation>Trvale</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TSetFileError</name>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>The file is too large to keep a copy of while saving over it</source>
+        <translation>Soubor je příliš velký na to, aby se při přepsání uchovala jeho kopie</translation>
+    </message>
+    <message>
+        <source>The first 16 lines are longer than 64 MiB</source>
+        <translation>Prvních 16 řádků je delších než 64 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TSetOverview</name>
+    <message>
+        <source>Set Overview</source>
+        <translation>Přehled sady</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sekvence</translation>
+    </message>
+    <message>
+        <source>Flash 1 and Flash 2, steps 1-16</source>
+        <translation>Záblesk 1 a záblesk 2, kroky 1–16</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Údaje</translation>
+    </message>
+    <message>
+        <source>Flash %1: steady, lit on every step</source>
+        <translation>Záblesk %1: trvale, svítí v každém kroku</translation>
+    </message>
+    <message>
+        <source>Flash %1: dark</source>
+        <translation>Záblesk %1: tma</translation>
+    </message>
+    <message>
+        <source>1 pulse</source>
+        <translation>1 puls</translation>
+    </message>
+    <message>
+        <source>%1 pulses</source>
+        <translation>pulsy: %1</translation>
+    </message>
+    <message>
+        <source>1 flash</source>
+        <translation>1 záblesk</translation>
+    </message>
+    <message>
+        <source>%1 flashes</source>
+        <translation>záblesky: %1</translation>
+    </message>
+    <message>
+        <source>Flash %1: %2, %3, %4/s, %5 % lit</source>
+        <translation>Záblesk %1: %2, %3, %4/s, svítí %5 %</translation>
+    </message>
+    <message>
+        <source>✖ Flash %1 text does not parse: plays dark</source>
+        <translation>✖ Text záblesku %1 nelze přečíst: hraje tma</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>tma</translation>
+    </message>
+    <message>
+        <source>one channel</source>
+        <translation>jeden kanál</translation>
+    </message>
+    <message>
+        <source>together</source>
+        <translation>současně</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>střídavě</translation>
+    </message>
+    <message>
+        <source>partly together</source>
+        <translation>částečně současně</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>nepoužito</translation>
+    </message>
+    <message>
+        <source>A text that starts with &quot;$&quot; must go on with one to eight hexadecimal digits (0-9, A-F). Until it does, the whole sequence plays dark.</source>
+        <translation>Text začínající znakem „$“ musí pokračovat jednou až osmi šestnáctkovými číslicemi (0–9, A–F). Dokud tomu tak není, celá sekvence hraje tmu.</translation>
+    </message>
+    <message>
+        <source>Warning lamps commonly flash 1 to 4 times a second; this is a hint only.</source>
+        <translation>Výstražné lampy obvykle blikají 1 až 4krát za sekundu; je to jen upozornění.</translation>
+    </message>
+    <message>
+        <source>The rows differ from the Set: Apply stores them, choosing another sequence drops them.</source>
+        <translation>Řádky se liší od sady: Použít je uloží, výběr jiné sekvence je zahodí.</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TStepMarks</name>
+    <message>
+        <source>Playing step</source>
+        <translation>Přehrávaný krok</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Krok %1</translation>
+    </message>
+</context>
+</TS>
