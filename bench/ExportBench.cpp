@@ -37,14 +37,12 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const gx5::TSequenceSet set;
-    const auto played = gx5::PlayedPatterns(set.Text(0, gx5::TChannel::Flash1),
-                                            set.Text(0, gx5::TChannel::Flash2));
-    Measure("GIF, 5 cycles", runs, [&] {
-        return gx5::EncodeGif(gx5::WindowLampLayout(), played[0], played[1], 1);
-    });
-    Measure("WebP", runs, [&] {
-        return gx5::EncodeWebP(gx5::WindowLampLayout(), played[0], played[1], 1);
-    });
+    const auto played =
+        gx5::PlayedPatterns(set.Text(0, gx5::TChannel::Flash1), set.Text(0, gx5::TChannel::Flash2));
+    Measure("GIF, 5 cycles", runs,
+            [&] { return gx5::EncodeGif(gx5::WindowLampLayout(), played[0], played[1], 1); });
+    Measure("WebP", runs,
+            [&] { return gx5::EncodeWebP(gx5::WindowLampLayout(), played[0], played[1], 1); });
     Measure("PDF sheet", runs, [&] {
         return gx5::WritePdfSheet(gx5::SheetOf(set, QStringLiteral("Default.txt")), QLocale());
     });

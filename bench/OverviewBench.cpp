@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     const double a = Median(alone);
     const double w = Median(withOverview);
     std::printf("CPU while playing, median of %d x %d s: main window alone %.3f %%, "
-                "with the overview %.3f %%\n", runs, seconds, a, w);
+                "with the overview %.3f %%\n",
+                runs, seconds, a, w);
     std::printf("opening the overview: first %.1f ms, again (median of %d) %.1f ms\n",
                 opening.front(), runs - 1,
                 runs > 1 ? Median(std::vector<double>(opening.begin() + 1, opening.end())) : 0.0);

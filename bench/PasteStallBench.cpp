@@ -3,7 +3,8 @@
 // pastes into the Flash 1 row and records every Timer1Timer call. Prints the longest
 // time between two ticks, in milliseconds, from a second before the paste to two after.
 // Usage: gx5_paste_stall_bench [MEGABYTES]                 (default 100; needs a display)
-//        gx5_paste_stall_bench --own-clipboard MEGABYTES   (the clipboard's owner, run by the first)
+//        gx5_paste_stall_bench --own-clipboard MEGABYTES   (the clipboard's owner, run by the
+//        first)
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
@@ -69,7 +70,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1000, &form, [&] {
         closer.start(1500);
         form.PasteRowClick(gx5::TChannel::Flash1); // as Ctrl+V on a Flash 1 step box
-
     });
     QTimer::singleShot(4000, &form, [] { QApplication::quit(); });
     application.exec();

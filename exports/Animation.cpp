@@ -94,7 +94,9 @@ QByteArray EncodeGif(const TLampLayout& layout, TFlashPattern flash1, TFlashPatt
 
     GifColorType colours[256] = {};
     for (int index = 0; index < kCubeLevels * kCubeLevels * kCubeLevels; ++index) {
-        const auto level = [](int step) { return static_cast<GifByteType>(step * 255 / (kCubeLevels - 1)); };
+        const auto level = [](int step) {
+            return static_cast<GifByteType>(step * 255 / (kCubeLevels - 1));
+        };
         colours[index] = {level(index / (kCubeLevels * kCubeLevels)),
                           level(index / kCubeLevels % kCubeLevels), level(index % kCubeLevels)};
     }

@@ -38,7 +38,8 @@ struct TMemory {
 
 int ReadFromMemory(GifFileType* gif, GifByteType* into, int length) {
     auto* memory = static_cast<TMemory*>(gif->UserData);
-    const int count = static_cast<int>(std::min<qsizetype>(length, memory->bytes->size() - memory->at));
+    const int count =
+        static_cast<int>(std::min<qsizetype>(length, memory->bytes->size() - memory->at));
     std::memcpy(into, memory->bytes->constData() + memory->at, static_cast<std::size_t>(count));
     memory->at += count;
     return count;
@@ -69,7 +70,8 @@ private slots:
         for (int cycle = 0; cycle < 5; ++cycle) {
             const int hundredths =
                 std::accumulate(delays.begin() + 16 * cycle, delays.begin() + 16 * (cycle + 1), 0);
-            QVERIFY2(std::abs(hundredths * 10 - 992 * speed) <= 10, qPrintable(QString::number(cycle)));
+            QVERIFY2(std::abs(hundredths * 10 - 992 * speed) <= 10,
+                     qPrintable(QString::number(cycle)));
         }
         if (speed == 1) {
             for (int delay : delays)

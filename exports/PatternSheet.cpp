@@ -35,9 +35,13 @@ QString FiguresText(const TChannelFigures& figures) {
     if (figures.pulses == 0)
         return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "dark"));
     const QString pulses =
-        figures.pulses == 1 ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse")) : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
+        figures.pulses == 1
+            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse"))
+            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
     const QString flashes =
-        figures.flashes == 1 ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash")) : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
+        figures.flashes == 1
+            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash"))
+            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
     return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2, %3 a second, %4 % lit"))
         .arg(pulses, flashes, QString::number(figures.flashesPerSecond, 'f', 2))
         .arg(figures.litPercent, 0, 'g', 4);
@@ -63,16 +67,20 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
     const qreal width = page.width() - 2 * kMargin;
 
     painter.setFont(Font(18, true));
-    painter.drawText(QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
+    painter.drawText(
+        QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
+        Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
     y += 28;
     painter.setFont(Font(10));
-    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     sheet.fileName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set not saved in a file"))
-                                              : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set file: %1")).arg(sheet.fileName));
+    painter.drawText(
+        QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
+        sheet.fileName.isEmpty()
+            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set not saved in a file"))
+            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set file: %1")).arg(sheet.fileName));
     y += 14;
     painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1")).arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
+                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1"))
+                         .arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
     y += 24;
 
     const qreal rowHeight = (page.bottom() - kMargin - y) / kSequenceCount;
@@ -91,8 +99,9 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             const std::size_t index = ChannelIndex(channel);
             const qreal rowTop = top + 24 + 16 * static_cast<qreal>(index);
             painter.setFont(Font(9));
-            painter.drawText(QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
-                             Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
+            painter.drawText(
+                QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
+                Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
             for (int step = 1; step <= kStepCount; ++step) {
                 const int column = step - 1;
                 const QRectF cell(left + 50 + column * kCellPitch + (column / 4) * kGroupGap,
@@ -107,14 +116,19 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                                               : QString::fromLatin1(index == 0 ? flash1 : flash2);
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)")) : Shown(text));
-            const QString note = figures.parses[index] ? FiguresText(figures.channels[index])
-                                                       : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
+                             text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)"))
+                                            : Shown(text));
+            const QString note =
+                figures.parses[index]
+                    ? FiguresText(figures.channels[index])
+                    : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
             painter.setFont(Font(8));
-            painter.drawText(QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index),
-                                    width - 50, 11),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1: %2")).arg(index + 1).arg(note));
+            painter.drawText(
+                QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index), width - 50, 11),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1: %2"))
+                    .arg(index + 1)
+                    .arg(note));
         }
     }
     painter.restore();
@@ -129,7 +143,8 @@ QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {
         writer.setPageSize(SheetPageSize(locale));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(72);
-        writer.setTitle(Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
+        writer.setTitle(
+            Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
         writer.setCreator(QStringLiteral("GX-5 Simulator"));
         QPainter painter(&writer);
         PaintSheet(painter, QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), sheet);

@@ -60,8 +60,8 @@ TEST(EditHistoryTest, SelectionStepsMergeAndVanishWhenTheyEndWhereTheyBegan) {
 TEST(EditHistoryTest, TheStepLimitDropsTheOldestSteps) {
     TEditHistory history(300, kNoByteLimit);
     for (int step = 0; step < 310; ++step) {
-        history.Record("Apply", StateWith(std::to_string(step)), StateWith(std::to_string(step + 1)),
-                       false);
+        history.Record("Apply", StateWith(std::to_string(step)),
+                       StateWith(std::to_string(step + 1)), false);
     }
     EXPECT_EQ(history.Count(), 300u);
     std::optional<TEditorState> oldest;

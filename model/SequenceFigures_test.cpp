@@ -32,7 +32,7 @@ TEST(SequenceFiguresTest, ChannelFiguresCountPulsesAndFlashesAroundTheCycle) {
         {"O---O-----------", 2, 2, 12.5, false}, // a gap of exactly three separates
         {"O-------O-------", 2, 2, 12.5, false},
         {"O-O-----O-O-----", 4, 2, 25, false},
-        {"O-O-O-O-O-O-O-O-", 8, 1, 50, false},   // every gap short: one long flicker
+        {"O-O-O-O-O-O-O-O-", 8, 1, 50, false}, // every gap short: one long flicker
         {"OOOOOOOOOOOOOOO-", 1, 1, 93.75, false},
     };
     for (const auto& c : cases) {

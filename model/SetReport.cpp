@@ -19,11 +19,20 @@ std::string Escaped(const std::string& text) {
     std::string escaped;
     for (char c : text) {
         switch (c) {
-        case '\t': escaped += "\\t"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\\': escaped += "\\\\"; break;
-        default: escaped += c;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -31,11 +40,16 @@ std::string Escaped(const std::string& text) {
 
 const char* RelationName(TChannelRelation relation) {
     switch (relation) {
-    case TChannelRelation::Dark: return "dark";
-    case TChannelRelation::OneChannel: return "one channel";
-    case TChannelRelation::Together: return "together";
-    case TChannelRelation::Alternate: return "alternate";
-    case TChannelRelation::PartlyTogether: return "partly together";
+    case TChannelRelation::Dark:
+        return "dark";
+    case TChannelRelation::OneChannel:
+        return "one channel";
+    case TChannelRelation::Together:
+        return "together";
+    case TChannelRelation::Alternate:
+        return "alternate";
+    case TChannelRelation::PartlyTogether:
+        return "partly together";
     }
     return "";
 }

@@ -39,7 +39,8 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse");
     EXPECT_EQ(lines[4], "1\tFlash 2\tO\t0\t0\t0.00\t0.00\tdark\t"
                         "plays dark: the other text does not parse");
-    EXPECT_EQ(lines[5], "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady");
+    EXPECT_EQ(lines[5],
+              "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady");
     EXPECT_EQ(lines[6], "2\tFlash 2\tO---O---O---O---\t4\t4\t4.03\t25.00\tpartly together\t"
                         "rate outside 1-4 per second");
     EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit");

@@ -8,7 +8,8 @@ namespace gx5 {
 namespace {
 
 std::array<TFlashPattern, 2> SequencePatterns(const TSequenceSet& set, int sequence) {
-    return PlayedPatterns(set.Text(sequence, TChannel::Flash1), set.Text(sequence, TChannel::Flash2));
+    return PlayedPatterns(set.Text(sequence, TChannel::Flash1),
+                          set.Text(sequence, TChannel::Flash2));
 }
 
 } // namespace

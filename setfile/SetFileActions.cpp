@@ -77,8 +77,8 @@ bool TSetFileActions::WriteTo(const QString& path, const TSlotTexts& texts) {
 bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
                                const QString& proposedName,
                                const std::function<QByteArray(const QString& path)>& make) {
-    auto path = m_dialogs.ChooseFile(TFileDialogKind::Save,
-                                     {title, filter, m_programFolder, proposedName});
+    auto path =
+        m_dialogs.ChooseFile(TFileDialogKind::Save, {title, filter, m_programFolder, proposedName});
     if (!path)
         return false;
     // The suffixes between the filter's parentheses: "(*.gif *.webp)".
@@ -103,10 +103,10 @@ bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
 void TSetFileActions::ReportFailure(const QString& path, const std::exception& failure) {
     // Whatever went wrong inside a load or a save, running out of memory included, is that
     // operation's one error, never a raw exception text.
-    const QString reason = dynamic_cast<const std::bad_alloc*>(&failure)
-                               ? QCoreApplication::translate("gx5::TSetFileError",
-                                                             "Not enough memory")
-                               : QCoreApplication::translate("gx5::TSetFileError", failure.what());
+    const QString reason =
+        dynamic_cast<const std::bad_alloc*>(&failure)
+            ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
+            : QCoreApplication::translate("gx5::TSetFileError", failure.what());
     m_dialogs.ShowIoError(path, reason);
 }
 

@@ -258,7 +258,8 @@ public:
 
 private:
     static std::string RandomSuffix() {
-        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        static constexpr char kLetters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         static std::mt19937 random{std::random_device{}()};
         std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
         std::string suffix(6, 'x');
@@ -349,9 +350,9 @@ std::string ReadWhole(int fd, std::size_t budget) {
             return bytes;
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
         if (bytes.size() > budget)
-            throw TSetFileError(QT_TRANSLATE_NOOP(
-                "gx5::TSetFileError",
-                "The file is too large to keep a copy of while saving over it"));
+            throw TSetFileError(
+                QT_TRANSLATE_NOOP("gx5::TSetFileError",
+                                  "The file is too large to keep a copy of while saving over it"));
     }
 }
 
@@ -428,8 +429,8 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
                 Fail(errno);
             if (more == 0)
                 break;
-            throw TSetFileError(
-                QT_TRANSLATE_NOOP("gx5::TSetFileError", "The first 16 lines are longer than 64 MiB"));
+            throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError",
+                                                  "The first 16 lines are longer than 64 MiB"));
         }
         const std::size_t wanted = std::min(chunk.size(), kLoadBudgetBytes - total);
         const ssize_t got = Sys([&] { return ::read(fd.Get(), chunk.data(), wanted); });

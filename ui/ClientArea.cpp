@@ -66,17 +66,34 @@ struct TPictureLayout {
 
 // In drawing order: a later picture lies over an earlier one.
 const TPictureLayout kPictures[] = {
-    {"Image3", {12, 134, 41, 65}, "green-lamp", QT_TRANSLATE_NOOP("gx5::TClientArea", "Green lamp"),
+    {"Image3",
+     {12, 134, 41, 65},
+     "green-lamp",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Green lamp"),
      nullptr},
-    {"Image4", {340, 185, 69, 69}, "red-lamp-large",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Red lamp"), nullptr},
-    {"Image5", {41, 168, 32, 29}, "strobe-left",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp"), &TClientArea::flash1LeftLamp},
-    {"Image1", {212, 148, 33, 33}, "strobe-centre",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 2 lamp"), &TClientArea::flash2Lamp},
-    {"Image7", {248, 97, 41, 41}, "red-lamp-small",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Small red lamp"), nullptr},
-    {"Image9", {315, 208, 32, 39}, "strobe-right",
+    {"Image4",
+     {340, 185, 69, 69},
+     "red-lamp-large",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Red lamp"),
+     nullptr},
+    {"Image5",
+     {41, 168, 32, 29},
+     "strobe-left",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp"),
+     &TClientArea::flash1LeftLamp},
+    {"Image1",
+     {212, 148, 33, 33},
+     "strobe-centre",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 2 lamp"),
+     &TClientArea::flash2Lamp},
+    {"Image7",
+     {248, 97, 41, 41},
+     "red-lamp-small",
+     QT_TRANSLATE_NOOP("gx5::TClientArea", "Small red lamp"),
+     nullptr},
+    {"Image9",
+     {315, 208, 32, 39},
+     "strobe-right",
      QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp, right"),
      &TClientArea::flash1RightLamp},
 };
@@ -164,8 +181,9 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool it
 QPixmap LampPixmap(const char* file) {
     // Sharp lamps on high-density screens: the 2x drawing, laid out at the 1x size.
     const bool dense = qApp->devicePixelRatio() > 1.0;
-    QPixmap pixmap = QPixmap::fromImage(ReadRawPicture(
-        QStringLiteral(":/lamps/%1%2.raw").arg(Latin1(file), dense ? QStringLiteral("@2x") : QString())));
+    QPixmap pixmap = QPixmap::fromImage(
+        ReadRawPicture(QStringLiteral(":/lamps/%1%2.raw")
+                           .arg(Latin1(file), dense ? QStringLiteral("@2x") : QString())));
     if (dense)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
@@ -221,8 +239,8 @@ void CreateSelector(TClientArea& client) {
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         auto* item = new QRadioButton(QString::number(sequence), client.selector);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(sequence));
-        item->setAccessibleName(Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1"))
-                                    .arg(sequence));
+        item->setAccessibleName(
+            Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1")).arg(sequence));
         item->setGeometry(
             QRect(kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight)
                 .translated(-kSelectorBox.topLeft()));

@@ -78,40 +78,49 @@ QList<QByteArray> NativeArguments(int argc, char** argv) {
 TStartOptions ParseCommandLine(const QStringList& arguments,
                                const QList<QByteArray>& nativeArguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
-                   "Unit (GX-5, GX-5X, GX-5XL).")));
+    parser.setApplicationDescription(Translated(QT_TRANSLATE_NOOP(
+        "gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
+                             "Unit (GX-5, GX-5X, GX-5XL).")));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Print the figures of the set file FILE as tab-separated values, without a "
-                   "window, and exit: 0 when every text parses, 1 otherwise.")),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Print the figures of the set file FILE as tab-separated values, without a "
+            "window, and exit: 0 when every text parses, 1 otherwise.")),
         QStringLiteral("FILE"));
     parser.addOption(report);
     const QCommandLineOption animation(
         QStringLiteral("export-animation"),
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
-                   ".webp file, without a window, and exit.")),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
+            ".webp file, without a window, and exit.")),
         QStringLiteral("OUT"));
-    const QCommandLineOption sequence(QStringLiteral("sequence"),
-                                      Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The sequence to export, 0 to 7 (0).")),
-                                      QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption sequence(
+        QStringLiteral("sequence"),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The sequence to export, 0 to 7 (0).")),
+        QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption sheet(
         QStringLiteral("export-sheet"),
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
-                   "and exit.")),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
+            "and exit.")),
         QStringLiteral("OUT"));
     parser.addOption(animation);
     parser.addOption(sequence);
     parser.addOption(sheet);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
+        QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs(qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1: give at most one set file\n\n"))
+        std::fputs(qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                           "%1: give at most one set file\n\n"))
                                   .arg(QCoreApplication::applicationName())),
                    stderr);
         parser.showHelp(1);
@@ -158,8 +167,8 @@ int PrintReport(const QByteArray& nativePath) {
                      nativePath.constData(), qPrintable(reason));
         return 1;
     }
-    const std::string report = SetReport(
-        set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
+    const std::string report =
+        SetReport(set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return EveryTextParses(set) ? 0 : 1;
@@ -173,13 +182,16 @@ int RunExport(const TStartOptions& options) {
         return 1;
     };
     if (!options.setFile)
-        return fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")), Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
+        return fail(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")),
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
     const QString file = QFile::decodeName(*options.setFile);
     bool isNumber = false;
     const int sequence = options.sequence.toInt(&isNumber);
     if (options.exportAnimation && (!isNumber || sequence < 0 || sequence >= kSequenceCount))
-        return fail(QStringLiteral("--sequence ") + options.sequence,
-                    Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "not a sequence from 0 to 7")));
+        return fail(
+            QStringLiteral("--sequence ") + options.sequence,
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "not a sequence from 0 to 7")));
     TSequenceSet set;
     try {
         set.ReplaceSlotTexts(ReadSetFileFromNativePath(*options.setFile));
@@ -195,7 +207,9 @@ int RunExport(const TStartOptions& options) {
             bytes = AnimationFor(out, played[0], played[1], 1);
         } else {
             if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                throw TExportError(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The name must end in .pdf")).toStdString());
+                throw TExportError(
+                    Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The name must end in .pdf"))
+                        .toStdString());
             bytes = WritePdfSheet(SheetOf(set, QFileInfo(file).fileName()), QLocale());
         }
         WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));

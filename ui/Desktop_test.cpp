@@ -112,10 +112,9 @@ private slots:
         QTest::newRow("exactly fits") << window << QRect(0, 0, 1044, 588) << QPoint(436, 133);
         QTest::newRow("too narrow") << window << QRect(0, 0, 1000, 600) << QPoint(392, 133);
         QTest::newRow("too low") << window << QRect(0, 0, 1280, 500) << QPoint(436, 45);
-        QTest::newRow("panel on the left") << window << QRect(500, 0, 1000, 800)
-                                           << QPoint(500, 133);
-        QTest::newRow("larger than the area") << window << QRect(0, 20, 400, 300)
-                                              << QPoint(0, 20);
+        QTest::newRow("panel on the left")
+            << window << QRect(500, 0, 1000, 800) << QPoint(500, 133);
+        QTest::newRow("larger than the area") << window << QRect(0, 20, 400, 300) << QPoint(0, 20);
     }
 
     void fittedWindowPosition() {

@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(form->Files().CurrentSetFile(), loaded);
         // Ctrl+S writes the loaded file back with no dialog; Ctrl+Shift+S asks.
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        const QByteArray whole = QByteArray("$8000\r\nOO\r\n") + QByteArray(14, '\n').replace("\n", "\r\n");
+        const QByteArray whole =
+            QByteArray("$8000\r\nOO\r\n") + QByteArray(14, '\n').replace("\n", "\r\n");
         QFile in(loaded);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), whole);
@@ -172,9 +173,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), whole);
         // The rows of the Set before the load are still not applied: Quit asks first.
-        TModalWatch<QMessageBox> watch([](QMessageBox* box) {
-            box->button(QMessageBox::Discard)->click();
-        });
+        TModalWatch<QMessageBox> watch(
+            [](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
         QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(watch.Seen());
         QVERIFY(!form->isVisible());
@@ -640,7 +640,8 @@ private slots:
 
         TForm1 form(&m_dialogs);
         for (int load = 0; load < 60; ++load)
-            form.OpenSetFile(QFile::encodeName(paths[load % 2])); // each load holds texts of its own
+            form.OpenSetFile(
+                QFile::encodeName(paths[load % 2])); // each load holds texts of its own
         QVERIFY(form.History().HeldBytes() <= (std::size_t(256) << 20) + kLineBytes);
         QVERIFY2(form.History().Count() < 60 && form.History().Count() >= 40,
                  qPrintable(QString::number(form.History().Count())));

@@ -62,12 +62,15 @@ QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern
         return EncodeGif(WindowLampLayout(), flash1, flash2, speedDivisor);
     if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
         return EncodeWebP(WindowLampLayout(), flash1, flash2, speedDivisor);
-    throw TExportError(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp")).toStdString());
+    throw TExportError(
+        Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp"))
+            .toStdString());
 }
 
 void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
                      int speedDivisor) {
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")), Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations (*.gif *.webp)")),
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
+                   Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations (*.gif *.webp)")),
                    QStringLiteral("Sequence.gif"), [&](const QString& path) {
                        return AnimationFor(path, flash1, flash2, speedDivisor);
                    });
@@ -75,10 +78,11 @@ void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern
 
 void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
     const QString proposed =
-        sheet.fileName.isEmpty() ? QStringLiteral("Set.pdf")
-                                 : QFileInfo(sheet.fileName).completeBaseName() +
-                                       QStringLiteral(".pdf");
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")), Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents (*.pdf)")), proposed,
+        sheet.fileName.isEmpty()
+            ? QStringLiteral("Set.pdf")
+            : QFileInfo(sheet.fileName).completeBaseName() + QStringLiteral(".pdf");
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
+                   Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents (*.pdf)")), proposed,
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
 }
 
@@ -88,16 +92,15 @@ void PrintSheet(QWidget* parent, const TSheet& sheet) {
     printer.setPageSize(SheetPageSize(QLocale()));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&sheet](QPrinter* target) {
-                         QPainter painter(target);
-                         // The sheet is laid out in points, from the paper's corner.
-                         const qreal scale = target->resolution() / 72.0;
-                         painter.scale(scale, scale);
-                         PaintSheet(painter,
-                                    QRectF(QPointF(), target->pageLayout().fullRectPoints().size()),
-                                    sheet);
-                     });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&sheet](QPrinter* target) {
+            QPainter painter(target);
+            // The sheet is laid out in points, from the paper's corner.
+            const qreal scale = target->resolution() / 72.0;
+            painter.scale(scale, scale);
+            PaintSheet(painter, QRectF(QPointF(), target->pageLayout().fullRectPoints().size()),
+                       sheet);
+        });
     preview.exec();
 }
 

@@ -88,9 +88,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (!IsModified() && !m_editor.HasUnappliedSteps())
         return event->accept(); // nothing to lose: ends at once, as it always did
     QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    IsModified() ? tr("The Set has changes that are not saved.")
-                                 : tr("The steps of sequence %1 are not applied.")
-                                       .arg(m_editor.Selection()),
+                    IsModified()
+                        ? tr("The Set has changes that are not saved.")
+                        : tr("The steps of sequence %1 are not applied.").arg(m_editor.Selection()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("UnsavedWorkBox"));
     box.setInformativeText(tr("Save the Set before closing?"));

@@ -33,12 +33,18 @@ private slots:
         QTest::addColumn<QString>("answer"); // the button pressed, or Escape
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("nothing changed") << "none" << "" << false << true;
-        QTest::newRow("changed Set, Discard") << "set" << "Discard" << true << true;
-        QTest::newRow("changed Set, Cancel") << "set" << "Cancel" << true << false;
-        QTest::newRow("changed Set, Escape") << "set" << "Escape" << true << false;
-        QTest::newRow("unapplied steps, Discard") << "steps" << "Discard" << true << true;
-        QTest::newRow("changed Set, Save cancelled") << "set" << "Save" << true << false;
+        QTest::newRow("nothing changed") << "none"
+                                         << "" << false << true;
+        QTest::newRow("changed Set, Discard") << "set"
+                                              << "Discard" << true << true;
+        QTest::newRow("changed Set, Cancel") << "set"
+                                             << "Cancel" << true << false;
+        QTest::newRow("changed Set, Escape") << "set"
+                                             << "Escape" << true << false;
+        QTest::newRow("unapplied steps, Discard") << "steps"
+                                                  << "Discard" << true << true;
+        QTest::newRow("changed Set, Save cancelled") << "set"
+                                                     << "Save" << true << false;
     }
 
     void closingAsksOnlyWhenWorkWouldBeLost() {
@@ -81,17 +87,15 @@ private slots:
         // The file has become a folder: the save fails, for root too.
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
-        TModalWatch<QMessageBox> failing([](QMessageBox* box) {
-            box->button(QMessageBox::Save)->click();
-        });
+        TModalWatch<QMessageBox> failing(
+            [](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
         form->close();
         QVERIFY(failing.Seen());
         QVERIFY(form->isVisible());
         QCOMPARE(m_dialogs.errors, 1);
         QVERIFY(QDir().rmdir(path));
-        TModalWatch<QMessageBox> saving([](QMessageBox* box) {
-            box->button(QMessageBox::Save)->click();
-        });
+        TModalWatch<QMessageBox> saving(
+            [](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
         form->close();
         QVERIFY(!form->isVisible());
         QFile saved(path);
@@ -132,8 +136,8 @@ private slots:
         QVERIFY(!form->isWindowModified());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readLine(),
-                 QByteArray::fromStdString(form->Editor().Set().Text(0, TChannel::Flash1) + "\r\n"));
+        QCOMPARE(saved.readLine(), QByteArray::fromStdString(
+                                       form->Editor().Set().Text(0, TChannel::Flash1) + "\r\n"));
     }
 
     void saveToAFileThatFailsShowsTheOneErrorBox() {

@@ -16,7 +16,12 @@ namespace gx5 {
 class TForm1;
 
 enum class TMenuId {
-    File, Edit, View, Steps, Playback, Help,
+    File,
+    Edit,
+    View,
+    Steps,
+    Playback,
+    Help,
     Export, // File > Export
 };
 
@@ -26,9 +31,9 @@ enum class TMenuEntryKind {
     Choice,    // one of several in its menu, exactly one chosen
     Undo,      // a command whose text names the step it takes back or makes again
     Redo,
-    RowMenus,  // the Flash 1 and Flash 2 submenus
-    Patterns,  // the submenu of the pattern library
-    Submenu,   // a submenu holding the rows of another TMenuId
+    RowMenus,    // the Flash 1 and Flash 2 submenus
+    Patterns,    // the submenu of the pattern library
+    Submenu,     // a submenu holding the rows of another TMenuId
     RecentFiles, // File > Open Recent
     Separator,
 };

@@ -59,8 +59,8 @@ private slots:
             QRect main;
             QPoint expected;
         } cases[] = {
-            {{100, 100, 610, 480}, {718, 100}},  // room to the right
-            {{1300, 100, 610, 480}, {692, 100}}, // room only to the left
+            {{100, 100, 610, 480}, {718, 100}},   // room to the right
+            {{1300, 100, 610, 480}, {692, 100}},  // room only to the left
             {{500, 900, 1200, 480}, {1400, 764}}, // neither: at the right edge, kept on screen
         };
         for (const auto& c : cases)
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(cell(1, TChannel::Flash1, 16), lit);
         QCOMPARE(cell(0, TChannel::Flash1, 16), dark);
         form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
-        QCOMPARE(Grab(*overview).pixelColor(
-                     TSetOverview::CellRect(1, TChannel::Flash1, 16).center()),
-                 dark);
+        QCOMPARE(
+            Grab(*overview).pixelColor(TSetOverview::CellRect(1, TChannel::Flash1, 16).center()),
+            dark);
         // A step forward moves every mark (the undo restarted the player before step 1).
         form->findChild<QAction*>(QStringLiteral("StepForwardAction"))->trigger();
         QCOMPARE(form->Player().ShownStep(), 1);
@@ -138,9 +138,9 @@ private slots:
         QVERIFY(overview->NoteLine(0).contains(QStringLiteral("not applied")));
         QTest::mouseClick(c.apply, Qt::LeftButton);
         QVERIFY(!overview->NoteLine(0).contains(QStringLiteral("not applied")));
-        QCOMPARE(Grab(*overview).pixelColor(
-                     TSetOverview::CellRect(0, TChannel::Flash1, 16).center()),
-                 TSetOverview::LitCellColour());
+        QCOMPARE(
+            Grab(*overview).pixelColor(TSetOverview::CellRect(0, TChannel::Flash1, 16).center()),
+            TSetOverview::LitCellColour());
 
         form->SpeedClick(TSpeed::Half);
         QTRY_VERIFY(form->Player().ShownStep() > 0);

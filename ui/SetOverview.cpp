@@ -59,8 +59,7 @@ QString Rate(double flashesPerSecond) {
 
 TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
                            QWidget* parent)
-    : QWidget(parent, Qt::Window), m_editor(editor), m_player(player),
-      m_choose(std::move(choose)) {
+    : QWidget(parent, Qt::Window), m_editor(editor), m_player(player), m_choose(std::move(choose)) {
     setObjectName(QStringLiteral("SetOverview"));
     setWindowTitle(tr("Set Overview"));
     setFixedSize(kWidth, kHeight);
@@ -179,8 +178,8 @@ void TSetOverview::paintEvent(QPaintEvent* event) {
                          tr("Sequence"));
         painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
                          tr("Flash 1 and Flash 2, steps 1-16"));
-        painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight),
-                         Qt::AlignVCenter, tr("Figures"));
+        painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
+                         tr("Figures"));
     }
     const QRect footer(0, RowRect(kSequenceCount - 1).bottom() + 1, kWidth, kHeight);
     if (region.intersects(footer))
@@ -256,7 +255,8 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
 }
 
 QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
-    const TChannelFigures& figures = m_rows[Index(sequence)].figures.channels[ChannelIndex(channel)];
+    const TChannelFigures& figures =
+        m_rows[Index(sequence)].figures.channels[ChannelIndex(channel)];
     const int number = static_cast<int>(ChannelIndex(channel)) + 1;
     if (figures.steady)
         return tr("Flash %1: steady, lit on every step").arg(number);
@@ -285,11 +285,21 @@ QString TSetOverview::NoteLine(int sequence) const {
     }
     if (notes.isEmpty()) {
         switch (row.figures.relation) {
-        case TChannelRelation::Dark: notes << tr("dark"); break;
-        case TChannelRelation::OneChannel: notes << tr("one channel"); break;
-        case TChannelRelation::Together: notes << tr("together"); break;
-        case TChannelRelation::Alternate: notes << tr("alternating"); break;
-        case TChannelRelation::PartlyTogether: notes << tr("partly together"); break;
+        case TChannelRelation::Dark:
+            notes << tr("dark");
+            break;
+        case TChannelRelation::OneChannel:
+            notes << tr("one channel");
+            break;
+        case TChannelRelation::Together:
+            notes << tr("together");
+            break;
+        case TChannelRelation::Alternate:
+            notes << tr("alternating");
+            break;
+        case TChannelRelation::PartlyTogether:
+            notes << tr("partly together");
+            break;
         }
     }
     if (row.unapplied)
@@ -303,8 +313,8 @@ QString TSetOverview::ToolTip(int sequence, QPoint at) const {
         return tr("A text that starts with \"$\" must go on with one to eight hexadecimal "
                   "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
     const int channel = at.y() - RowRect(sequence).top() < 4 + 14 ? 0 : 1;
-    if (at.x() >= kTextLeft && row.figures.channels[static_cast<std::size_t>(channel)]
-                                   .RateOutsideWarningRange())
+    if (at.x() >= kTextLeft &&
+        row.figures.channels[static_cast<std::size_t>(channel)].RateOutsideWarningRange())
         return tr("Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
     if (row.unapplied)
         return tr("The rows differ from the Set: Apply stores them, choosing another sequence "
@@ -359,8 +369,9 @@ void TSetOverview::hideEvent(QHideEvent* event) {
 
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available) {
     constexpr int kGap = 8;
-    const int top = std::clamp(mainFrame.top(), available.top(),
-                               std::max(available.top(), available.bottom() + 1 - overviewSize.height()));
+    const int top =
+        std::clamp(mainFrame.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - overviewSize.height()));
     if (mainFrame.right() + kGap + overviewSize.width() <= available.right() + 1)
         return {mainFrame.right() + 1 + kGap, top};
     if (mainFrame.left() - kGap - overviewSize.width() >= available.left())

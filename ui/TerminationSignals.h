@@ -16,8 +16,7 @@ class TTerminationSignals final : public QObject {
 public:
     // answer: what to do when one of the signals came, given its number. Only one object may
     // exist at a time.
-    explicit TTerminationSignals(std::function<void(int signal)> answer,
-                                 QObject* parent = nullptr);
+    explicit TTerminationSignals(std::function<void(int signal)> answer, QObject* parent = nullptr);
     ~TTerminationSignals() override;
 
     // The usual answer: leave every event loop, modal ones included, with status 128 + signal.

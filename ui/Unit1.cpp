@@ -91,8 +91,9 @@ QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available
     const auto fit = [](int at, int length, int start, int end) {
         return std::max(start, std::min(at, end - length));
     };
-    return {fit(preferred.x(), size.width(), available.left(), available.left() + available.width()),
-            fit(preferred.y(), size.height(), available.top(), available.top() + available.height())};
+    return {
+        fit(preferred.x(), size.width(), available.left(), available.left() + available.width()),
+        fit(preferred.y(), size.height(), available.top(), available.top() + available.height())};
 }
 
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
@@ -122,10 +123,11 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::ConnectEvents() {
-    connect(m_client.selectorItems, &QButtonGroup::idToggled, this, [this](int sequence, bool checked) {
-        if (checked)
-            RadioGroup1Click(sequence);
-    });
+    connect(m_client.selectorItems, &QButtonGroup::idToggled, this,
+            [this](int sequence, bool checked) {
+                if (checked)
+                    RadioGroup1Click(sequence);
+            });
     // A right-click on a row's boxes or its label opens that row's tools.
     auto openRowMenu = [this](QWidget* widget, TChannel channel) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -350,14 +352,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<TChannel> TForm1::FocusedStepRow() const {
-    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), QApplication::focusWidget());
+    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(),
+                               QApplication::focusWidget());
     if (box == m_client.stepBoxes.end())
         return std::nullopt;
     return StepBoxChannel(static_cast<int>(box - m_client.stepBoxes.begin()));
 }
 
 bool TForm1::SelectorHasFocus() const {
-    return std::find(m_client.items.begin(), m_client.items.end(), QApplication::focusWidget()) != m_client.items.end();
+    return std::find(m_client.items.begin(), m_client.items.end(), QApplication::focusWidget()) !=
+           m_client.items.end();
 }
 
 void TForm1::ShowClipboardTooLong() {
@@ -409,8 +413,7 @@ void TForm1::ShowUnapplied() {
     // another sequence would lose, is seen before it is lost.
     const bool unapplied = m_editor.HasUnappliedSteps();
     m_client.applyButton->setDefault(unapplied);
-    m_client.applyButton->setAccessibleDescription(unapplied ? tr("Steps not applied")
-                                                      : QString());
+    m_client.applyButton->setAccessibleDescription(unapplied ? tr("Steps not applied") : QString());
 }
 
 void TForm1::ShowLamps() {
@@ -439,8 +442,8 @@ void TForm1::OverviewClick(bool shown) {
     }
     if (!m_overview) {
         m_overview = new TSetOverview(
-            m_editor, m_player, [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); },
-            this);
+            m_editor, m_player,
+            [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
         connect(m_overview, &TSetOverview::hidden, this, [this] { ShowMenuStates(*this); });
         // Its frame is not known before it is shown; the main window's is a fair guess.
         const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();

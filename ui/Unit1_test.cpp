@@ -454,9 +454,10 @@ private slots:
             const char* name;
             QSize size;
             const char* drawing;
-        } pictures[] = {{"Image3", {46, 63}, "green-lamp"},   {"Image4", {75, 68}, "red-lamp-large"},
-                        {"Image7", {42, 39}, "red-lamp-small"}, {"Image5", {31, 32}, "strobe-left"},
-                        {"Image9", {31, 32}, "strobe-right"},   {"Image1", {31, 32}, "strobe-centre"}};
+        } pictures[] = {
+            {"Image3", {46, 63}, "green-lamp"},     {"Image4", {75, 68}, "red-lamp-large"},
+            {"Image7", {42, 39}, "red-lamp-small"}, {"Image5", {31, 32}, "strobe-left"},
+            {"Image9", {31, 32}, "strobe-right"},   {"Image1", {31, 32}, "strobe-centre"}};
         const bool dense = qApp->devicePixelRatio() > 1.0;
         for (const auto& picture : pictures) {
             const QPixmap pixmap = c.Picture(picture.name)->pixmap();
@@ -467,9 +468,9 @@ private slots:
             QVERIFY(!image.hasAlphaChannel());
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
             // Exactly the drawing, pixel for pixel, though built in undecoded.
-            const QString drawing = QStringLiteral(GX5_UI_SOURCE_DIR "/assets/%1%2.png")
-                                        .arg(QLatin1String(picture.drawing),
-                                             dense ? QStringLiteral("@2x") : QString());
+            const QString drawing =
+                QStringLiteral(GX5_UI_SOURCE_DIR "/assets/%1%2.png")
+                    .arg(QLatin1String(picture.drawing), dense ? QStringLiteral("@2x") : QString());
             QCOMPARE(image, QImage(drawing).convertToFormat(image.format()));
         }
     }
@@ -566,7 +567,8 @@ private slots:
     // A path of any length leaves the box a box: cut in the middle, whole in the details.
     void ioErrorBoxCutsALongPathInTheMiddle() {
         TQtSetFileDialogs dialogs(nullptr);
-        const QString path = QStringLiteral("/home/ann/") + QString(40, u'd').append(u'/').repeated(12) +
+        const QString path = QStringLiteral("/home/ann/") +
+                             QString(40, u'd').append(u'/').repeated(12) +
                              QStringLiteral("Set1.txt");
         QString informative, details;
         int width = 0;

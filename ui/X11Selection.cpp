@@ -52,8 +52,8 @@ public:
             }
             if (!IsOpen() || cancelled.load())
                 return Owned<xcb_generic_event_t>(nullptr);
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - TClock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
             if (left.count() <= 0)
                 return Owned<xcb_generic_event_t>(nullptr);
             // Short waits, so a cancellation is seen soon.
@@ -81,8 +81,7 @@ TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
     const xcb_window_t window = xcb_generate_id(c);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK,
-                      &events);
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK, &events);
     const xcb_atom_t clipboard = connection.Atom("CLIPBOARD");
     const xcb_atom_t incremental = connection.Atom("INCR");
     const xcb_atom_t property = connection.Atom("GX5SIM_CLIPBOARD");

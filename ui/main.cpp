@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     gx5::TApplication application(argc, argv);
     fontSetUp.join();
     const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
-    const gx5::TStartOptions options = gx5::ParseCommandLine(
-        QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
+    const gx5::TStartOptions options =
+        gx5::ParseCommandLine(QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
     gx5::TForm1 form;
     form.show();

@@ -9,7 +9,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[3], "opaque") != 0 && std::strcmp(argv[3], "translucent") != 0)) {
+    if (argc != 4 ||
+        (std::strcmp(argv[3], "opaque") != 0 && std::strcmp(argv[3], "translucent") != 0)) {
         std::fprintf(stderr, "usage: %s IN.png OUT.raw opaque|translucent\n", argv[0]);
         return 2;
     }
