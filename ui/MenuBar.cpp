@@ -309,21 +309,26 @@ QMenu* BuildRowMenu(TForm1& form, TChannel channel) {
 QMenu* BuildPatternMenu(TForm1& form) {
     auto* menu = new QMenu(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "Pa&tterns")), &form);
     menu->setObjectName(QStringLiteral("PatternsMenu"));
-    const auto patterns = PatternLibrary();
-    for (std::size_t index = 0; index < patterns.size(); ++index) {
-        const TNamedPattern& pattern = patterns[index];
-        const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
-        const double rate =
-            std::max(figures.channels[0].flashesPerSecond, figures.channels[1].flashesPerSecond);
-        const QString name = QCoreApplication::translate("gx5::TPatterns", pattern.name);
-        QAction* action = menu->addAction(
-            rate > 0 ? MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a second)"))
-                           .arg(name, QString::number(rate, 'f', 2))
-                     : name);
-        action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
-        QObject::connect(action, &QAction::triggered, &form,
-                         [&form, index] { form.PatternClick(static_cast<int>(index)); });
-    }
+    // Filled when first opened: fourteen actions the start-up need not wait for.
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [&form, menu] {
+        if (!menu->isEmpty())
+            return;
+        const auto patterns = PatternLibrary();
+        for (std::size_t index = 0; index < patterns.size(); ++index) {
+            const TNamedPattern& pattern = patterns[index];
+            const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
+            const double rate = std::max(figures.channels[0].flashesPerSecond,
+                                         figures.channels[1].flashesPerSecond);
+            const QString name = QCoreApplication::translate("gx5::TPatterns", pattern.name);
+            QAction* action = menu->addAction(
+                rate > 0 ? MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a second)"))
+                               .arg(name, QString::number(rate, 'f', 2))
+                         : name);
+            action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
+            QObject::connect(action, &QAction::triggered, &form,
+                             [&form, index] { form.PatternClick(static_cast<int>(index)); });
+        }
+    });
     return menu;
 }
 

@@ -200,6 +200,7 @@ private slots:
         auto form = NewShownForm();
         QMenu* patterns = form->findChild<QMenu*>(QStringLiteral("PatternsMenu"));
         QVERIFY(patterns);
+        emit patterns->aboutToShow(); // filled when first opened
         QVERIFY(patterns->actions().size() >= 10);
         QAction* wigWag = nullptr;
         for (QAction* action : patterns->actions()) {
