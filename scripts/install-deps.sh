@@ -4,9 +4,10 @@
 # user it asks sudo for the install only; as root it installs directly.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev xvfb xauth xdotool x11-utils
-          imagemagick fonts-liberation libfontconfig-dev libgif-dev libwebp-dev pkgconf poppler-utils valgrind libxcb1-dev desktop-file-utils appstream
-          lintian devscripts "$@")
+packages=(cmake ninja-build g++ pkgconf libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n libfontconfig-dev libgif-dev libwebp-dev libxcb1-dev
+          xvfb xauth xdotool x11-utils imagemagick fonts-liberation poppler-utils valgrind
+          desktop-file-utils appstream lintian devscripts "$@")
 
 missing=()
 for package in "${packages[@]}"; do
