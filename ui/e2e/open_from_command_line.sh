@@ -14,7 +14,8 @@ printf '$8000\r\nOO\n' >"$work/two lines.txt"
 
 start_program "$work/program.log" "$program" "$work/two lines.txt"
 window=$WINDOW
-wait_until test "$(xdotool getwindowname "$window")" = "two lines.txt — GX-5 Simulator" ||
+caption_is() { [[ $(xdotool getwindowname "$1" 2>/dev/null) == "$2" ]]; }
+wait_until caption_is "$window" "two lines.txt — GX-5 Simulator" ||
     { echo "caption: $(xdotool getwindowname "$window")" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.2
