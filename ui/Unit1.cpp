@@ -120,7 +120,11 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Gone before the editor and the player it shows, which are destroyed before the
+    // children the QWidget base deletes.
+    delete m_overview;
+}
 
 void TForm1::ConnectEvents() {
     connect(m_client.selectorItems, &QButtonGroup::idToggled, this,
