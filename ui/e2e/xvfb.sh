@@ -22,6 +22,8 @@ start_xvfb() {
 make_work_folder() {
     WORK=$(mktemp -d)
     chmod 755 "$WORK"
+    # The program's recent files go here, not into the user's own configuration.
+    export XDG_CONFIG_HOME=$WORK/config
 }
 
 # Ends the program under test and the server, and removes the work folder, even where a test
