@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         closer.start(1500);
         form.PasteRowClick(gx5::TChannel::Flash1); // as Ctrl+V on a Flash 1 step box
     });
-    QTimer::singleShot(4000, &form, [] { QApplication::quit(); });
+    // exit, not quit: a paste that went in leaves steps not applied, and quit would ask.
+    QTimer::singleShot(4000, &form, [] { QCoreApplication::exit(0); });
     application.exec();
     owner.kill();
     owner.waitForFinished();
