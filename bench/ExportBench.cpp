@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/ClientArea.h"
 #include "ui/ExportActions.h"
 
 namespace {
@@ -40,9 +41,9 @@ int main(int argc, char** argv) {
     const auto played =
         gx5::PlayedPatterns(set.Text(0, gx5::TChannel::Flash1), set.Text(0, gx5::TChannel::Flash2));
     Measure("GIF, 5 cycles", runs,
-            [&] { return gx5::EncodeGif(gx5::WindowLampLayout(), played[0], played[1], 1); });
+            [&] { return gx5::EncodeGif(gx5::StrobeLampLayout(), played[0], played[1], 1); });
     Measure("WebP", runs,
-            [&] { return gx5::EncodeWebP(gx5::WindowLampLayout(), played[0], played[1], 1); });
+            [&] { return gx5::EncodeWebP(gx5::StrobeLampLayout(), played[0], played[1], 1); });
     Measure("PDF sheet", runs, [&] {
         return gx5::WritePdfSheet(gx5::SheetOf(set, QStringLiteral("Default.txt")), QLocale());
     });

@@ -18,8 +18,7 @@ constexpr int kStepMs = 62;
 constexpr int kCubeLevels = 6; // a 6 x 6 x 6 colour cube, the rest of 256 black
 
 bool StepLit(TFlashPattern pattern, int frame) {
-    const int step = frame % kStepCount + 1;
-    return (pattern >> (kStepCount - step)) & 1u;
+    return IsStepLit(pattern, frame % kStepCount + 1);
 }
 
 int CubeLevel(int channel) {

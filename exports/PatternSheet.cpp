@@ -34,16 +34,8 @@ QString FiguresText(const TChannelFigures& figures) {
         return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "steady, lit on every step"));
     if (figures.pulses == 0)
         return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "dark"));
-    const QString pulses =
-        figures.pulses == 1
-            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse"))
-            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
-    const QString flashes =
-        figures.flashes == 1
-            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash"))
-            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
-    return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2, %3 a second, %4 % lit"))
-        .arg(pulses, flashes, QString::number(figures.flashesPerSecond, 'f', 2))
+    return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2 a second, %3 % lit"))
+        .arg(PulsesAndFlashes(figures), QString::number(figures.flashesPerSecond, 'f', 2))
         .arg(figures.litPercent, 0, 'g', 4);
 }
 
@@ -53,6 +45,18 @@ QString Shown(const QString& text) {
 }
 
 } // namespace
+
+QString PulsesAndFlashes(const TChannelFigures& figures) {
+    const QString pulses =
+        figures.pulses == 1
+            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse"))
+            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
+    const QString flashes =
+        figures.flashes == 1
+            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash"))
+            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
+    return pulses + QStringLiteral(", ") + flashes;
+}
 
 QPageSize SheetPageSize(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -106,8 +110,8 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                 const int column = step - 1;
                 const QRectF cell(left + 50 + column * kCellPitch + (column / 4) * kGroupGap,
                                   rowTop, kCell, kCell);
-                const bool lit = (figures.played[index] >> (kStepCount - step)) & 1u;
-                painter.setBrush(lit ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                painter.setBrush(IsStepLit(figures.played[index], step) ? QBrush(Qt::black)
+                                                                        : QBrush(Qt::NoBrush));
                 painter.drawRect(cell);
             }
             const qreal textLeft = left + 50 + 16 * kCellPitch + 3 * kGroupGap + 14;

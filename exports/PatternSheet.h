@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/SequenceFigures.h"
 #include "model/SequenceSet.h"
 
 class QLocale;
@@ -25,6 +26,10 @@ struct TSheet {
     // A slot text's bytes as the user reads them (the slot fields' code page).
     std::function<QString(std::string_view)> decode;
 };
+
+// "2 pulses, 1 flash": a channel's pulses and flashes in a cycle, as the sheet and the Set
+// Overview write them.
+QString PulsesAndFlashes(const TChannelFigures& figures);
 
 // A4, or Letter where the locale measures in inches.
 QPageSize SheetPageSize(const QLocale& locale);

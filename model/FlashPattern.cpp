@@ -49,10 +49,14 @@ TFlashPattern StepsToPattern(const TStepRow& row) {
     return pattern;
 }
 
+bool IsStepLit(TFlashPattern pattern, int step) {
+    return (pattern & StepBit(step - 1)) != 0;
+}
+
 TStepRow PatternToSteps(TFlashPattern pattern) {
     TStepRow row{};
     for (int i = 0; i < kStepCount; ++i)
-        row[static_cast<std::size_t>(i)] = (pattern & StepBit(i)) != 0;
+        row[static_cast<std::size_t>(i)] = IsStepLit(pattern, i + 1);
     return row;
 }
 

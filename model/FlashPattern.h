@@ -18,6 +18,9 @@ using TStepRow = std::array<bool, 16>;
 
 inline constexpr int kStepCount = 16;
 
+// Whether step (1 to 16) is lit.
+bool IsStepLit(TFlashPattern pattern, int step);
+
 // Exact inverses of each other.
 TFlashPattern StepsToPattern(const TStepRow& row);
 TStepRow PatternToSteps(TFlashPattern pattern);

@@ -1,5 +1,6 @@
 #include "SequenceFigures.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace gx5 {
@@ -9,8 +10,9 @@ namespace {
 // A dark gap this long or shorter joins two pulses into one flash.
 constexpr int kLongestJoiningGap = 2;
 
+// Step index 0 to 15 around the cycle: -1 is the last step, 16 the first again.
 bool IsLit(TFlashPattern pattern, int step) {
-    return (pattern >> (kStepCount - 1 - ((step + kStepCount) % kStepCount))) & 1u;
+    return IsStepLit(pattern, (step + kStepCount) % kStepCount + 1);
 }
 
 } // namespace

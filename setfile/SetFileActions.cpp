@@ -100,14 +100,15 @@ bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
     }
 }
 
+QString FailureReason(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure)
+               ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
+               : QCoreApplication::translate("gx5::TSetFileError", failure.what());
+}
+
 void TSetFileActions::ReportFailure(const QString& path, const std::exception& failure) {
-    // Whatever went wrong inside a load or a save, running out of memory included, is that
-    // operation's one error, never a raw exception text.
-    const QString reason =
-        dynamic_cast<const std::bad_alloc*>(&failure)
-            ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
-            : QCoreApplication::translate("gx5::TSetFileError", failure.what());
-    m_dialogs.ShowIoError(path, reason);
+    // Whatever went wrong inside a load or a save is that operation's one error.
+    m_dialogs.ShowIoError(path, FailureReason(failure));
 }
 
 } // namespace gx5

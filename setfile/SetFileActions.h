@@ -37,6 +37,14 @@ public:
 
 inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");
 
+// Why a load, a save or an export failed, in the user's words and language: running out of
+// memory included, never a raw exception text.
+QString FailureReason(const std::exception& failure);
+
+// Why a load, a save or an export failed, in the user's words and language: running out of
+// memory included, never a raw exception text.
+QString FailureReason(const std::exception& failure);
+
 // "Load Set" and "Save Set", and the file name they remember between them.
 class TSetFileActions {
 public:

@@ -344,6 +344,28 @@ QString ChannelName(TChannel channel) {
     return QStringLiteral("Flash %1").arg(ChannelIndex(channel) + 1);
 }
 
+TLampLayout StrobeLampLayout() {
+    constexpr int kFrameMargin = 6;
+    QRect frame;
+    for (const auto& layout : kPictures) {
+        if (layout.member)
+            frame |= layout.box;
+    }
+    frame.adjust(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+    TLampLayout lamps;
+    lamps.frameSize = frame.size();
+    std::size_t lamp = 0;
+    for (const auto& layout : kPictures) {
+        if (!layout.member)
+            continue;
+        const QImage picture =
+            ReadRawPicture(QStringLiteral(":/lamps/%1.raw").arg(Latin1(layout.file)));
+        lamps.lamps[lamp++] = {picture.copy(QRect(QPoint(), layout.box.size())),
+                               layout.box.topLeft() - frame.topLeft()};
+    }
+    return lamps;
+}
+
 TClientArea BuildClientArea(QMainWindow& window) {
     InstallFontSubstitutions();
     window.setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/SequenceSet.h"
+#include "exports/Animation.h"
 #include "model/StepEditor.h"
 
 class QButtonGroup;
@@ -46,6 +47,11 @@ struct TClientArea {
 // tables: labels, lamp pictures, the selector with its slot fields, the step boxes with the
 // playing-step marks, and the buttons, in the keyboard order of the original.
 TClientArea BuildClientArea(QMainWindow& window);
+
+// The three strobe lamps as the client area lays them out (Flash 1 left, Flash 2, Flash 1
+// right), each picture clipped to its box, placed in a frame around them with a margin, for
+// the animations.
+TLampLayout StrobeLampLayout();
 
 // Step boxes 0 to 15 are Flash 1, 16 to 31 Flash 2.
 TChannel StepBoxChannel(int boxIndex);

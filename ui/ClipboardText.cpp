@@ -32,14 +32,17 @@ TClipboardReader::TClipboardReader(QObject* context) : m_context(context) {}
 
 TClipboardReader::~TClipboardReader() {
     m_stopping = true;
-    for (std::thread& read : m_reads)
-        read.join();
+    for (const QPointer<QThread>& read : m_reads) {
+        if (read)
+            read->wait();
+    }
 }
 
 void TClipboardReader::Read(TAnswer answer) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return answer(QtClipboardText());
-    m_reads.emplace_back([this, answer = std::move(answer)] {
+    std::erase_if(m_reads, [](const QPointer<QThread>& read) { return read.isNull(); });
+    QThread* read = QThread::create([this, answer = std::move(answer)] {
         TSelectionText selection =
             ReadX11Clipboard(kLongestClipboardBytes, kClipboardTimeoutMs, m_stopping);
         QMetaObject::invokeMethod(
@@ -60,6 +63,10 @@ void TClipboardReader::Read(TAnswer answer) {
             },
             Qt::QueuedConnection);
     });
+    read->setParent(m_context);
+    QObject::connect(read, &QThread::finished, read, &QObject::deleteLater);
+    m_reads.emplace_back(read);
+    read->start();
 }
 
 TSlotTexts ClipboardLines(const QString& text, int count) {

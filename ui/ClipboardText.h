@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "setfile/SetFileFormat.h"
@@ -43,7 +44,8 @@ public:
 private:
     QObject* m_context;
     std::atomic<bool> m_stopping{false};
-    std::vector<std::thread> m_reads;
+    // Reads still going on; each deletes itself when it ends.
+    std::vector<QPointer<QThread>> m_reads;
 };
 
 // The first `count` lines of a clipboard text as slot texts, read by the set file's line

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <new>
+#include <optional>
 #include <string>
 
 #include "CodePage.h"
@@ -20,6 +20,7 @@
 #include "Translations.h"
 #include "Unit1.h"
 #include "model/SetReport.h"
+#include "setfile/SetFileActions.h"
 #include "setfile/SetFileIo.h"
 
 namespace gx5 {
@@ -154,69 +155,76 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     return options;
 }
 
-int PrintReport(const QByteArray& nativePath) {
+namespace {
+
+// The one line a failure on the command line gives on standard error; the exit status 1.
+int Fail(const QByteArray& what, const QString& why) {
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 what.constData(), qPrintable(why));
+    return 1;
+}
+
+int Fail(const QString& what, const QString& why) {
+    return Fail(what.toLocal8Bit(), why);
+}
+
+// The Set in the file, or nothing once the failure is said.
+std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
     TSequenceSet set;
     try {
         set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
     } catch (const std::exception& failure) {
-        const QString reason =
-            dynamic_cast<const std::bad_alloc*>(&failure)
-                ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
-                : QCoreApplication::translate("gx5::TSetFileError", failure.what());
-        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     nativePath.constData(), qPrintable(reason));
-        return 1;
+        Fail(nativePath, FailureReason(failure)); // the name's own bytes, as given
+        return std::nullopt;
     }
+    return set;
+}
+
+} // namespace
+
+int PrintReport(const QByteArray& nativePath) {
+    const std::optional<TSequenceSet> set = ReadSetOrFail(nativePath);
+    if (!set)
+        return 1;
     const std::string report =
-        SetReport(set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
+        SetReport(*set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
-    return EveryTextParses(set) ? 0 : 1;
+    return EveryTextParses(*set) ? 0 : 1;
 }
 
 int RunExport(const TStartOptions& options) {
-    const QString program = QCoreApplication::applicationName();
-    auto fail = [&](const QString& what, const QString& why) {
-        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(program), qPrintable(what),
-                     qPrintable(why));
-        return 1;
-    };
     if (!options.setFile)
-        return fail(
+        return Fail(
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")),
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
     const QString file = QFile::decodeName(*options.setFile);
     bool isNumber = false;
     const int sequence = options.sequence.toInt(&isNumber);
     if (options.exportAnimation && (!isNumber || sequence < 0 || sequence >= kSequenceCount))
-        return fail(
+        return Fail(
             QStringLiteral("--sequence ") + options.sequence,
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "not a sequence from 0 to 7")));
-    TSequenceSet set;
-    try {
-        set.ReplaceSlotTexts(ReadSetFileFromNativePath(*options.setFile));
-    } catch (const std::exception& failure) {
-        return fail(file, QCoreApplication::translate("gx5::TSetFileError", failure.what()));
-    }
+    const std::optional<TSequenceSet> set = ReadSetOrFail(*options.setFile);
+    if (!set)
+        return 1;
     const QString out = options.exportAnimation ? *options.exportAnimation : *options.exportSheet;
     try {
         QByteArray bytes;
         if (options.exportAnimation) {
-            const auto played = PlayedPatterns(set.Text(sequence, TChannel::Flash1),
-                                               set.Text(sequence, TChannel::Flash2));
+            const auto played = PlayedPatterns(set->Text(sequence, TChannel::Flash1),
+                                               set->Text(sequence, TChannel::Flash2));
             bytes = AnimationFor(out, played[0], played[1], 1);
         } else {
             if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
                 throw TExportError(
                     Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The name must end in .pdf"))
                         .toStdString());
-            bytes = WritePdfSheet(SheetOf(set, QFileInfo(file).fileName()), QLocale());
+            bytes = WritePdfSheet(SheetOf(*set, QFileInfo(file).fileName()), QLocale());
         }
         WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    } catch (const std::bad_alloc&) {
-        return fail(out, QCoreApplication::translate("gx5::TSetFileError", "Not enough memory"));
     } catch (const std::exception& failure) {
-        return fail(out, QCoreApplication::translate("gx5::TSetFileError", failure.what()));
+        return Fail(out, FailureReason(failure));
     }
     return 0;
 }

@@ -80,15 +80,6 @@ class TEditingTest final : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> NewShownForm() {
-        auto form = std::make_unique<TForm1>(&m_dialogs);
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("window did not become active");
-        return form;
-    }
-
     // Player and boxes agree with the editor's rows: the player was restarted on them.
     static bool PlayerShowsRows(const TForm1& form) {
         return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
@@ -154,7 +145,7 @@ private slots:
         const QString loaded = WriteFile(folder, "in.txt", "$8000\r\nOO\r\n");
         const QString saved = folder.filePath(QStringLiteral("out.txt"));
         m_dialogs.answers = {loaded, saved};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
 
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
@@ -202,7 +193,7 @@ private slots:
         QFETCH(int, actionIndex);
         QFETCH(QString, flash1);
         QFETCH(QString, flash2);
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         c.ClickItem(2);
         const TSequenceSet setBefore = form->Editor().Set();
@@ -233,7 +224,7 @@ private slots:
     }
 
     void ctrlArrowsRotateTheFocusedBoxsRow() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         c.StepBox(20)->setFocus();
         QTest::keyClick(c.StepBox(20), Qt::Key_Right, Qt::ControlModifier);
@@ -267,7 +258,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         c.StepBox(from)->setFocus();
         QTest::keyClick(c.StepBox(from), Qt::Key(key));
@@ -281,7 +272,7 @@ private slots:
     // The focused step box and button wear a lime frame, plainly visible on black; every box
     // shows its indicator whole, the bottom edge included.
     void focusIsALimeFrameAndIndicatorsShowWhole() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         const QColor lime(0, 255, 0);
         const auto hasLime = [&](QWidget* widget) {
@@ -349,7 +340,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, flash1);
         QFETCH(QString, flash2);
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         auto* focused = form->findChild<QWidget*>(focus);
         QVERIFY(focused);
@@ -391,7 +382,7 @@ private slots:
     // A clipboard beyond the bound is refused with a message, changing nothing; one at the
     // bound is pasted.
     void pasteRefusesAnOversizedClipboard() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         c.items[0]->setFocus();
         QGuiApplication::clipboard()->setText(QString(kLongestClipboardText + 1, u'O'));
@@ -417,7 +408,7 @@ private slots:
     void copyingASequenceKeepsItsBytes() {
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "bytes.txt", "\x8C$zz\r\n\xA5x\r\n")};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.items[0]->setFocus();
@@ -430,7 +421,7 @@ private slots:
     }
 
     void slotFieldKeepsItsOwnCopy() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         QLineEdit* field = c.fields[6];
         field->setFocus();
@@ -455,7 +446,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\nx\r\n")};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         QVERIFY(!form->History().CanUndo());
         // Unapplied rows first, so that the selection and Apply steps have something to lose.
@@ -490,7 +481,7 @@ private slots:
     // Choosing one sequence after another is one step, and undoing it brings back the rows
     // that the choice threw away, not the Set's version of them.
     void selectionChangesMergeAndUndoKeepsUnappliedRows() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         QTest::mouseClick(c.StepBox(8), Qt::LeftButton);
         const TEditorState edited = form->Editor().State();
@@ -513,7 +504,7 @@ private slots:
     void applyShowsWhenStepsAreNotApplied() {
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\n")};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         auto marked = [&] {
             const bool isDefault = c.apply->isDefault();
@@ -549,7 +540,7 @@ private slots:
         QTemporaryDir folder;
         const QString setA = WriteFile(folder, "a.txt", "$8001\r\nOO\r\n$bad!\r\n-O-O\r\n");
         const QString setB = WriteFile(folder, "b.txt", "OOOOOOOO\r\n\x8C\x8C\r\n");
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         std::mt19937 random(20261215);
         auto pick = [&](int count) { return static_cast<int>(random() % count); };

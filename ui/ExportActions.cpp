@@ -7,8 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "ClientArea.h"
 #include "CodePage.h"
-#include "RawPicture.h"
 #include "setfile/SetFileActions.h"
 
 namespace gx5 {
@@ -19,37 +19,7 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("gx5::TExportActions", text);
 }
 
-struct TStrobe {
-    const char* file;
-    QRect box; // the picture's box in the client area, as the window lays it out
-};
-
-// Image5, Image1 and Image9 of the window.
-const TStrobe kStrobes[] = {
-    {"strobe-left", {41, 168, 32, 29}},
-    {"strobe-centre", {212, 148, 33, 33}},
-    {"strobe-right", {315, 208, 32, 39}},
-};
-constexpr int kFrameMargin = 6;
-
 } // namespace
-
-TLampLayout WindowLampLayout() {
-    QRect all;
-    for (const TStrobe& strobe : kStrobes)
-        all |= strobe.box;
-    all.adjust(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
-    TLampLayout layout;
-    layout.frameSize = all.size();
-    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
-        const TStrobe& strobe = kStrobes[lamp];
-        const QImage picture =
-            ReadRawPicture(QStringLiteral(":/lamps/%1.raw").arg(QLatin1String(strobe.file)));
-        layout.lamps[lamp] = {picture.copy(QRect(QPoint(), strobe.box.size())),
-                              strobe.box.topLeft() - all.topLeft()};
-    }
-    return layout;
-}
 
 TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
     return {fileName, QDate::currentDate(), set,
@@ -59,9 +29,9 @@ TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
 QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
                         int speedDivisor) {
     if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-        return EncodeGif(WindowLampLayout(), flash1, flash2, speedDivisor);
+        return EncodeGif(StrobeLampLayout(), flash1, flash2, speedDivisor);
     if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
-        return EncodeWebP(WindowLampLayout(), flash1, flash2, speedDivisor);
+        return EncodeWebP(StrobeLampLayout(), flash1, flash2, speedDivisor);
     throw TExportError(
         Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp"))
             .toStdString());

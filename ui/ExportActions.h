@@ -11,10 +11,6 @@ namespace gx5 {
 
 class TSetFileActions;
 
-// The three strobe lamps of the window, at their places and clipped to their boxes as the
-// window shows them, for the animations.
-TLampLayout WindowLampLayout();
-
 // The sheet of a Set, its texts decoded as the slot fields show them.
 TSheet SheetOf(const TSequenceSet& set, const QString& fileName);
 

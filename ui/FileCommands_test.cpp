@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, asked);
         QFETCH(bool, closed);
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         if (change != QLatin1String("none"))
             QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
@@ -78,7 +78,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "set.txt", "O\r\n");
         m_dialogs.answers = {path};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.ClickItem(0);
@@ -109,7 +109,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "Alarm.txt", "O-O\r\n--O\r\n");
         m_dialogs.answers = {path};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator"));
         QVERIFY(!form->isWindowModified());
@@ -144,7 +144,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "gone.txt", "O\r\n");
         m_dialogs.answers = {path};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         QVERIFY(folder.remove());
         QVERIFY(!form->SaveClick());
@@ -159,11 +159,11 @@ private slots:
         for (int index = 0; index < 10; ++index)
             paths << WriteFile(folder, qPrintable(QStringLiteral("set%1.txt").arg(index)), "O\r\n");
         {
-            auto form = NewShownForm();
+            auto form = NewShownForm(m_dialogs);
             for (const QString& path : paths)
                 form->OpenSetFile(QFile::encodeName(path));
         }
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         QStringList expected;
         for (int index = 9; index >= 2; --index)
             expected << paths[index];
@@ -193,7 +193,7 @@ private slots:
         damaged.close();
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "set.txt", "O\r\n");
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         for (const QString& entry : RecentPaths(*form))
             QVERIFY(QDir::isAbsolutePath(entry));
         form->OpenSetFile(QFile::encodeName(path));
@@ -207,12 +207,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> NewShownForm() {
-        auto form = std::make_unique<TForm1>(&m_dialogs);
-        form->show();
-        return form;
-    }
-
     QString SettingsFile() const { return m_config.filePath(QStringLiteral("gx5sim/gx5sim.ini")); }
 
     static QMenu* RecentMenu(TForm1& form) {

@@ -23,7 +23,7 @@ private slots:
     void init() { m_dialogs = TScriptedDialogs(); }
 
     void opensAndClosesByMenuAndKey() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         QAction* action = form->findChild<QAction*>(QStringLiteral("SetOverviewAction"));
         QVERIFY(action);
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -76,7 +76,7 @@ private slots:
                                        "O-O-------------\r\n"
                                        "OOOO------------\r\n");
         m_dialogs.answers = {path};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.ClickItem(1);
@@ -129,7 +129,7 @@ private slots:
     // "Not applied" shows while the rows differ from the Set, and goes with Apply; the rows
     // keep playing in step at another speed.
     void followsApplyAndSpeed() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->OverviewClick(true);
         TSetOverview* overview = form->Overview();
@@ -155,7 +155,7 @@ private slots:
     // A click on a row, the keys 0 to 7 and the arrows choose a sequence as the selector does:
     // one undoable selection step each time.
     void clicksAndKeysChooseTheSequence() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->OverviewClick(true);
         TSetOverview* overview = form->Overview();
@@ -181,7 +181,7 @@ private slots:
     void textThatDoesNotParseIsMarked() {
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\n")};
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         form->OverviewClick(true);
         TSetOverview* overview = form->Overview();
@@ -197,7 +197,7 @@ private slots:
 
     // Steps > Patterns fills the edited rows: one undo step, not applied until Apply.
     void patternFillsTheRows() {
-        auto form = NewShownForm();
+        auto form = NewShownForm(m_dialogs);
         QMenu* patterns = form->findChild<QMenu*>(QStringLiteral("PatternsMenu"));
         QVERIFY(patterns);
         emit patterns->aboutToShow(); // filled when first opened
@@ -219,15 +219,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> NewShownForm() {
-        auto form = std::make_unique<TForm1>(&m_dialogs);
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("window did not become active");
-        return form;
-    }
-
     static QImage Grab(QWidget& widget) {
         QCoreApplication::processEvents();
         const QImage image = widget.grab().toImage();

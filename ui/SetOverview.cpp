@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "exports/PatternSheet.h"
+
 namespace gx5 {
 
 namespace {
@@ -45,10 +47,6 @@ const QColor kQuiet(150, 150, 150);
 
 std::size_t Index(int sequence) {
     return static_cast<std::size_t>(sequence);
-}
-
-bool PatternLit(TFlashPattern pattern, int step) {
-    return (pattern >> (kStepCount - step)) & 1u;
 }
 
 QString Rate(double flashesPerSecond) {
@@ -154,7 +152,7 @@ void TSetOverview::ReadRows() {
 }
 
 bool TSetOverview::IsLit(int sequence, TChannel channel, int step) const {
-    return PatternLit(m_rows[Index(sequence)].figures.played[ChannelIndex(channel)], step);
+    return IsStepLit(m_rows[Index(sequence)].figures.played[ChannelIndex(channel)], step);
 }
 
 std::array<bool, 3> TSetOverview::LampsLit(int sequence) const {
@@ -262,13 +260,9 @@ QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
         return tr("Flash %1: steady, lit on every step").arg(number);
     if (figures.pulses == 0)
         return tr("Flash %1: dark").arg(number);
-    const QString pulses =
-        figures.pulses == 1 ? tr("1 pulse") : tr("%1 pulses").arg(figures.pulses);
-    const QString flashes =
-        figures.flashes == 1 ? tr("1 flash") : tr("%1 flashes").arg(figures.flashes);
-    QString line = tr("Flash %1: %2, %3, %4/s, %5 % lit")
+    QString line = tr("Flash %1: %2, %3/s, %4 % lit")
                        .arg(number)
-                       .arg(pulses, flashes, Rate(figures.flashesPerSecond))
+                       .arg(PulsesAndFlashes(figures), Rate(figures.flashesPerSecond))
                        .arg(figures.litPercent, 0, 'g', 4);
     if (figures.RateOutsideWarningRange())
         line += QStringLiteral("  !");

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -99,6 +100,17 @@ struct TControls {
         QTest::mouseClick(items[item], Qt::LeftButton, {}, QPoint(10, 21));
     }
 };
+
+// A window shown and made active, so that its keys reach it, answering its dialogs from
+// the given script.
+inline std::unique_ptr<TForm1> NewShownForm(TScriptedDialogs& dialogs) {
+    auto form = std::make_unique<TForm1>(&dialogs);
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("window did not become active");
+    return form;
+}
 
 #define FIND_CONTROLS(controls, form)                                                              \
     TControls controls;                                                                            \

@@ -406,10 +406,6 @@
         <translation>záblesky: %1</translation>
     </message>
     <message>
-        <source>%1, %2, %3 a second, %4 % lit</source>
-        <translation>%1, %2, %3 za sekundu, svítí %4 %</translation>
-    </message>
-    <message>
         <source>GX-5 Light Unit: flash sequences</source>
         <translation>GX-5 Light Unit: sekvence záblesků</translation>
     </message>
@@ -444,6 +440,10 @@
     <message>
         <source>Flash %1: %2</source>
         <translation>Záblesk %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 a second, %3 % lit</source>
+        <translation>%1, %2 za sekundu, svítí %3 %</translation>
     </message>
 </context>
 <context>
@@ -551,26 +551,6 @@
         <translation>Záblesk %1: tma</translation>
     </message>
     <message>
-        <source>1 pulse</source>
-        <translation>1 puls</translation>
-    </message>
-    <message>
-        <source>%1 pulses</source>
-        <translation>pulsy: %1</translation>
-    </message>
-    <message>
-        <source>1 flash</source>
-        <translation>1 záblesk</translation>
-    </message>
-    <message>
-        <source>%1 flashes</source>
-        <translation>záblesky: %1</translation>
-    </message>
-    <message>
-        <source>Flash %1: %2, %3, %4/s, %5 % lit</source>
-        <translation>Záblesk %1: %2, %3, %4/s, svítí %5 %</translation>
-    </message>
-    <message>
         <source>✖ Flash %1 text does not parse: plays dark</source>
         <translation>✖ Text záblesku %1 nelze přečíst: hraje tma</translation>
     </message>
@@ -609,6 +589,10 @@
     <message>
         <source>The rows differ from the Set: Apply stores them, choosing another sequence drops them.</source>
         <translation>Řádky se liší od sady: Použít je uloží, výběr jiné sekvence je zahodí.</translation>
+    </message>
+    <message>
+        <source>Flash %1: %2, %3/s, %4 % lit</source>
+        <translation>Záblesk %1: %2, %3/s, svítí %4 %</translation>
     </message>
 </context>
 <context>
