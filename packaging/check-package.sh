@@ -2,6 +2,8 @@
 # Builds the Debian package from a build tree and checks it the way a packager would:
 # lintian with the default profile must report no error or warning, and the program must be
 # position-independent, stack-protected and linked with full RELRO and immediate binding.
+# It also checks that the program starts without the libraries it loads only on demand, and
+# finds that module where the package puts it.
 # Usage: bash packaging/check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -23,6 +25,20 @@ dpkg-deb -x "$deb" "$work/root"
 hardening-check --nofortify --nocfprotection "$work/root/usr/bin/gx5sim"
 [[ -z "$(readelf -S "$work/root/usr/bin/gx5sim" | grep -F .debug_info)" ]] || {
     echo "the packaged program is not stripped" >&2
+    exit 1
+}
+# Every library loaded at start-up costs start-up time: the encoders and printing come only
+# with the module, when first used.
+if readelf -d "$work/root/usr/bin/gx5sim" | grep -E 'NEEDED.*(libgif|libwebp|PrintSupport)'; then
+    echo "the program itself links what only the module should" >&2
+    exit 1
+fi
+# The installed program finds the module it loads for animations and printing.
+examples=$work/root/usr/share/gx5sim/examples
+env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/gx5sim" \
+    --export-animation "$work/check.gif" "$examples/Default.txt"
+[[ $(head -c 6 "$work/check.gif") == GIF89a ]] || {
+    echo "the installed program wrote no animation" >&2
     exit 1
 }
 echo "package checks: 1 passed, 0 failed"

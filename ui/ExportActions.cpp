@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include "ClientArea.h"
 #include "CodePage.h"
+#include "OnDemand.h"
 #include "setfile/SetFileActions.h"
 
 namespace gx5 {
@@ -29,9 +27,9 @@ TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
 QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
                         int speedDivisor) {
     if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-        return EncodeGif(StrobeLampLayout(), flash1, flash2, speedDivisor);
+        return OnDemand().encodeGif(StrobeLampLayout(), flash1, flash2, speedDivisor);
     if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
-        return EncodeWebP(StrobeLampLayout(), flash1, flash2, speedDivisor);
+        return OnDemand().encodeWebP(StrobeLampLayout(), flash1, flash2, speedDivisor);
     throw TExportError(
         Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp"))
             .toStdString());
@@ -57,21 +55,7 @@ void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
 }
 
 void PrintSheet(QWidget* parent, const TSheet& sheet) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageSize(SheetPageSize(QLocale()));
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&sheet](QPrinter* target) {
-            QPainter painter(target);
-            // The sheet is laid out in points, from the paper's corner.
-            const qreal scale = target->resolution() / 72.0;
-            painter.scale(scale, scale);
-            PaintSheet(painter, QRectF(QPointF(), target->pageLayout().fullRectPoints().size()),
-                       sheet);
-        });
-    preview.exec();
+    OnDemand().printSheet(parent, sheet);
 }
 
 } // namespace gx5

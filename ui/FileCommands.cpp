@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "ErrorReport.h"
 #include "ExportActions.h"
 
 namespace gx5 {
@@ -114,7 +115,11 @@ void TForm1::ExportSheetClick() {
 }
 
 void TForm1::PrintClick() {
-    PrintSheet(this, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
+    try {
+        PrintSheet(this, SheetOf(m_editor.Set(), m_files.CurrentSetFile()));
+    } catch (const TExportError& failure) {
+        ShowErrorReport(QString::fromStdString(failure.what()));
+    }
 }
 
 } // namespace gx5

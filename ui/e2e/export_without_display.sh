@@ -52,6 +52,14 @@ expect_failure "$work/x.png" 'must end in .gif or .webp' \
 expect_failure "$work/no/such/folder/x.pdf" 'x.pdf: No such file or directory' \
     --export-sheet "$work/no/such/folder/x.pdf" "$examples/Default.txt"
 
+# The program without the module it loads for animations: the same kind of failure, naming
+# the module.
+mkdir "$work/alone"
+cp "$program" "$work/alone/"
+program=$work/alone/$(basename "$program")
+expect_failure "$work/x.gif" 'gx5sim-ondemand.so is missing' \
+    --export-animation "$work/x.gif" "$examples/Default.txt"
+
 if ((failed > 0)); then
     echo "exports without a display: $failed failed" >&2
     exit 1

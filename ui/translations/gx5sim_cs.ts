@@ -380,6 +380,21 @@
     </message>
 </context>
 <context>
+    <name>gx5::TOnDemand</name>
+    <message>
+        <source>%1 belongs to another version</source>
+        <translation>%1 patří k jiné verzi</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 chybí</translation>
+    </message>
+    <message>
+        <source>Exports and printing are not available: %1</source>
+        <translation>Export a tisk nejsou k dispozici: %1</translation>
+    </message>
+</context>
+<context>
     <name>gx5::TPatternSheet</name>
     <message>
         <source>steady, lit on every step</source>
