@@ -1,15 +1,15 @@
 #include "Application.h"
+#include "BackgroundSetUp.h"
 #include "CommandLine.h"
-#include "FontSetUp.h"
 #include "TerminationSignals.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
     if (gx5::AsksOnlyForText(argc, argv))
         gx5::AnswerWithText(argc, argv);
-    std::thread fontSetUp = gx5::StartFontSetUp();
+    std::thread backgroundSetUp = gx5::StartBackgroundSetUp();
     gx5::TApplication application(argc, argv);
-    fontSetUp.join();
+    backgroundSetUp.join();
     const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
     const gx5::TStartOptions options =
         gx5::ParseCommandLine(QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));

@@ -1,0 +1,19 @@
+#include "BackgroundSetUp.h"
+
+#include <QDBusConnection>
+
+#include <fontconfig/fontconfig.h>
+
+namespace gx5 {
+
+std::thread StartBackgroundSetUp() {
+    // Qt later asks for the same bus connection and the same fontconfig configuration, which
+    // are then already there. The bus goes first: a failed attempt to start a bus forks, and
+    // forking is cheapest while the process is still small.
+    return std::thread([] {
+        QDBusConnection::sessionBus();
+        FcInit();
+    });
+}
+
+} // namespace gx5
