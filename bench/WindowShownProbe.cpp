@@ -35,14 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string wanted = argv[1];
-    // A server that has only just started can refuse the first connection now and then; the
-    // clock starts only once connected, so trying again costs the figures nothing.
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    for (int attempt = 1; xcb_connection_has_error(connection) && attempt < 100; ++attempt) {
-        xcb_disconnect(connection);
-        usleep(20000);
-        connection = xcb_connect(nullptr, nullptr);
-    }
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "cannot connect to the X server\n");
         return 1;

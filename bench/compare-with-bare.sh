@@ -25,14 +25,6 @@ playing_cpu() {
     shift
     "$@" >"$WORK/playing.log" 2>&1 &
     APP_PID=$!
-    # Now and then this Xvfb refuses a client's connection; that is no figure of the program's,
-    # so it starts once more, and says so.
-    if ! wait_for_window "$pattern" 1500 "$APP_PID" >/dev/null 2>&1 &&
-        grep -q 'could not connect to display' "$WORK/playing.log"; then
-        echo "the X server refused $1; started it again" >&2
-        "$@" >"$WORK/playing.log" 2>&1 &
-        APP_PID=$!
-    fi
     wait_for_window "$pattern" 1500 "$APP_PID" >/dev/null
     sleep 1
     before=$(cpu_ns "$APP_PID")

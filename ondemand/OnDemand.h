@@ -20,8 +20,8 @@ struct TOnDemandFunctions {
     // Both throw TExportError.
     QByteArray (*encodeGif)(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
                             int speedDivisor);
-    QByteArray (*encodeWebP)(const TLampLayout& layout, TFlashPattern flash1,
-                             TFlashPattern flash2, int speedDivisor);
+    QByteArray (*encodeWebP)(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
+                             int speedDivisor);
     // The sheet through a print preview, modal over the parent.
     void (*printSheet)(QWidget* parent, const TSheet& sheet);
 };

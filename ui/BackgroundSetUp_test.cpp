@@ -61,7 +61,8 @@ private slots:
         QVERIFY(registered.wait(5000));
         // An object of the program's own, called by another client.
         TPing ping;
-        QVERIFY(bus.registerObject(QStringLiteral("/ping"), &ping, QDBusConnection::ExportAllSlots));
+        QVERIFY(
+            bus.registerObject(QStringLiteral("/ping"), &ping, QDBusConnection::ExportAllSlots));
         QDBusConnection other =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
         QDBusMessage call = QDBusMessage::createMethodCall(

@@ -2,13 +2,15 @@
 # Xvfb picks the display itself (-displayfd), so parallel runs never race for a number.
 # It takes no network connections, and -ac lets a program run as another user than the one
 # who started the server (the installed-as-user run) connect without relying on how the
-# machine's X server decides who is local.
+# machine's X server decides who is local. -noreset: by default the server resets whenever
+# its last client leaves, and refuses connections meanwhile, so a program started just as
+# the one before it ended now and then could not connect.
 start_xvfb() {
     local fifo number
     XVFB_DIR=$(mktemp -d)
     fifo=$XVFB_DIR/display
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$fifo" >"$XVFB_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac -noreset 3>"$fifo" >"$XVFB_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! read -r -t 10 number <"$fifo"; then
         echo "Xvfb did not start:" >&2
