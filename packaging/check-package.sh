@@ -33,6 +33,12 @@ if readelf -d "$work/root/usr/bin/gx5sim" | grep -E 'NEEDED.*(libgif|libwebp|Pri
     echo "the program itself links what only the module should" >&2
     exit 1
 fi
+# A library search path of the program's own would send the loader to other folders before
+# the system's for every library at every start.
+if readelf -d "$work/root/usr/bin/gx5sim" "$work/root/usr/lib/"*/gx5sim/*.so | grep -E 'RPATH|RUNPATH'; then
+    echo "the packaged program or its module carries a library search path" >&2
+    exit 1
+fi
 # The installed program finds the module it loads for animations and printing.
 examples=$work/root/usr/share/gx5sim/examples
 env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/gx5sim" \
