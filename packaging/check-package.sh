@@ -35,7 +35,8 @@ if readelf -d "$work/root/usr/bin/gx5sim" | grep -E 'NEEDED.*(libgif|libwebp|Pri
 fi
 # A library search path of the program's own would send the loader to other folders before
 # the system's for every library at every start.
-if readelf -d "$work/root/usr/bin/gx5sim" "$work/root/usr/lib/"*/gx5sim/*.so | grep -E 'RPATH|RUNPATH'; then
+if readelf -d "$work/root/usr/bin/gx5sim" "$work/root/usr/lib/"*/gx5sim/*.so |
+    grep -E 'RPATH|RUNPATH'; then
     echo "the packaged program or its module carries a library search path" >&2
     exit 1
 fi
