@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace gx5 {
@@ -16,8 +17,9 @@ struct TCodePageTables {
 
     TCodePageTables() {
         fromUnicode.fill('?');
+        QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
         for (int byte = 0; byte < 256; ++byte) {
-            QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+            decoder.resetState(); // each byte on its own, its error its own
             const char single = static_cast<char>(byte);
             const QString character = decoder.decode(QByteArrayView(&single, 1));
             const bool mapped = !decoder.hasError() && character.size() == 1 &&
@@ -38,6 +40,12 @@ const TCodePageTables& Tables() {
 } // namespace
 
 QString DecodeSlotText(std::string_view bytes) {
+    // Below 0x80 the code page is ASCII. The Set's texts normally use only those bytes, and
+    // for them the window needs no table: the table, which costs Qt's converter and its data,
+    // is made when a text first holds another byte.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     const auto& toUnicode = Tables().toUnicode;
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
