@@ -2,7 +2,8 @@
 // main() does. What must still hold afterwards: the application is on the main thread, and,
 // where there is a bus, the early connection answers calls, delivers signals through the
 // event loop and serves the program's own objects to other clients. CTest runs this once
-// under dbus-run-session and once with no bus at all.
+// under dbus-run-session and once with no bus at all. Built with AddressSanitizer the thread
+// leaves the bus to Qt, so there these checks cover only Qt's own connection.
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
