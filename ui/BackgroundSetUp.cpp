@@ -14,14 +14,14 @@ namespace {
 // (GCC 12) is not: the child can stop for good on an allocator lock that another thread held,
 // and the program with it. Built with it, the connection waits for Qt to make it, as it would
 // without this thread.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAllocatorSurvivesForkFromThread = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAllocatorSurvivesForkFromThread = false;
+#if defined(__has_feature)
+#define GX5_HAS_FEATURE(feature) __has_feature(feature)
 #else
-constexpr bool kAllocatorSurvivesForkFromThread = true;
+#define GX5_HAS_FEATURE(feature) 0
 #endif
+// GCC names AddressSanitizer with the macro, Clang with the feature.
+#if defined(__SANITIZE_ADDRESS__) || GX5_HAS_FEATURE(address_sanitizer)
+constexpr bool kAllocatorSurvivesForkFromThread = false;
 #else
 constexpr bool kAllocatorSurvivesForkFromThread = true;
 #endif
