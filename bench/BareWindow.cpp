@@ -13,11 +13,12 @@
 
 #include <array>
 
+#include "model/FlashPattern.h"
+
 namespace {
 
 constexpr int kWidth = 608;
 constexpr int kHeight = 434;
-constexpr int kStepMs = 62;
 constexpr int kMarkWidth = 6;
 constexpr int kMarkHeight = 4;
 constexpr int kColumns = 16;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
                 lamp->setVisible(step % 2 == 0);
             mark->Next();
         });
-        timer.start(kStepMs);
+        timer.start(gx5::kStepMilliseconds);
     }
     window.show();
     return application.exec();

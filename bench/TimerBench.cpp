@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "playback/FlashPlayer.h"
-#include "ui/QtTickTimer.h"
+#include "platform/QtTickTimer.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TFigures Figures(TClock::time_point start, const std::vector<TClock::time_point>
     std::vector<double> deviations;
     TClock::time_point previous = start;
     for (const auto& t : ticks) {
-        deviations.push_back(std::abs(Ms(t - previous) - gx5::kStepIntervalMs));
+        deviations.push_back(std::abs(Ms(t - previous) - gx5::kStepMilliseconds));
         previous = t;
     }
     const double n = double(ticks.size());
@@ -72,7 +72,7 @@ TFigures Figures(TClock::time_point start, const std::vector<TClock::time_point>
             Quantile(deviations, 0.99),
             Quantile(deviations, 1.0),
             total / n,
-            total - n * gx5::kStepIntervalMs,
+            total - n * gx5::kStepMilliseconds,
             cpuMs};
 }
 
@@ -111,7 +111,7 @@ TFigures RunBareLoop(int tickCount) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const TClock::time_point start = TClock::now();
-    const long period = gx5::kStepIntervalMs * 1'000'000L;
+    const long period = gx5::kStepMilliseconds * 1'000'000L;
     timespec first = now;
     first.tv_nsec += period;
     first.tv_sec += first.tv_nsec / 1'000'000'000L;
@@ -180,7 +180,7 @@ double MedianOf(const std::vector<std::vector<TFigures>>& runs, std::size_t sour
 
 void PrintTable(const char* phase, const std::vector<std::vector<TFigures>>& runs) {
     std::printf("\n%s, median of %zu runs (deviations are |period - %d ms|, in ms):\n\n", phase,
-                runs.size(), gx5::kStepIntervalMs);
+                runs.size(), gx5::kStepMilliseconds);
     std::printf("| source | median | p90 | p99 | max | mean period | drift | CPU ms |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (std::size_t s = 0; s < std::size(kSources); ++s) {

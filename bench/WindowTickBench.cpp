@@ -38,14 +38,14 @@ int main(int argc, char** argv) {
         const double period =
             std::chrono::duration<double, std::milli>(ticks[i] - ticks[i - 1]).count();
         sum += period;
-        deviations.push_back(std::abs(period - gx5::kStepIntervalMs));
+        deviations.push_back(std::abs(period - gx5::kStepMilliseconds));
     }
     const auto n = deviations.size();
     std::sort(deviations.begin(), deviations.end());
     const double p99 = deviations[static_cast<std::size_t>(std::ceil(0.99 * double(n))) - 1];
     const double drift =
         std::chrono::duration<double, std::milli>(ticks.back() - ticks.front()).count() -
-        double(n) * gx5::kStepIntervalMs;
+        double(n) * gx5::kStepMilliseconds;
     // mean_ms p99_dev_ms max_dev_ms drift_ms
     std::printf("%.3f %.3f %.3f %+.3f\n", sum / double(n), p99, deviations.back(), drift);
     return 0;

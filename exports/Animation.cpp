@@ -14,7 +14,6 @@ namespace gx5 {
 
 namespace {
 
-constexpr int kStepMs = 62;
 constexpr int kCubeLevels = 6; // a 6 x 6 x 6 colour cube, the rest of 256 black
 
 bool StepLit(TFlashPattern pattern, int frame) {
@@ -67,7 +66,7 @@ QImage LampFrame(const TLampLayout& layout, bool flash1Lit, bool flash2Lit) {
 
 std::vector<int> GifDelays(int steps, int speedDivisor) {
     std::vector<int> delays;
-    const int stepTenthsOfMs = kStepMs * 10 * speedDivisor; // exact, in units of 0.1 ms
+    const int stepTenthsOfMs = kStepMilliseconds * 10 * speedDivisor; // exact, in units of 0.1 ms
     long long endedBefore = 0;
     for (int step = 1; step <= steps; ++step) {
         // Where step `step` ends, rounded to the nearest hundredth (100 units of 0.1 ms).
@@ -168,7 +167,7 @@ QByteArray EncodeWebP(const TLampLayout& layout, TFlashPattern flash1, TFlashPat
         throw TExportError("WebP encoder could not start");
     config.lossless = 1;
     config.quality = 50; // effort, for lossless
-    const int stepMs = kStepMs * speedDivisor;
+    const int stepMs = kStepMilliseconds * speedDivisor;
     for (int frame = 0; frame < kStepCount; ++frame) {
         const QImage image = LampFrame(layout, StepLit(flash1, frame), StepLit(flash2, frame));
         WebPPicture picture;

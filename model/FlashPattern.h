@@ -17,6 +17,9 @@ using TFlashPattern = std::uint16_t;
 using TStepRow = std::array<bool, 16>;
 
 inline constexpr int kStepCount = 16;
+// The unit shows one step every 62 ms, so a cycle of 16 steps lasts 992 ms.
+inline constexpr int kStepMilliseconds = 62;
+inline constexpr int kCycleMilliseconds = kStepCount * kStepMilliseconds;
 
 // Whether step (1 to 16) is lit.
 bool IsStepLit(TFlashPattern pattern, int step);

@@ -7,8 +7,7 @@
 
 namespace gx5 {
 
-// One cycle of 16 steps of 62 ms.
-inline constexpr double kCycleSeconds = kStepCount * 0.062;
+inline constexpr double kCycleSeconds = kCycleMilliseconds / 1000.0;
 // The rate warning lamps are commonly held to, in flashes per second: a hint, never a rule.
 inline constexpr double kLowestWarningRate = 1.0;
 inline constexpr double kHighestWarningRate = 4.0;

@@ -26,7 +26,7 @@ public:
 private:
     bool m_running = false;
     int m_starts = 0;
-    int m_interval = kStepIntervalMs;
+    int m_interval = kStepMilliseconds;
 };
 
 } // namespace gx5

@@ -37,7 +37,7 @@ public:
     // A change of speed keeps the phase: the next tick comes one new interval later.
     void SetSpeed(TSpeed speed);
     TSpeed Speed() const { return m_speed; }
-    int IntervalMs() const { return kStepIntervalMs * static_cast<int>(m_speed); }
+    int IntervalMs() const { return kStepMilliseconds * static_cast<int>(m_speed); }
 
     // Hold stops the ticks and leaves lamps and step as they are; Release lets them come
     // again, the first one interval after the release. Both are idempotent.

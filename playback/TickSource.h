@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FlashPattern.h"
+
 namespace gx5 {
 
 // The player's only link to time. The program backs it with a repeating timer whose ticks call
@@ -15,7 +17,5 @@ public:
     // from now.
     virtual void SetInterval(int milliseconds) = 0;
 };
-
-inline constexpr int kStepIntervalMs = 62;
 
 } // namespace gx5

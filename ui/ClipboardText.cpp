@@ -5,7 +5,7 @@
 #include <QMetaObject>
 
 #include "CodePage.h"
-#include "X11Selection.h"
+#include "platform/X11Selection.h"
 
 namespace gx5 {
 

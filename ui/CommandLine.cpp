@@ -19,6 +19,7 @@
 #include "ExportActions.h"
 #include "Translations.h"
 #include "Unit1.h"
+#include "exports/ExportFormats.h"
 #include "model/SetReport.h"
 #include "setfile/SetFileActions.h"
 #include "setfile/SetFileIo.h"
@@ -216,10 +217,8 @@ int RunExport(const TStartOptions& options) {
                                                set->Text(sequence, TChannel::Flash2));
             bytes = AnimationFor(out, played[0], played[1], 1);
         } else {
-            if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                throw TExportError(
-                    Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The name must end in .pdf"))
-                        .toStdString());
+            if (!ExportFormatFor(out, TExportKind::Sheet))
+                throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
             bytes = WritePdfSheet(SheetOf(*set, QFileInfo(file).fileName()), QLocale());
         }
         WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -20,7 +20,7 @@
 #include "CommandLine.h"
 #include "MenuBar.h"
 #include "RawPicture.h"
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 #include "Translations.h"
 #include "TestSupport.h"
 

@@ -5,8 +5,9 @@
 #include <QLocale>
 
 #include "ClientArea.h"
+#include "exports/ExportFormats.h"
 #include "CodePage.h"
-#include "OnDemand.h"
+#include "platform/OnDemandLoader.h"
 #include "setfile/SetFileActions.h"
 
 namespace gx5 {
@@ -26,19 +27,21 @@ TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
 
 QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
                         int speedDivisor) {
-    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+    switch (ExportFormatFor(path, TExportKind::Animation).value_or(TExportFormat::Pdf)) {
+    case TExportFormat::Gif:
         return OnDemand().encodeGif(StrobeLampLayout(), flash1, flash2, speedDivisor);
-    if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
+    case TExportFormat::WebP:
         return OnDemand().encodeWebP(StrobeLampLayout(), flash1, flash2, speedDivisor);
-    throw TExportError(
-        Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in .gif or .webp"))
-            .toStdString());
+    case TExportFormat::Pdf:
+        break;
+    }
+    throw TExportError(ExportSuffixMistake(TExportKind::Animation).toStdString());
 }
 
 void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
                      int speedDivisor) {
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
-                   Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations (*.gif *.webp)")),
+                   ExportDialogFilter(TExportKind::Animation),
                    QStringLiteral("Sequence.gif"), [&](const QString& path) {
                        return AnimationFor(path, flash1, flash2, speedDivisor);
                    });
@@ -50,7 +53,7 @@ void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
             ? QStringLiteral("Set.pdf")
             : QFileInfo(sheet.fileName).completeBaseName() + QStringLiteral(".pdf");
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
-                   Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents (*.pdf)")), proposed,
+                   ExportDialogFilter(TExportKind::Sheet), proposed,
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
 }
 

@@ -13,7 +13,7 @@
 #include "ClientArea.h"
 #include "ClipboardText.h"
 #include "RecentFiles.h"
-#include "QtTickTimer.h"
+#include "platform/QtTickTimer.h"
 
 class QMenu;
 

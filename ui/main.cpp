@@ -1,8 +1,8 @@
 #include "Application.h"
-#include "BackgroundSetUp.h"
 #include "CommandLine.h"
-#include "TerminationSignals.h"
 #include "Unit1.h"
+#include "platform/BackgroundSetUp.h"
+#include "platform/TerminationSignals.h"
 
 int main(int argc, char** argv) {
     if (gx5::AsksOnlyForText(argc, argv))

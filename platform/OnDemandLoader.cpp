@@ -1,4 +1,4 @@
-#include "OnDemand.h"
+#include "OnDemandLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -32,7 +32,7 @@ private slots:
         clock.start();
         connect(&timer, &QTimer::timeout, &timer, [&] { ticks.push_back(clock.nsecsElapsed()); });
         timer.StartTicks();
-        QCOMPARE(timer.ArmedInterval(), kStepIntervalMs);
+        QCOMPARE(timer.ArmedInterval(), kStepMilliseconds);
         QTRY_VERIFY(!ticks.empty());
 
         timer.SetTickInterval(interval);
@@ -55,7 +55,7 @@ private slots:
             if (busy) {
                 busy = false;
                 // Five expiries pass, and the next one is still 52 ms away afterwards.
-                QThread::msleep(5 * kStepIntervalMs + 10);
+                QThread::msleep(5 * kStepMilliseconds + 10);
                 ticks = 0;
             }
         });
@@ -84,7 +84,7 @@ private slots:
             if (ticks == 1) {
                 inTick = true;
                 QEventLoop modal;
-                QTimer::singleShot(4 * kStepIntervalMs, &modal, &QEventLoop::quit);
+                QTimer::singleShot(4 * kStepMilliseconds, &modal, &QEventLoop::quit);
                 modal.exec();
                 inTick = false;
             }
@@ -101,12 +101,12 @@ private slots:
         connect(&timer, &QTimer::timeout, &timer, [&] { ++ticks; });
         timer.start();
         QTRY_VERIFY(ticks >= 2);
-        QCOMPARE(timer.ArmedInterval(), kStepIntervalMs);
+        QCOMPARE(timer.ArmedInterval(), kStepMilliseconds);
 
         timer.stop();
         QTRY_COMPARE(timer.ArmedInterval(), 0);
         const int stoppedAt = ticks;
-        QTest::qWait(3 * kStepIntervalMs);
+        QTest::qWait(3 * kStepMilliseconds);
         QCOMPARE(ticks, stoppedAt);
     }
 };

@@ -45,7 +45,7 @@ TTickClock DefaultTickClock() {
 
 TTickTimer::TTickTimer(QObject* parent, TTickClock clock) : QTimer(parent) {
     setTimerType(clock == TTickClock::CoarseTimer ? Qt::CoarseTimer : Qt::PreciseTimer);
-    setInterval(kStepIntervalMs);
+    setInterval(kStepMilliseconds);
 #ifdef __linux__
     if (clock == TTickClock::TimerFd)
         m_fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);

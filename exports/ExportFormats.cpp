@@ -1,0 +1,63 @@
+#include "ExportFormats.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace gx5 {
+
+namespace {
+
+constexpr TExportFormatRow kFormats[] = {
+    {.format = TExportFormat::Gif, .kind = TExportKind::Animation, .suffix = ".gif"},
+    {.format = TExportFormat::WebP, .kind = TExportKind::Animation, .suffix = ".webp"},
+    {.format = TExportFormat::Pdf, .kind = TExportKind::Sheet, .suffix = ".pdf"},
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("gx5::TExportActions", text);
+}
+
+QStringList Suffixes(TExportKind kind) {
+    QStringList suffixes;
+    for (const TExportFormatRow& row : kFormats) {
+        if (row.kind == kind)
+            suffixes << QLatin1String(row.suffix);
+    }
+    return suffixes;
+}
+
+} // namespace
+
+std::span<const TExportFormatRow> ExportFormats() {
+    return kFormats;
+}
+
+std::optional<TExportFormat> ExportFormatFor(const QString& path, TExportKind kind) {
+    for (const TExportFormatRow& row : kFormats) {
+        if (row.kind == kind && path.endsWith(QLatin1String(row.suffix), Qt::CaseInsensitive))
+            return row.format;
+    }
+    return std::nullopt;
+}
+
+QString ExportDialogFilter(TExportKind kind) {
+    const char* title = kind == TExportKind::Animation
+                            ? QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")
+                            : QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents");
+    QStringList patterns;
+    for (const QString& suffix : Suffixes(kind))
+        patterns << QLatin1Char('*') + suffix;
+    return Tr(title) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString ExportSuffixMistake(TExportKind kind) {
+    const QStringList suffixes = Suffixes(kind);
+    if (suffixes.size() == 1)
+        return Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1"))
+            .arg(suffixes.constFirst());
+    return Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1 or %2"))
+        .arg(QStringList(suffixes.begin(), suffixes.end() - 1).join(QStringLiteral(", ")),
+             suffixes.constLast());
+}
+
+} // namespace gx5

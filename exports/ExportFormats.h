@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace gx5 {
+
+// What an export holds: one sequence playing, or the whole Set on a page.
+enum class TExportKind { Animation, Sheet };
+
+enum class TExportFormat { Gif, WebP, Pdf };
+
+// One file format an export can be written in. The dialogs, the command line and the choice of
+// encoder all read this table, so a format is added in one row.
+struct TExportFormatRow {
+    TExportFormat format;
+    TExportKind kind;
+    const char* suffix; // with its dot, as the file name ends (any case)
+};
+
+std::span<const TExportFormatRow> ExportFormats();
+
+// The format a file name asks for by its suffix, among those of the kind; nothing for any
+// other name.
+std::optional<TExportFormat> ExportFormatFor(const QString& path, TExportKind kind);
+
+// The file dialog's one filter for the kind, translated: "Animations (*.gif *.webp)".
+QString ExportDialogFilter(TExportKind kind);
+
+// Why a name was refused, translated: "The name must end in .gif or .webp".
+QString ExportSuffixMistake(TExportKind kind);
+
+} // namespace gx5
