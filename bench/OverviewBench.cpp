@@ -3,6 +3,7 @@
 // (from the command to its first paint; the first time it is also made). Prints the medians
 // and "overview CPU ratio R".
 // Usage: gx5_overview_bench [RUNS [SECONDS]]   (default 3 10; needs a display)
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         TFirstPaint firstPaint;
         QElapsedTimer clock;
         clock.start();
-        form.OverviewClick(true);
+        form.Actions()[gx5::TAction::SetOverview]->trigger();
         form.Overview()->installEventFilter(&firstPaint);
         while (!firstPaint.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
         form.Overview()->removeEventFilter(&firstPaint);
         Wait(1000);
         withOverview.push_back(PlayingCpu(seconds));
-        form.OverviewClick(false);
+        form.Actions()[gx5::TAction::SetOverview]->trigger();
         Wait(1000);
     }
     const double a = Median(alone);

@@ -5,6 +5,7 @@
 // Usage: gx5_paste_stall_bench [MEGABYTES]                 (default 100; needs a display)
 //        gx5_paste_stall_bench --own-clipboard MEGABYTES   (the clipboard's owner, run by the
 //        first)
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(1000, &form, [&] {
         closer.start(1500);
-        form.PasteRowClick(gx5::TChannel::Flash1); // as Ctrl+V on a Flash 1 step box
+        form.Actions().Row(gx5::TChannel::Flash1, gx5::TRowAction::Paste)->trigger(); // as Ctrl+V on a Flash 1 step box
     });
     // exit, not quit: a paste that went in leaves steps not applied, and quit would ask.
     QTimer::singleShot(4000, &form, [] { QCoreApplication::exit(0); });

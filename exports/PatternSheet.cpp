@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "model/SequenceFigures.h"
+#include "FigureWords.h"
 
 namespace gx5 {
 
@@ -29,34 +29,12 @@ QFont Font(qreal points, bool bold = false, bool fixed = false) {
     return font;
 }
 
-QString FiguresText(const TChannelFigures& figures) {
-    if (figures.steady)
-        return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "steady, lit on every step"));
-    if (figures.pulses == 0)
-        return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "dark"));
-    return Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2 a second, %3 % lit"))
-        .arg(PulsesAndFlashes(figures), QString::number(figures.flashesPerSecond, 'f', 2))
-        .arg(figures.litPercent, 0, 'g', 4);
-}
-
 QString Shown(const QString& text) {
     return text.size() > kLongestShownText ? text.left(kLongestShownText - 1) + QChar(0x2026)
                                            : text;
 }
 
 } // namespace
-
-QString PulsesAndFlashes(const TChannelFigures& figures) {
-    const QString pulses =
-        figures.pulses == 1
-            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse"))
-            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses")).arg(figures.pulses);
-    const QString flashes =
-        figures.flashes == 1
-            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash"))
-            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes")).arg(figures.flashes);
-    return pulses + QStringLiteral(", ") + flashes;
-}
 
 QPageSize SheetPageSize(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -124,7 +102,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                                             : Shown(text));
             const QString note =
                 figures.parses[index]
-                    ? FiguresText(figures.channels[index])
+                    ? ChannelFiguresText(figures.channels[index])
                     : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
             painter.setFont(Font(8));
             painter.drawText(

@@ -27,10 +27,6 @@ struct TSheet {
     std::function<QString(std::string_view)> decode;
 };
 
-// "2 pulses, 1 flash": a channel's pulses and flashes in a cycle, as the sheet and the Set
-// Overview write them.
-QString PulsesAndFlashes(const TChannelFigures& figures);
-
 // A4, or Letter where the locale measures in inches.
 QPageSize SheetPageSize(const QLocale& locale);
 

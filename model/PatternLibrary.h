@@ -2,10 +2,9 @@
 
 #include <span>
 
-namespace gx5 {
+#include "Translatable.h"
 
-// Marks a text the window translates, in the given context; the model itself keeps English.
-#define GX5_TRANSLATABLE(context, text) text
+namespace gx5 {
 
 // A classic pattern for the 62 ms step, to start a sequence from.
 struct TNamedPattern {

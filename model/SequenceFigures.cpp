@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "Translatable.h"
+
 namespace gx5 {
 
 namespace {
@@ -60,6 +62,22 @@ TChannelRelation ChannelRelation(TFlashPattern flash1, TFlashPattern flash2) {
     if ((flash1 & flash2) == 0)
         return TChannelRelation::Alternate;
     return TChannelRelation::PartlyTogether;
+}
+
+const char* RelationKeyword(TChannelRelation relation) {
+    switch (relation) {
+    case TChannelRelation::Dark:
+        return GX5_TRANSLATABLE("gx5::TFigureWords", "dark");
+    case TChannelRelation::OneChannel:
+        return GX5_TRANSLATABLE("gx5::TFigureWords", "one channel");
+    case TChannelRelation::Together:
+        return GX5_TRANSLATABLE("gx5::TFigureWords", "together");
+    case TChannelRelation::Alternate:
+        return GX5_TRANSLATABLE("gx5::TFigureWords", "alternate");
+    case TChannelRelation::PartlyTogether:
+        return GX5_TRANSLATABLE("gx5::TFigureWords", "partly together");
+    }
+    return "";
 }
 
 TSequenceFigures SequenceFigures(std::string_view flash1Text, std::string_view flash2Text) {

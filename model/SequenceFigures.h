@@ -40,6 +40,8 @@ enum class TChannelRelation {
 
 TChannelFigures ChannelFigures(TFlashPattern pattern);
 TChannelRelation ChannelRelation(TFlashPattern flash1, TFlashPattern flash2);
+// The relation's one word: the report's keyword, and the English the window translates.
+const char* RelationKeyword(TChannelRelation relation);
 
 // A sequence of the Set as it plays: whether each text parses, the patterns played (both dark
 // when either text does not parse) and their figures. Index 0 is Flash 1, 1 is Flash 2.

@@ -38,22 +38,6 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
-const char* RelationName(TChannelRelation relation) {
-    switch (relation) {
-    case TChannelRelation::Dark:
-        return "dark";
-    case TChannelRelation::OneChannel:
-        return "one channel";
-    case TChannelRelation::Together:
-        return "together";
-    case TChannelRelation::Alternate:
-        return "alternate";
-    case TChannelRelation::PartlyTogether:
-        return "partly together";
-    }
-    return "";
-}
-
 std::string Note(const TSequenceFigures& figures, std::size_t channel) {
     std::vector<std::string> notes;
     if (!figures.parses[channel])
@@ -89,7 +73,7 @@ std::string SetReport(const TSequenceSet& set,
                       '\t' + Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
                       std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +
                       Decimal(own.flashesPerSecond) + '\t' + Decimal(own.litPercent) + '\t' +
-                      RelationName(figures.relation) + '\t' + Note(figures, channel) + '\n';
+                      RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\n';
         }
     }
     return report;

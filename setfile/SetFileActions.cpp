@@ -38,7 +38,7 @@ std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArra
     m_lastLoadChoice = path;
     // Remembered before the file is opened, so a name that failed to load is still the one
     // the next save proposes.
-    m_currentSetFile = path;
+    m_proposedFileName = path;
     try {
         TSlotTexts texts = ReadSetFileFromNativePath(nativePath);
         m_setFilePath = path;
@@ -51,7 +51,7 @@ std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArra
 
 bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
     const auto path = m_dialogs.ChooseFile(
-        TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_currentSetFile));
+        TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_proposedFileName));
     if (!path)
         return false;
     return WriteTo(*path, texts);

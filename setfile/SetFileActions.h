@@ -52,8 +52,8 @@ public:
 
     // The name the save dialog proposes: "Set1.txt" at first, then the path last chosen in the
     // load dialog, whether that load succeeded or not.
-    const QString& CurrentSetFile() const { return m_currentSetFile; }
-    void SetCurrentSetFile(const QString& name) { m_currentSetFile = name; }
+    const QString& ProposedFileName() const { return m_proposedFileName; }
+    void SetProposedFileName(const QString& name) { m_proposedFileName = name; }
 
     // Asks for a file and reads its sixteen lines: the texts that replace the Set's, or nothing
     // when the user cancels or the load fails (then after reporting one error).
@@ -91,7 +91,7 @@ private:
 
     TSetFileDialogs& m_dialogs;
     QString m_programFolder;
-    QString m_currentSetFile = kDefaultSetFileName;
+    QString m_proposedFileName = kDefaultSetFileName;
     QString m_lastLoadChoice;
     QString m_setFilePath;
 };

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FileFaults.h"
 #include "SetFileFormat.h"
 #include "SetFileIo.h"
 
@@ -90,7 +91,7 @@ TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
     expected[1] = "OOOO";
     expected[2] = "x";
     EXPECT_EQ(set.SlotTexts(), expected);
-    EXPECT_EQ(actions.CurrentSetFile(), path);
+    EXPECT_EQ(actions.ProposedFileName(), path);
     EXPECT_EQ(dialogs.errors, 0);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.kinds[0], TFileDialogKind::Open);
@@ -109,7 +110,7 @@ TEST_F(SetFileActionsTest, CancelChangesNothing) {
     EXPECT_FALSE(LoadInto(actions, set));
     EXPECT_FALSE(actions.SaveSet(set.SlotTexts()));
     EXPECT_EQ(set, TSequenceSet());
-    EXPECT_EQ(actions.CurrentSetFile(), QStringLiteral("Set1.txt"));
+    EXPECT_EQ(actions.ProposedFileName(), QStringLiteral("Set1.txt"));
     EXPECT_EQ(dialogs.errors, 0);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
@@ -133,7 +134,7 @@ TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
         EXPECT_EQ(scripted.errorPaths, QStringList{PathOf(name)});
         EXPECT_EQ(scripted.reasons, QStringList{QString::fromLatin1(reason)});
         EXPECT_EQ(set, TSequenceSet());
-        EXPECT_EQ(fresh.CurrentSetFile(), PathOf(name));
+        EXPECT_EQ(fresh.ProposedFileName(), PathOf(name));
         fresh.SaveSet(set.SlotTexts());
         EXPECT_EQ(scripted.requests.back().proposedName, PathOf(name));
     }
@@ -155,7 +156,7 @@ TEST_F(SetFileActionsTest, SaveWritesTheSetAndKeepsTheProposedName) {
     EXPECT_EQ(dialogs.requests[0].proposedName, QStringLiteral("Set1.txt"));
     // No extension is added, and the next save proposes the same name again.
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".txt")));
-    EXPECT_EQ(actions.CurrentSetFile(), QStringLiteral("Set1.txt"));
+    EXPECT_EQ(actions.ProposedFileName(), QStringLiteral("Set1.txt"));
 }
 
 TEST_F(SetFileActionsTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {

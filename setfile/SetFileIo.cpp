@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <climits>
 #include <fcntl.h>
-#include <new>
 #include <random>
 #include <stdio.h>
 #include <string>
@@ -28,29 +26,12 @@ constexpr std::size_t kReadChunkSize = 64 * 1024;
 constexpr mode_t kModeBits = 07777; // permissions plus setuid, setgid and sticky
 constexpr int kMaxLinkHops = 40;    // as the kernel allows before ELOOP
 
-int g_callsBeforeFault = -1;
-TInjectedFault g_fault = TInjectedFault::InputOutputError;
-TFileCall g_faultCall = TFileCall::Any;
+TFileCallHook g_fileCallHook = nullptr;
 
-// True when the injected fault is due now: the caller then fails as the call would have.
-bool FaultDue(TFileCall call) {
-    if (g_callsBeforeFault < 0 || (g_faultCall != TFileCall::Any && g_faultCall != call))
-        return false;
-    if (g_callsBeforeFault-- > 0)
-        return false;
-    g_callsBeforeFault = -1;
-    if (g_fault == TInjectedFault::OutOfMemory)
-        throw std::bad_alloc();
-    if (g_fault == TInjectedFault::Killed)
-        ::raise(SIGKILL);
-    errno = EIO;
-    return true;
-}
-
-// Every file system call of a load or a save goes through here: it is where a test injects a
-// fault, and where an interrupted call is retried.
+// Every file system call of a load or a save goes through here: it is where a test makes one
+// fail, and where an interrupted call is retried.
 template <typename TCall> auto Sys(TFileCall kind, TCall call) -> decltype(call()) {
-    if (FaultDue(kind))
+    if (g_fileCallHook && g_fileCallHook(kind))
         return -1;
     decltype(call()) result;
     do {
@@ -395,18 +376,8 @@ std::string NativePath(const QString& path) {
 
 } // namespace
 
-void InjectFileFault(int calls, TInjectedFault fault, TFileCall call) {
-    g_callsBeforeFault = calls;
-    g_fault = fault;
-    g_faultCall = call;
-}
-
-bool InjectedFaultPending() {
-    return g_callsBeforeFault >= 0;
-}
-
-void ClearInjectedFault() {
-    g_callsBeforeFault = -1;
+void SetFileCallHook(TFileCallHook hook) {
+    g_fileCallHook = hook;
 }
 
 TSlotTexts ReadSetFileFrom(const QString& path) {

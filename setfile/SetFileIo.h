@@ -50,20 +50,17 @@ void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
 // what it is. Exports are written so too. Throws TSetFileError.
 void WriteFileTo(const QString& path, std::string_view bytes);
 
-// Fault injection for tests: the next `calls` file system calls of a load or a save succeed,
-// the one after fails with EIO (or throws std::bad_alloc, or the process is killed there as by
-// SIGKILL), and everything after it runs normally again. Only calls of the given kind count
-// and fail when one is given. Returns whether an armed fault is still waiting, so a test can
-// tell when an operation got through without reaching it.
-enum class TInjectedFault { InputOutputError, OutOfMemory, Killed };
+// The kinds of file system call a load or a save makes.
 enum class TFileCall {
-    Any,
+    Any,        // any other call
     FileSync,   // fsync of a file's data
     FolderSync, // fsync of the folder that a new name went into
 };
-void InjectFileFault(int calls, TInjectedFault fault = TInjectedFault::InputOutputError,
-                     TFileCall call = TFileCall::Any);
-bool InjectedFaultPending();
-void ClearInjectedFault();
+
+// A seam for tests (see FileFaults.h): called before each file system call of a load or a
+// save; when it returns true, the call fails with the errno the hook set, as if the system
+// had failed it. The program sets none.
+using TFileCallHook = bool (*)(TFileCall call);
+void SetFileCallHook(TFileCallHook hook);
 
 } // namespace gx5

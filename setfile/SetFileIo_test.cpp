@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FileFaults.h"
 #include "SetFileFormat.h"
 
 namespace gx5 {

@@ -18,7 +18,6 @@
 
 #include "Application.h"
 #include "CommandLine.h"
-#include "MenuBar.h"
 #include "RawPicture.h"
 #include "platform/TerminationSignals.h"
 #include "Translations.h"
@@ -62,22 +61,71 @@ private slots:
         QVERIFY(!ReadRawPicture(QStringLiteral(":/icons/gx5sim-16.raw")).isNull());
     }
 
-    // The menus are built from one table; every row of it must be in the window as it says.
-    void menusHoldEveryCommandOfTheTable() {
+    // The keys the README promises, written out here rather than read from the table the
+    // menus are built from, so a wrong or lost key in that table fails.
+    void everyCommandHasTheKeysUsersAreToldOf_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("keys"); // the first is the one the menu shows
+        const auto row = [](const char* action, QStringList keys) {
+            QTest::newRow(action) << QString::fromLatin1(action) << keys;
+        };
+        row("LoadSetAction", {QStringLiteral("Ctrl+O")});
+        row("SaveSetAction", {QStringLiteral("Ctrl+S")});
+        row("SaveAsAction", {QStringLiteral("Ctrl+Shift+S")});
+        row("PrintAction", {QStringLiteral("Ctrl+P")});
+        row("QuitAction", {QStringLiteral("Ctrl+Q")});
+        row("UndoAction", {QStringLiteral("Ctrl+Z")});
+        row("RedoAction", {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")});
+        row("CopyAction", {QStringLiteral("Ctrl+C")});
+        row("PasteAction", {QStringLiteral("Ctrl+V")});
+        row("SetOverviewAction", {QStringLiteral("Ctrl+T")});
+        row("ApplyAction", {QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")});
+        row("NormalSpeedAction", {QStringLiteral("Ctrl+1")});
+        row("HalfSpeedAction", {QStringLiteral("Ctrl+2")});
+        row("QuarterSpeedAction", {QStringLiteral("Ctrl+4")});
+        row("EighthSpeedAction", {QStringLiteral("Ctrl+8")});
+        row("HoldAction", {QStringLiteral("Ctrl+H"), QStringLiteral("Pause")});
+        row("StepForwardAction", {QStringLiteral("Ctrl+.")});
+        row("StepBackAction", {QStringLiteral("Ctrl+,")});
+        row("SwapRowsAction", {});
+        row("ExportAnimationAction", {});
+        row("ExportSheetAction", {});
+        row("AboutAction", {});
+        row("AboutQtAction", {});
+    }
+
+    void everyCommandHasTheKeysUsersAreToldOf() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, keys);
         TForm1 form(&m_dialogs);
-        for (const TMenuCommand& command : MenuCommands()) {
-            if (!command.name)
+        const auto* found = form.findChild<QAction*>(action);
+        QVERIFY(found);
+        QVERIFY2(!found->associatedObjects().isEmpty(), "in no menu");
+        QStringList shortcuts;
+        for (const QKeySequence& key : found->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+        if (keys.isEmpty())
+            QVERIFY2(shortcuts.isEmpty(), qPrintable(shortcuts.join(u' ')));
+        else
+            QCOMPARE(shortcuts.value(0), keys.constFirst());
+        for (const QString& key : keys)
+            QVERIFY2(shortcuts.contains(key), qPrintable(key + u' ' + shortcuts.join(u' ')));
+    }
+
+    // Every action of the table is in the window's menus, under its own name and text.
+    void menusHoldEveryActionOfTheTable() {
+        TForm1 form(&m_dialogs);
+        int actions = 0;
+        for (const TMenuEntry& entry : MenuEntries()) {
+            if (!entry.action)
                 continue;
-            if (command.kind == TMenuEntryKind::Submenu) {
-                QVERIFY2(form.findChild<QMenu*>(QLatin1String(command.name)), command.name);
-                continue;
-            }
-            auto* action = form.findChild<QAction*>(QLatin1String(command.name));
-            QVERIFY2(action, command.name);
-            QVERIFY2(action->text().startsWith(MenuText(command.text)), command.name);
-            QCOMPARE(action->shortcuts(), MenuKeys(command));
-            QVERIFY2(!action->associatedObjects().isEmpty(), command.name);
+            ++actions;
+            QAction* action = form.Actions()[*entry.action];
+            QCOMPARE(action->objectName(), QLatin1String(entry.name));
+            QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
+            QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
         }
+        QCOMPARE(actions, 23); // every TAction but Clear Menu, which Open Recent holds
     }
 
     // A screen reader speaks a row tool's name alone; its key is the action's own, shown by
@@ -293,7 +341,7 @@ private slots:
         QTRY_COMPARE(c.FieldText(0), QStringLiteral("$F000"));
         QCOMPARE(c.FieldText(1), QStringLiteral("OO"));
         QCOMPARE(c.FieldText(2), QString());
-        QCOMPARE(form.Files().CurrentSetFile(), path); // the full path, as the dialog gives
+        QCOMPARE(form.Document().ProposedFileName(), path); // the full path, as the dialog gives
         QCOMPARE(m_dialogs.errors, 0);
         // As after "Load Set": the rows stay until a sequence is chosen.
         QVERIFY(c.StepBox(1)->isChecked());
@@ -307,7 +355,7 @@ private slots:
         QCOMPARE(m_dialogs.errors, 0); // not before the loop runs, with the window up
         form.show();
         QTRY_COMPARE(m_dialogs.errors, 1);
-        QCOMPARE(form.Files().CurrentSetFile(), QStringLiteral("/nonexistent/Set9.txt"));
+        QCOMPARE(form.Document().ProposedFileName(), QStringLiteral("/nonexistent/Set9.txt"));
         QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
     }
 

@@ -55,16 +55,16 @@ const struct {
     {"Toggle Step",
      [](TForm1&, const TControls& c) { QTest::mouseClick(c.StepBox(9), Qt::LeftButton); }},
     {"Rotate Left Flash 1",
-     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash1, TRowTool::RotateLeft); }},
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::RotateLeft); }},
     {"Rotate Right Flash 2",
-     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash2, TRowTool::RotateRight); }},
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::RotateRight); }},
     {"Invert Flash 1",
-     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash1, TRowTool::Invert); }},
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::Invert); }},
     {"Clear Flash 2",
-     [](TForm1& f, const TControls&) { f.RowToolClick(TChannel::Flash2, TRowTool::Clear); }},
-    {"Swap Flash 1 and Flash 2", [](TForm1& f, const TControls&) { f.SwapRowsClick(); }},
-    {"Paste into Flash 2", [](TForm1& f, const TControls&) { f.PasteRowClick(TChannel::Flash2); }},
-    {"Paste Sequence", [](TForm1& f, const TControls&) { f.PasteSequenceClick(); }},
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::Clear); }},
+    {"Swap Flash 1 and Flash 2", [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
+    {"Paste into Flash 2", [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, TRowAction::Paste); }},
+    {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},
     {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
     {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
     {"Select Sequence", [](TForm1&, const TControls& c) { c.ClickItem(5); }},
@@ -150,7 +150,7 @@ private slots:
 
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(c.FieldText(0), QStringLiteral("$8000"));
-        QCOMPARE(form->Files().CurrentSetFile(), loaded);
+        QCOMPARE(form->Document().ProposedFileName(), loaded);
         // Ctrl+S writes the loaded file back with no dialog; Ctrl+Shift+S asks.
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         const QByteArray whole =
@@ -304,7 +304,7 @@ private slots:
 
     void swapExchangesTheRows() {
         TForm1 form(&m_dialogs);
-        form.SwapRowsClick();
+        Trigger(form, TAction::SwapRows);
         QCOMPARE(RowOf(form, TChannel::Flash1), QStringLiteral("--O-------------"));
         QCOMPARE(RowOf(form, TChannel::Flash2), QStringLiteral("O---------------"));
         QVERIFY(PlayerShowsRows(form));
@@ -391,7 +391,7 @@ private slots:
             message = box->text();
             box->accept();
         });
-        form->PasteClick();
+        Trigger(*form, TAction::Paste);
         QVERIFY(watch.Seen());
         QVERIFY2(message.contains(QStringLiteral("clipboard")), qPrintable(message));
         QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
@@ -399,7 +399,7 @@ private slots:
 
         QGuiApplication::clipboard()->setText(QString(kLongestClipboardText - 2, u'-') + u'\n' +
                                               QStringLiteral("O"));
-        form->PasteSequenceClick();
+        PasteSequence(*form);
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1).size(),
                  std::size_t(kLongestClipboardText - 2));
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("O"));
@@ -412,10 +412,10 @@ private slots:
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.items[0]->setFocus();
-        form->CopyClick();
+        Trigger(*form, TAction::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ś$zz\nĄx"));
         // And back in: the same bytes.
-        form->PasteClick();
+        Trigger(*form, TAction::Paste);
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1), std::string("\x8C$zz"));
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("\xA5x"));
     }
@@ -450,7 +450,7 @@ private slots:
         FIND_CONTROLS(c, *form);
         QVERIFY(!form->History().CanUndo());
         // Unapplied rows first, so that the selection and Apply steps have something to lose.
-        form->RowToolClick(TChannel::Flash1, TRowTool::RotateRight);
+        UseRowTool(*form, TChannel::Flash1, TRowTool::RotateRight);
         const TEditorState before = form->Editor().State();
         const TShown shownBefore = Shown(c);
         QGuiApplication::clipboard()->setText(QStringLiteral("$0F0F\nOO"));
@@ -460,13 +460,13 @@ private slots:
         const TShown shownAfter = Shown(c);
         QVERIFY(!(after == before));
         QCOMPARE(ActionNamed(*form, "UndoAction")->text(), QStringLiteral("&Undo ") + name);
-        const QString fileAfter = form->Files().CurrentSetFile();
+        const QString fileAfter = form->Document().ProposedFileName();
 
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(form->Editor().State() == before);
         QVERIFY(Shown(c) == shownBefore);
         QVERIFY(PlayerShowsRows(*form));
-        QCOMPARE(form->Files().CurrentSetFile(), fileAfter); // undo never touches files
+        QCOMPARE(form->Document().ProposedFileName(), fileAfter); // undo never touches files
         QCOMPARE(ActionNamed(*form, "RedoAction")->text(), QStringLiteral("&Redo ") + name);
 
         QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -556,18 +556,18 @@ private slots:
                 QTest::mouseClick(c.StepBox(1 + pick(32)), Qt::LeftButton);
                 break;
             case 1:
-                form->RowToolClick(channels[pick(2)], TRowTool(pick(4)));
+                UseRowTool(*form, channels[pick(2)], TRowTool(pick(4)));
                 break;
             case 2:
-                form->SwapRowsClick();
+                Trigger(*form, TAction::SwapRows);
                 break;
             case 3:
                 QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
-                form->PasteRowClick(channels[pick(2)]);
+                UseRow(*form, channels[pick(2)], TRowAction::Paste);
                 break;
             case 4:
                 QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
-                form->PasteSequenceClick();
+                PasteSequence(*form);
                 break;
             case 5:
                 QTest::mouseClick(c.apply, Qt::LeftButton);
@@ -609,7 +609,7 @@ private slots:
     void historyIsBounded() {
         TForm1 form(&m_dialogs);
         for (int i = 0; i < 1000; ++i)
-            form.RowToolClick(TChannel::Flash1, TRowTool::RotateLeft);
+            UseRowTool(form, TChannel::Flash1, TRowTool::RotateLeft);
         QVERIFY(form.History().Count() <= 300);
         QVERIFY(form.History().Count() >= 200);
     }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -131,7 +132,8 @@ private slots:
         QVERIFY(form->isWindowModified());
 
         // Ctrl+S writes the loaded file, no dialog.
-        QVERIFY(form->SaveClick());
+        Trigger(*form, TAction::Save);
+        QCOMPARE(m_dialogs.errors, 0);
         QVERIFY(m_dialogs.answers.isEmpty());
         QVERIFY(!form->isWindowModified());
         QFile saved(path);
@@ -147,8 +149,31 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         QVERIFY(folder.remove());
-        QVERIFY(!form->SaveClick());
+        Trigger(*form, TAction::Save);
         QCOMPARE(m_dialogs.errors, 1);
+    }
+
+    // The sheet names the Set's own file: none for a Set never saved (not the "Set1.txt" the
+    // save dialog proposes), and after Load First.txt, Save As Second.txt, the second.
+    void sheetNamesTheSetsOwnFile() {
+        QTemporaryDir folder;
+        const QString first = WriteFile(folder, "First.txt", "O\r\n");
+        const QString second = folder.filePath(QStringLiteral("Second.txt"));
+        auto form = NewShownForm(m_dialogs);
+        QCOMPARE(form->Document().ProposedFileName(), QStringLiteral("Set1.txt"));
+        const QString unsaved = ExportedSheetText(*form, folder.filePath(QStringLiteral("a.pdf")));
+        QVERIFY2(unsaved.contains(QStringLiteral("Set not saved in a file")), qPrintable(unsaved));
+        QVERIFY(!unsaved.contains(QStringLiteral("Set1.txt")));
+
+        m_dialogs.answers = {first};
+        form->LoadBtnClick();
+        m_dialogs.answers = {second};
+        Trigger(*form, TAction::SaveAs);
+        QCOMPARE(form->Document().FilePath(), second);
+        const QString saved = ExportedSheetText(*form, folder.filePath(QStringLiteral("b.pdf")));
+        QVERIFY2(saved.contains(QStringLiteral("Set file: Second.txt")), qPrintable(saved));
+        QVERIFY(!saved.contains(QStringLiteral("First.txt")));
+        QCOMPARE(m_dialogs.errors, 0);
     }
 
     // The last eight Sets loaded or saved, newest first; a file that has gone is reported
@@ -207,6 +232,16 @@ private slots:
     }
 
 private:
+    // File > Export > Pattern Sheet into path, read back as text.
+    QString ExportedSheetText(const TForm1& form, const QString& path) {
+        m_dialogs.answers = {path};
+        Trigger(form, TAction::ExportSheet);
+        QProcess toText;
+        toText.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        toText.waitForFinished();
+        return QString::fromUtf8(toText.readAllStandardOutput());
+    }
+
     QString SettingsFile() const { return m_config.filePath(QStringLiteral("gx5sim/gx5sim.ini")); }
 
     static QMenu* RecentMenu(TForm1& form) {

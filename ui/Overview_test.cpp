@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "MenuBar.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -30,22 +29,22 @@ private slots:
         QVERIFY(!form->Overview());
 
         action->trigger();
-        QVERIFY(form->OverviewShown());
+        QVERIFY(OverviewShown(*form));
         QCOMPARE(form->Overview()->windowTitle(), QStringLiteral("Set Overview"));
         QVERIFY(action->isChecked());
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
             form->Overview()->frameGeometry()));
 
         form->Overview()->close(); // its own close button
-        QVERIFY(!form->OverviewShown());
+        QVERIFY(!OverviewShown(*form));
         QVERIFY(!action->isChecked());
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(form->OverviewShown());
+        QVERIFY(OverviewShown(*form));
         action->trigger();
-        QVERIFY(!form->OverviewShown());
+        QVERIFY(!OverviewShown(*form));
         // Closing it changed nothing else.
         QCOMPARE(form->History().Count(), std::size_t(0));
     }
@@ -80,7 +79,7 @@ private slots:
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.ClickItem(1);
-        form->OverviewClick(true);
+        ShowOverview(*form);
         TSetOverview* overview = form->Overview();
         form->findChild<QAction*>(QStringLiteral("HoldAction"))->trigger();
         form->findChild<QAction*>(QStringLiteral("StepForwardAction"))->trigger();
@@ -131,7 +130,7 @@ private slots:
     void followsApplyAndSpeed() {
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
-        form->OverviewClick(true);
+        ShowOverview(*form);
         TSetOverview* overview = form->Overview();
         QVERIFY(!overview->NoteLine(0).contains(QStringLiteral("not applied")));
         QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
@@ -142,9 +141,9 @@ private slots:
             Grab(*overview).pixelColor(TSetOverview::CellRect(0, TChannel::Flash1, 16).center()),
             TSetOverview::LitCellColour());
 
-        form->SpeedClick(TSpeed::Half);
+        Trigger(*form, TAction::HalfSpeed);
         QTRY_VERIFY(form->Player().ShownStep() > 0);
-        form->HoldClick(true);
+        Trigger(*form, TAction::Hold);
         const int step = form->Player().ShownStep();
         const QImage image = Grab(*overview);
         for (int sequence = 0; sequence < kSequenceCount; ++sequence)
@@ -157,7 +156,7 @@ private slots:
     void clicksAndKeysChooseTheSequence() {
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
-        form->OverviewClick(true);
+        ShowOverview(*form);
         TSetOverview* overview = form->Overview();
         QTest::mouseClick(overview, Qt::LeftButton, {}, TSetOverview::RowRect(4).center());
         QCOMPARE(form->Editor().Selection(), 4);
@@ -183,7 +182,7 @@ private slots:
         m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\n")};
         auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
-        form->OverviewClick(true);
+        ShowOverview(*form);
         TSetOverview* overview = form->Overview();
         const QImage image = Grab(*overview);
         QCOMPARE(image.pixelColor(TSetOverview::CellRect(1, TChannel::Flash2, 13).center()),

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "exports/PatternSheet.h"
+#include "exports/FigureWords.h"
 
 namespace gx5 {
 
@@ -47,10 +47,6 @@ const QColor kQuiet(150, 150, 150);
 
 std::size_t Index(int sequence) {
     return static_cast<std::size_t>(sequence);
-}
-
-QString Rate(double flashesPerSecond) {
-    return QString::number(flashesPerSecond, 'f', 2);
 }
 
 } // namespace
@@ -255,15 +251,7 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
 QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
     const TChannelFigures& figures =
         m_rows[Index(sequence)].figures.channels[ChannelIndex(channel)];
-    const int number = static_cast<int>(ChannelIndex(channel)) + 1;
-    if (figures.steady)
-        return tr("Flash %1: steady, lit on every step").arg(number);
-    if (figures.pulses == 0)
-        return tr("Flash %1: dark").arg(number);
-    QString line = tr("Flash %1: %2, %3/s, %4 % lit")
-                       .arg(number)
-                       .arg(PulsesAndFlashes(figures), Rate(figures.flashesPerSecond))
-                       .arg(figures.litPercent, 0, 'g', 4);
+    QString line = ChannelFiguresLine(static_cast<int>(ChannelIndex(channel)) + 1, figures);
     if (figures.RateOutsideWarningRange())
         line += QStringLiteral("  !");
     return line;
@@ -277,25 +265,8 @@ QString TSetOverview::NoteLine(int sequence) const {
             notes << tr("\u2716 Flash %1 text does not parse: plays dark")
                          .arg(ChannelIndex(channel) + 1);
     }
-    if (notes.isEmpty()) {
-        switch (row.figures.relation) {
-        case TChannelRelation::Dark:
-            notes << tr("dark");
-            break;
-        case TChannelRelation::OneChannel:
-            notes << tr("one channel");
-            break;
-        case TChannelRelation::Together:
-            notes << tr("together");
-            break;
-        case TChannelRelation::Alternate:
-            notes << tr("alternating");
-            break;
-        case TChannelRelation::PartlyTogether:
-            notes << tr("partly together");
-            break;
-        }
-    }
+    if (notes.isEmpty())
+        notes << RelationText(row.figures.relation);
     if (row.unapplied)
         notes << tr("not applied");
     return notes.join(QStringLiteral("  \u00b7  "));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -22,9 +23,42 @@
 #include <optional>
 #include <type_traits>
 
+#include "SetOverview.h"
 #include "Unit1.h"
 
 namespace gx5 {
+
+// A command as the menus, the context menus and the keys give it: through its action.
+inline void Trigger(const TForm1& form, TAction action) {
+    form.Actions()[action]->trigger();
+}
+
+inline void UseRowTool(const TForm1& form, TChannel channel, TRowTool tool) {
+    form.Actions().Row(channel, static_cast<TRowAction>(tool))->trigger();
+}
+
+inline void UseRow(const TForm1& form, TChannel channel, TRowAction action) {
+    form.Actions().Row(channel, action)->trigger();
+}
+
+// Edit > Paste with the selector focused: both texts of the chosen sequence.
+inline void PasteSequence(TForm1& form) {
+    auto* item = form.findChild<QRadioButton*>(
+        QStringLiteral("RadioGroup1Item%1").arg(form.Editor().Selection()));
+    item->setFocus();
+    QApplication::setActiveWindow(&form); // focus counts only in the active window
+    Trigger(form, TAction::Paste);
+}
+
+inline bool OverviewShown(const TForm1& form) {
+    return form.Overview() && form.Overview()->isVisible();
+}
+
+// View > Set Overview, shown or hidden as asked.
+inline void ShowOverview(const TForm1& form, bool shown = true) {
+    if (form.Actions()[TAction::SetOverview]->isChecked() != shown)
+        Trigger(form, TAction::SetOverview);
+}
 
 // Answers the load and save dialogs from a queue and counts the error messages.
 class TScriptedDialogs final : public TSetFileDialogs {

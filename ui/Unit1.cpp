@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,21 +26,29 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <utility>
 #include <unistd.h>
 
 #include "ClipboardText.h"
 #include "CodePage.h"
-#include "MenuBar.h"
+#include "ProgramTitle.h"
 #include "QtSetFileDialogs.h"
 #include "SetOverview.h"
-#include "model/PatternLibrary.h"
 #include "StepMarks.h"
+#include "model/PatternLibrary.h"
 
 namespace gx5 {
 
 namespace {
 
 constexpr QPoint kWindowPosition(436, 133);
+
+constexpr std::pair<TAction, TSpeed> kSpeedActions[] = {
+    {TAction::NormalSpeed, TSpeed::Normal},
+    {TAction::HalfSpeed, TSpeed::Half},
+    {TAction::QuarterSpeed, TSpeed::Quarter},
+    {TAction::EighthSpeed, TSpeed::Eighth},
+};
 
 // A field shows at most this much of a slot text, the most a QLineEdit holds; the Set keeps
 // the whole text, and nothing is ever read back from a field.
@@ -101,14 +111,14 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<TQtSetFileDialogs>(this)), m_ticks(this),
       m_player(m_ticks), m_editor(m_player),
-      m_files(dialogs ? *dialogs : *m_ownDialogs,
-              SetFolderFor(QCoreApplication::applicationDirPath())),
+      m_document(m_editor, dialogs ? *dialogs : *m_ownDialogs,
+                 SetFolderFor(QCoreApplication::applicationDirPath())),
       m_history(kUndoLimit, kUndoByteLimit), m_clipboard(this) {
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
     m_client = BuildClientArea(*this);
-    m_rowMenus = BuildMenuBar(*this);
+    m_actions = new TActions(this, menuBar());
     layout()->activate(); // the fixed size holds from the start, not only once shown
     // A fixed window that ran off the screen could never be reached: on a small screen, or at
     // a large scale, it moves just enough to fit.
@@ -116,6 +126,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     move(screen ? FittedWindowPosition(kWindowPosition, size(), screen->availableGeometry())
                 : kWindowPosition);
     ConnectEvents();
+    ConnectActions();
     ShowSet();
     FormCreate();
 }
@@ -135,7 +146,7 @@ void TForm1::ConnectEvents() {
     // A right-click on a row's boxes or its label opens that row's tools.
     auto openRowMenu = [this](QWidget* widget, TChannel channel) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu* rowMenu = m_rowMenus[ChannelIndex(channel)];
+        QMenu* rowMenu = m_actions->RowMenu(channel);
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [widget, rowMenu](const QPoint& at) { rowMenu->popup(widget->mapToGlobal(at)); });
     };
@@ -163,12 +174,12 @@ void TForm1::FormCreate() {
     m_client.items[0]->setChecked(true);
     RadioGroup1Click(0);
     m_client.items[0]->setFocus();
-    m_files.SetCurrentSetFile(kDefaultSetFileName);
+    m_document.SetProposedFileName(kDefaultSetFileName);
     // The start-up state is where undoing ends, and what closing compares with.
     m_history.Clear();
-    m_savedSet = m_editor.Set();
+    m_document.TakeCurrentSetAsSaved();
     ShowCaption();
-    ShowMenuStates(*this);
+    ShowActionStates();
 }
 
 template <typename TChange> void TForm1::Edit(const QString& name, TChange change, bool selection) {
@@ -177,19 +188,19 @@ template <typename TChange> void TForm1::Edit(const QString& name, TChange chang
     if (m_editor.State() == before)
         return; // nothing changed: no step to undo
     m_history.Record(name.toStdString(), before, m_editor.State(), selection);
-    ShowMenuStates(*this);
+    ShowActionStates();
 }
 
 void TForm1::UndoClick() {
     if (const auto state = m_history.Undo())
         RestoreState(*state);
-    ShowMenuStates(*this);
+    ShowActionStates();
 }
 
 void TForm1::RedoClick() {
     if (const auto state = m_history.Redo())
         RestoreState(*state);
-    ShowMenuStates(*this);
+    ShowActionStates();
 }
 
 void TForm1::RadioGroup1Click(int sequence) {
@@ -219,7 +230,7 @@ bool TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
             m_editor.Set().ReplaceSlotTexts(std::move(*loaded));
     });
     if (replaced)
-        SetSaved();
+        m_document.Loaded();
     ShowSet();
     return replaced;
 }
@@ -255,7 +266,7 @@ void TForm1::HoldClick(bool held) {
         m_player.Hold();
     else
         m_player.Release();
-    ShowPlaybackState();
+    ShowActionStates();
 }
 
 void TForm1::StepForwardClick() {
@@ -448,7 +459,7 @@ void TForm1::OverviewClick(bool shown) {
         m_overview = new TSetOverview(
             m_editor, m_player,
             [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
-        connect(m_overview, &TSetOverview::hidden, this, [this] { ShowMenuStates(*this); });
+        connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
         // Its frame is not known before it is shown; the main window's is a fair guess.
         const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -458,7 +469,7 @@ void TForm1::OverviewClick(bool shown) {
     m_overview->show();
     m_overview->raise();
     m_overview->activateWindow();
-    ShowMenuStates(*this);
+    ShowActionStates();
 }
 
 bool TForm1::OverviewShown() const {
@@ -474,8 +485,81 @@ void TForm1::PatternClick(int index) {
     ShowSteps();
 }
 
-void TForm1::ShowPlaybackState() {
-    ShowMenuStates(*this);
+void TForm1::ShowActionStates() {
+    const auto stepName = [](const std::string& step) { return QString::fromStdString(step); };
+    m_actions->SetEnabled(TAction::Undo, m_history.CanUndo());
+    m_actions->ShowStepName(TAction::Undo, stepName(m_history.UndoName()));
+    m_actions->SetEnabled(TAction::Redo, m_history.CanRedo());
+    m_actions->ShowStepName(TAction::Redo, stepName(m_history.RedoName()));
+    m_actions->SetChecked(TAction::SetOverview, OverviewShown());
+    for (const auto& [action, speed] : kSpeedActions)
+        m_actions->SetChecked(action, m_player.Speed() == speed);
+    const bool held = m_player.IsHeld();
+    m_actions->SetChecked(TAction::Hold, held);
+    m_actions->SetEnabled(TAction::StepForward, held);
+    m_actions->SetEnabled(TAction::StepBack, held);
+}
+
+void TForm1::ConnectActions() {
+    const auto on = [this](TAction action, auto handler) {
+        connect((*m_actions)[action], &QAction::triggered, this, handler);
+    };
+    on(TAction::LoadSet, [this] { LoadBtnClick(); });
+    on(TAction::ClearRecentFiles, [this] { m_document.ClearRecentFiles(); });
+    on(TAction::Save, [this] { SaveClick(); });
+    on(TAction::SaveAs, [this] { SaveAsClick(); });
+    on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
+    on(TAction::ExportSheet, [this] { ExportSheetClick(); });
+    on(TAction::Print, [this] { PrintClick(); });
+    on(TAction::Quit, [this] { close(); });
+    on(TAction::Undo, [this] { UndoClick(); });
+    on(TAction::Redo, [this] { RedoClick(); });
+    on(TAction::Copy, [this] { CopyClick(); });
+    on(TAction::Paste, [this] { PasteClick(); });
+    on(TAction::SetOverview, [this](bool shown) { OverviewClick(shown); });
+    on(TAction::Apply, [this] { ApplyBtnClick(); });
+    on(TAction::SwapRows, [this] { SwapRowsClick(); });
+    for (const auto& [action, speed] : kSpeedActions)
+        on(action, [this, speed = speed] { SpeedClick(speed); });
+    on(TAction::Hold, [this](bool held) { HoldClick(held); });
+    on(TAction::StepForward, [this] { StepForwardClick(); });
+    on(TAction::StepBack, [this] { StepBackClick(); });
+    on(TAction::About, [this] { AboutClick(); });
+    on(TAction::AboutQt, [this] { AboutQtClick(); });
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        const auto onRow = [&](TRowAction action, auto handler) {
+            connect(m_actions->Row(channel, action), &QAction::triggered, this, handler);
+        };
+        onRow(TRowAction::RotateLeft,
+              [this, channel] { RowToolClick(channel, TRowTool::RotateLeft); });
+        onRow(TRowAction::RotateRight,
+              [this, channel] { RowToolClick(channel, TRowTool::RotateRight); });
+        onRow(TRowAction::Invert, [this, channel] { RowToolClick(channel, TRowTool::Invert); });
+        onRow(TRowAction::Clear, [this, channel] { RowToolClick(channel, TRowTool::Clear); });
+        onRow(TRowAction::Copy, [this, channel] { CopyRowClick(channel); });
+        onRow(TRowAction::Paste, [this, channel] { PasteRowClick(channel); });
+    }
+    connect(m_actions, &TActions::patternChosen, this, &TForm1::PatternClick);
+    connect(m_actions, &TActions::recentFileChosen, this, &TForm1::OpenRecentFile);
+    m_actions->SetRecentFilesSource([this] { return m_document.RecentFiles(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!m_document.MustAskBeforeClosing())
+        return event->accept(); // nothing to lose: ends at once, as it always did
+    QMessageBox box(QMessageBox::Warning, kProgramTitle,
+                    m_document.IsModified()
+                        ? tr("The Set has changes that are not saved.")
+                        : tr("The steps of sequence %1 are not applied.").arg(m_editor.Selection()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedWorkBox"));
+    box.setInformativeText(tr("Save the Set before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SaveClick()))
+        return event->accept();
+    event->ignore();
 }
 
 } // namespace gx5

@@ -6,20 +6,19 @@
 #include <memory>
 #include <optional>
 
-#include "model/EditHistory.h"
-#include "model/StepEditor.h"
-#include "playback/FlashPlayer.h"
-#include "setfile/SetFileActions.h"
+#include "Actions.h"
 #include "ClientArea.h"
 #include "ClipboardText.h"
-#include "RecentFiles.h"
+#include "SetDocument.h"
+#include "model/EditHistory.h"
+#include "model/StepEditor.h"
 #include "platform/QtTickTimer.h"
-
-class QMenu;
+#include "playback/FlashPlayer.h"
 
 namespace gx5 {
 
 class TSetOverview;
+struct TSheet;
 
 // Where the file dialogs open and "Set1.txt" is proposed: the program's own folder when the
 // user may write there, so a portable copy keeps its Sets beside it; otherwise, as for a
@@ -35,13 +34,12 @@ QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available
 // A path in the file system's own bytes made absolute against the working folder.
 QByteArray AbsoluteNativePath(const QByteArray& path);
 
-inline const QString kProgramTitle = QStringLiteral("GX-5 Simulator");
-
-// The main window and owner of all state: the Set with its editor, the player, the remembered
-// set file name and the undo history. Its client area, 608 x 434, holds every control of the
-// layout (built in ClientArea.cpp); the menu bar sits above it (MenuBar.cpp). Handlers make one
-// call into the model, the player or the set file code and then show the state; nothing is
-// ever read back from a slot field.
+// The main window and owner of all state: the Set with its editor, the player, the Set as a
+// document with its file, and the undo history. Its client area, 608 x 434, holds every control
+// of the layout (built in ClientArea.cpp); the menu bar above it shows the actions
+// (Actions.cpp), which the window wires to its handlers. Handlers make one call into the
+// model, the player or the document and then show the state; nothing is ever read back from a
+// slot field.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
@@ -52,9 +50,11 @@ public:
 
     const TStepEditor& Editor() const { return m_editor; }
     const TFlashPlayer& Player() const { return m_player; }
-    const TSetFileActions& Files() const { return m_files; }
+    const TSetDocument& Document() const { return m_document; }
     const TEditHistory& History() const { return m_history; }
+    const TActions& Actions() const { return *m_actions; }
     QWidget* ClientArea() const { return m_client.area; }
+    TSetOverview* Overview() const { return m_overview; } // null until first shown
 
     // Event handlers, named after their control and event.
     void FormCreate();
@@ -63,56 +63,7 @@ public:
     void ApplyBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
-
-    // File > Save (the Set's own file, asking only when it has none), Save As… (always asks),
-    // Open Recent and its Clear Menu. SaveClick returns whether the Set was saved.
-    bool SaveClick();
-    void SaveAsClick();
-    void OpenRecentFile(const QString& path);
-    void ClearRecentClick();
-    void FillRecentMenu(QMenu* menu);
-    // Whether the Set differs from what was last loaded or saved (or from the start-up Set).
-    bool IsModified() const;
     void Timer1Timer();
-
-    // Edit > Undo and Redo.
-    void UndoClick();
-    void RedoClick();
-
-    // The editing tools of the menus, the context menus and the keys.
-    void RowToolClick(TChannel channel, TRowTool tool);
-    void SwapRowsClick();
-    void CopyRowClick(TChannel channel);
-    void PasteRowClick(TChannel channel);
-    void CopySequenceClick();
-    void PasteSequenceClick();
-    // Edit > Copy and Paste: the focused step box's row, or the selected sequence when the
-    // selector has the focus.
-    void CopyClick();
-    void PasteClick();
-
-    // Playback > Speed, Hold, Step Forward and Step Back.
-    void SpeedClick(TSpeed speed);
-    void HoldClick(bool held);
-    void StepForwardClick();
-    void StepBackClick();
-
-    // View > Set Overview: shows or hides the overview of all eight sequences.
-    void OverviewClick(bool shown);
-    bool OverviewShown() const;
-    TSetOverview* Overview() const { return m_overview; } // null until first shown
-
-    // Steps > Patterns: fills the edited rows with a pattern of the library.
-    void PatternClick(int index);
-
-    // File > Export > Animation… and Pattern Sheet (PDF)…, File > Print….
-    void ExportAnimationClick();
-    void ExportSheetClick();
-    void PrintClick();
-
-    // Help > About GX-5 Simulator and About Qt.
-    void AboutClick();
-    void AboutQtClick();
 
     // Loads a set file given by path, as "Load Set" loads the file chosen in its dialog. The
     // path is the file system's own bytes, as the command line gives them: a name that is not
@@ -126,6 +77,35 @@ protected:
 
 private:
     void ConnectEvents();
+    void ConnectActions();
+
+    // The commands of the menus, the context menus and the keys.
+    bool SaveClick();
+    void SaveAsClick();
+    void OpenRecentFile(const QString& path);
+    void UndoClick();
+    void RedoClick();
+    void RowToolClick(TChannel channel, TRowTool tool);
+    void SwapRowsClick();
+    void CopyRowClick(TChannel channel);
+    void PasteRowClick(TChannel channel);
+    void CopySequenceClick();
+    void PasteSequenceClick();
+    // Edit > Copy and Paste: the focused step box's row, or the selected sequence when the
+    // selector has the focus.
+    void CopyClick();
+    void PasteClick();
+    void SpeedClick(TSpeed speed);
+    void HoldClick(bool held);
+    void StepForwardClick();
+    void StepBackClick();
+    void OverviewClick(bool shown);
+    void PatternClick(int index);
+    void ExportAnimationClick();
+    void ExportSheetClick();
+    void PrintClick();
+    void AboutClick();
+    void AboutQtClick();
 
     // Makes one change through the editor and records it as one undo step, named for the Edit
     // menu; nothing is recorded when nothing changed. Selection steps merge with each other.
@@ -133,10 +113,11 @@ private:
     void Edit(const QString& name, TChange change, bool selection = false);
     // Returns whether the Set was replaced (the load worked).
     bool ReplaceSetWith(std::optional<TSlotTexts> loaded);
-    void SetSaved();
     void RestoreState(const TEditorState& state);
     std::optional<TChannel> FocusedStepRow() const;
     bool SelectorHasFocus() const;
+    bool OverviewShown() const;
+    TSheet Sheet() const;
 
     void ShowSet();
     void ShowSelection();
@@ -144,7 +125,7 @@ private:
     void ShowUnapplied();
     void ShowLamps();
     void ShowPlayingStep();
-    void ShowPlaybackState();
+    void ShowActionStates();
     void ShowClipboardTooLong();
     void ShowOverview();
     void ShowCaption();
@@ -153,14 +134,12 @@ private:
     TQtTickTimer m_ticks;
     TFlashPlayer m_player;
     TStepEditor m_editor;
-    TSetFileActions m_files;
+    TSetDocument m_document;
     TEditHistory m_history;
     TClipboardReader m_clipboard;
-    TSequenceSet m_savedSet; // as last loaded or saved, or as at start-up
-    TRecentFiles m_recentFiles;
 
     TClientArea m_client;
-    std::array<QMenu*, 2> m_rowMenus{};
+    TActions* m_actions = nullptr; // a child of the window
     TSetOverview* m_overview = nullptr; // a window of its own, made when first asked for
 };
 

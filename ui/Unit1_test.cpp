@@ -49,7 +49,7 @@ private slots:
             QCOMPARE(c.StepBox(number)->isChecked(), number == 1 || number == 19);
         for (int slot = 0; slot < 16; ++slot)
             QCOMPARE(c.FieldText(slot), QString::fromLatin1(kDefaultTexts[slot]));
-        QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("Set1.txt"));
+        QCOMPARE(form->Document().ProposedFileName(), QStringLiteral("Set1.txt"));
         QCOMPARE(form->Player().Register1(), 0x8000);
         QCOMPARE(form->Player().Register2(), 0x2000);
         QCOMPARE(form->windowTitle(), QStringLiteral("GX-5 Simulator"));
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(m_dialogs.errors, 1);
         for (int slot = 0; slot < 16; ++slot)
             QCOMPARE(c.FieldText(slot), QString::fromLatin1(kDefaultTexts[slot]));
-        QCOMPARE(form->Files().CurrentSetFile(), QStringLiteral("/nonexistent/folder/Set9.txt"));
+        QCOMPARE(form->Document().ProposedFileName(), QStringLiteral("/nonexistent/folder/Set9.txt"));
     }
 
     // A 50 MB line is held whole in the Set; its field shows the start of it, and the window
@@ -433,7 +433,7 @@ private slots:
         watch.stop();
         QVERIFY(seen);
         QVERIFY(tickedBehindDialog);
-        QCOMPARE(form.Files().CurrentSetFile(), QStringLiteral("Set1.txt")); // cancelled
+        QCOMPARE(form.Document().ProposedFileName(), QStringLiteral("Set1.txt")); // cancelled
     }
 
     void controlsWithoutTextHaveAccessibleNames() {

@@ -93,40 +93,59 @@
         <source>not a sequence from 0 to 7</source>
         <translation>není to sekvence od 0 do 7</translation>
     </message>
-    <message>
-        <source>The name must end in .pdf</source>
-        <translation>Název musí končit na .pdf</translation>
-    </message>
 </context>
 <context>
     <name>gx5::TExportActions</name>
     <message>
-        <source>The name must end in .gif or .webp</source>
-        <translation>Název musí končit na .gif nebo .webp</translation>
-    </message>
-    <message>
         <source>Export Animation</source>
         <translation>Export animace</translation>
-    </message>
-    <message>
-        <source>Animations (*.gif *.webp)</source>
-        <translation>Animace (*.gif *.webp)</translation>
     </message>
     <message>
         <source>Export Pattern Sheet</source>
         <translation>Export listu vzorů</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Dokumenty PDF (*.pdf)</translation>
+        <source>Animations</source>
+        <translation>Animace</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Dokumenty PDF</translation>
+    </message>
+    <message>
+        <source>The name must end in %1</source>
+        <translation>Název musí končit na %1</translation>
+    </message>
+    <message>
+        <source>The name must end in %1 or %2</source>
+        <translation>Název musí končit na %1 nebo %2</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TFigureWords</name>
+    <message>
+        <source>dark</source>
+        <translation>tma</translation>
+    </message>
+    <message>
+        <source>one channel</source>
+        <translation>jeden kanál</translation>
+    </message>
+    <message>
+        <source>together</source>
+        <translation>současně</translation>
+    </message>
+    <message>
+        <source>alternate</source>
+        <translation>střídavě</translation>
+    </message>
+    <message>
+        <source>partly together</source>
+        <translation>částečně současně</translation>
     </message>
 </context>
 <context>
     <name>gx5::TForm1</name>
-    <message>
-        <source>&amp;Clear Menu</source>
-        <translation>&amp;Vyprázdnit nabídku</translation>
-    </message>
     <message>
         <source>The Set has changes that are not saved.</source>
         <translation>Sada má neuložené změny.</translation>
@@ -378,6 +397,10 @@
         <source>Open &amp;Recent</source>
         <translation>Otevřít ne&amp;dávné</translation>
     </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vyprázdnit nabídku</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TOnDemand</name>
@@ -568,26 +591,6 @@
     <message>
         <source>✖ Flash %1 text does not parse: plays dark</source>
         <translation>✖ Text záblesku %1 nelze přečíst: hraje tma</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>tma</translation>
-    </message>
-    <message>
-        <source>one channel</source>
-        <translation>jeden kanál</translation>
-    </message>
-    <message>
-        <source>together</source>
-        <translation>současně</translation>
-    </message>
-    <message>
-        <source>alternating</source>
-        <translation>střídavě</translation>
-    </message>
-    <message>
-        <source>partly together</source>
-        <translation>částečně současně</translation>
     </message>
     <message>
         <source>not applied</source>

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "model/RowTools.h"
+#include "model/StepEditor.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace gx5 {
+
+// Every command of the menu bar, by name.
+enum class TAction {
+    LoadSet,
+    ClearRecentFiles,
+    Save,
+    SaveAs,
+    ExportAnimation,
+    ExportSheet,
+    Print,
+    Quit,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
+    SetOverview,
+    Apply,
+    SwapRows,
+    NormalSpeed,
+    HalfSpeed,
+    QuarterSpeed,
+    EighthSpeed,
+    Hold,
+    StepForward,
+    StepBack,
+    About,
+    AboutQt,
+};
+
+// The tools of one row, in the Steps menu and in the row's context menu.
+enum class TRowAction { RotateLeft, RotateRight, Invert, Clear, Copy, Paste };
+
+enum class TMenuId {
+    File,
+    Edit,
+    View,
+    Steps,
+    Playback,
+    Help,
+    Export,      // File > Export
+    OpenRecent,  // File > Open Recent, filled when opened
+    RowMenus,    // the Flash 1 and Flash 2 submenus
+    Patterns,    // Steps > Patterns, filled when first opened
+};
+
+// One entry of the menus, in order: an action, a separator, or a submenu put in place.
+struct TMenuEntry {
+    enum class TKind { Action, Separator, Submenu };
+    TMenuId menu;
+    TKind kind = TKind::Action;
+    std::optional<TAction> action = std::nullopt;
+    const char* name = nullptr; // the object name of the action or submenu
+    const char* text = nullptr; // translated in the context "gx5::TMenuBar"
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+    std::array<QKeyCombination, 2> keys{}; // besides the standard key's bindings
+    bool checkable = false;
+    bool choice = false; // one of several in its menu, exactly one chosen
+    std::optional<TMenuId> submenu = std::nullopt;
+};
+
+struct TRowEntry {
+    TRowAction action;
+    const char* name; // "RotateLeft" makes "Flash1RotateLeftAction"
+    const char* text; // "%1" is the row's number
+    QKeyCombination key{};
+    bool separatorBefore = false;
+};
+
+std::span<const TMenuEntry> MenuEntries();
+std::span<const TRowEntry> RowEntries();
+
+// Every action of the program, made from the tables above and owned by the window. The window
+// wires each to its handler and sets their states through their names; the menu bar, the
+// context menus and the keys all use these same actions.
+class TActions final : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes the actions, the menu bar's menus in the window's bar, and the two row menus.
+    TActions(QWidget* window, QMenuBar* bar);
+
+    QAction* operator[](TAction action) const;
+    QAction* Row(TChannel channel, TRowAction action) const;
+    // The tools of a row, also its context menu.
+    QMenu* RowMenu(TChannel channel) const;
+
+    void SetEnabled(TAction action, bool enabled);
+    void SetChecked(TAction action, bool checked);
+    // Undo and Redo name the step they take back or make again: "Undo Apply".
+    void ShowStepName(TAction action, const QString& step);
+
+    // Steps > Patterns lists each pattern with its rate; File > Open Recent the given files,
+    // asked for each time it opens.
+    void SetRecentFilesSource(std::function<QStringList()> files);
+
+signals:
+    void patternChosen(int index);
+    void recentFileChosen(const QString& path);
+
+private:
+    QMenu* BuildMenu(QWidget* window, QMenu* menu, TMenuId id);
+    QMenu* BuildRowMenu(QWidget* window, TChannel channel);
+    QMenu* BuildPatternMenu(QWidget* window);
+    QMenu* BuildRecentMenu(QWidget* window);
+    void FillRecentMenu(QMenu* menu);
+
+    std::array<QAction*, static_cast<std::size_t>(TAction::AboutQt) + 1> m_actions{};
+    std::array<std::array<QAction*, 6>, 2> m_rowActions{};
+    std::array<QMenu*, 2> m_rowMenus{};
+    std::function<QStringList()> m_recentFiles;
+};
+
+// The menus' texts as shown, translated for the user.
+QString MenuText(const char* text);
+
+} // namespace gx5
