@@ -316,12 +316,13 @@ TEST_F(SetFileIoTest, EveryFailedSaveLeavesTheFileAsItWas) {
     struct TCase {
         const char* name;
         bool exists;
-        bool secondLink; // saved in place
+        bool secondLink;  // saved in place
+        int failingCalls; // the file system calls whose failure fails the save
     };
     const TCase cases[] = {
-        {"new file", false, false},
-        {"replaced by rename", true, false},
-        {"rewritten in place", true, true},
+        {"new file", false, false, 6},
+        {"replaced by rename", true, false, 6},
+        {"rewritten in place", true, true, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,7 +367,9 @@ TEST_F(SetFileIoTest, EveryFailedSaveLeavesTheFileAsItWas) {
             EXPECT_EQ(ReadBytes(path), c.exists ? kOldBytes : "<missing>");
             EXPECT_EQ(Entries(), entries);
         }
-        EXPECT_GE(faults, 3);
+        // Each call that can fail the save must be there to fail it: a sync or a check that
+        // went missing shows as a smaller count.
+        EXPECT_EQ(faults, c.failingCalls);
     }
 }
 

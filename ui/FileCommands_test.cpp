@@ -214,13 +214,16 @@ private slots:
         QDir().mkpath(QFileInfo(SettingsFile()).path());
         QFile damaged(SettingsFile());
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("\x01\x02[General\nrecentFiles=\"unterminated\n\xff\xfe garbage = = =\n");
+        // Garbage around one list that holds an absolute path, a relative one and the first
+        // again: only the absolute path is taken, once.
+        damaged.write("\x01\x02[General\n\xff\xfe garbage = = =\n"
+                      "recentFiles=/kept/one.txt, relative.txt, /kept/one.txt\n"
+                      "other=\"unterminated\n");
         damaged.close();
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "set.txt", "O\r\n");
         auto form = NewShownForm(m_dialogs);
-        for (const QString& entry : RecentPaths(*form))
-            QVERIFY(QDir::isAbsolutePath(entry));
+        QCOMPARE(RecentPaths(*form), QStringList{QStringLiteral("/kept/one.txt")});
         form->OpenSetFile(QFile::encodeName(path));
         QCOMPARE(RecentPaths(*form).constFirst(), path);
 
