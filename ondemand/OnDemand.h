@@ -11,8 +11,8 @@ namespace gx5 {
 
 // What the program loads only when a command first needs it: the animation encoders (giflib,
 // libwebp) and printing (Qt Print Support), in a module of their own. Linked into the program,
-// their libraries slowed every start-up by about 2 ms before the window showed, for commands
-// most sessions never use.
+// their libraries slowed every start-up before the window showed (bench/README.md), for
+// commands most sessions never use.
 inline constexpr int kOnDemandVersion = 1;
 
 struct TOnDemandFunctions {
