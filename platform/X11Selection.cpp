@@ -88,10 +88,13 @@ TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
     // Whole 32-bit units, one more than the bound allows, so "more" shows in bytes_after.
     const std::uint32_t maxUnits = static_cast<std::uint32_t>(maxBytes / 4 + 1);
 
-    text.result = TSelectionText::TResult::NoText;
+    // One deadline for the whole read: an owner that answers slowly, or a byte at a time,
+    // must not keep this thread and its connection for longer.
+    const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
+    text.result = TSelectionText::TResult::Failed;
+    bool anyType = false;
     for (const char* typeName : {"UTF8_STRING", "STRING"}) {
         const xcb_atom_t type = connection.Atom(typeName);
-        const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
         xcb_convert_selection(c, window, clipboard, type, property, XCB_CURRENT_TIME);
         xcb_flush(c);
         const auto notified = connection.WaitFor(
@@ -102,7 +105,8 @@ TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
             return text; // no owner answered in time
         if (reinterpret_cast<xcb_selection_notify_event_t*>(notified.get())->property ==
             XCB_ATOM_NONE)
-            continue; // not as this type
+            continue; // not as this type, or no owner at all
+        anyType = true;
 
         auto value = Owned(xcb_get_property_reply(
             c, xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, maxUnits),
@@ -124,15 +128,16 @@ TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
         // Incremental: the property was deleted above, which asks for the first piece; each
         // deletion asks for the next, and an empty piece ends the text.
         for (;;) {
-            const auto pieceDeadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
             const auto changed = connection.WaitFor(
-                XCB_PROPERTY_NOTIFY, pieceDeadline, cancelled, [&](xcb_generic_event_t* event) {
+                XCB_PROPERTY_NOTIFY, deadline, cancelled, [&](xcb_generic_event_t* event) {
                     const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
                     return notify->window == window && notify->atom == property &&
                            notify->state == XCB_PROPERTY_NEW_VALUE;
                 });
-            if (!changed)
-                return text;
+            if (!changed) {
+                text.bytes.clear();
+                return text; // Failed: stalled or gone before the end
+            }
             value = Owned(xcb_get_property_reply(
                 c, xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, maxUnits),
                 nullptr));
@@ -154,6 +159,8 @@ TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
                               length);
         }
     }
+    if (!anyType)
+        text.result = TSelectionText::TResult::NoText;
     return text;
 }
 

@@ -16,6 +16,7 @@ struct TSelectionText {
         Text,      // bytes holds the whole text
         TooLong,   // more than maxBytes: the rest was not read
         NoText,    // nothing on the clipboard, or nothing convertible to text
+        Failed,    // the owner did not answer in time, or went away during the transfer
         NoDisplay, // no X display to ask (another platform, or the connection failed)
     };
     TResult result = TResult::NoDisplay;
@@ -24,7 +25,8 @@ struct TSelectionText {
 };
 
 // Reads the CLIPBOARD selection as UTF8_STRING (else STRING) from the display in $DISPLAY.
-// Gives up after timeoutMs without an answer, or as soon as cancelled is set.
+// Gives up when the whole read has taken timeoutMs, however the owner drips its text, or as
+// soon as cancelled is set; the connection is closed before this returns.
 TSelectionText ReadX11Clipboard(std::size_t maxBytes, int timeoutMs,
                                 const std::atomic<bool>& cancelled);
 

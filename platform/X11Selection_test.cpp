@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <cstring>
 
 namespace gx5 {
@@ -66,6 +69,28 @@ private slots:
         }
     }
 
+    // An owner that never answers, one that hands over a byte at a time far slower than the
+    // read waits for, and one that dies in the middle: each read fails (nothing to paste)
+    // rather than giving an empty or partial text, and ends by its one deadline.
+    void ownerThatStallsDripsOrDiesFails_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("never answers") << QStringLiteral("--stall");
+        QTest::newRow("a byte every 200 ms") << QStringLiteral("--drip");
+        QTest::newRow("dies during the transfer") << QStringLiteral("--die");
+    }
+
+    void ownerThatStallsDripsOrDiesFails() {
+        QFETCH(QString, mode);
+        QProcess owner;
+        owner.start(QCoreApplication::applicationFilePath(), {mode});
+        QVERIFY(owner.waitForReadyRead(60000));
+        const std::atomic<bool> running{false};
+        const TSelectionText text = ReadX11Clipboard(kBound, 1500, running);
+        owner.kill();
+        owner.waitForFinished();
+        QCOMPARE(int(text.result), int(TSelectionText::TResult::Failed));
+    }
+
     void emptyClipboardHasNoText() {
         const std::atomic<bool> running{false};
         QCOMPARE(int(ReadX11Clipboard(kBound, 3000, running).result),
@@ -75,7 +100,75 @@ private slots:
 
 } // namespace gx5
 
+// A clipboard owner of raw X11 that misbehaves: --stall takes the clipboard and never answers;
+// --drip answers incrementally with one byte every 200 ms for 100 bytes; --die starts the same
+// way and ends the program after the third byte.
+int MisbehavingOwner(const char* mode) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t value = reply->atom;
+        std::free(reply);
+        return value;
+    };
+    const xcb_atom_t clipboard = atom("CLIPBOARD");
+    const xcb_atom_t incremental = atom("INCR");
+    xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    std::puts("owned");
+    std::fflush(stdout);
+    const bool stall = std::strcmp(mode, "--stall") == 0;
+    const bool die = std::strcmp(mode, "--die") == 0;
+    xcb_window_t requestor = XCB_NONE;
+    xcb_atom_t property = XCB_NONE;
+    int sent = 0;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        const int type = event->response_type & 0x7F;
+        if (type == XCB_SELECTION_REQUEST && !stall && requestor == XCB_NONE) {
+            const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+            requestor = request->requestor;
+            property = request->property;
+            const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, requestor, XCB_CW_EVENT_MASK, &watch);
+            const std::uint32_t size = 100;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, incremental, 32,
+                                1, &size);
+            xcb_selection_notify_event_t notify{};
+            notify.response_type = XCB_SELECTION_NOTIFY;
+            notify.requestor = requestor;
+            notify.selection = request->selection;
+            notify.target = request->target;
+            notify.property = property;
+            notify.time = request->time;
+            xcb_send_event(c, 0, requestor, 0, reinterpret_cast<const char*>(&notify));
+            xcb_flush(c);
+        } else if (type == XCB_PROPERTY_NOTIFY && requestor != XCB_NONE) {
+            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            if (notify->window == requestor && notify->atom == property &&
+                notify->state == XCB_PROPERTY_DELETE) {
+                if (die && sent == 3)
+                    std::_Exit(0);
+                QThread::msleep(200);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property,
+                                    XCB_ATOM_STRING, 8, sent < 100 ? 1 : 0, "O");
+                ++sent;
+                xcb_flush(c);
+            }
+        }
+        std::free(event);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strncmp(argv[1], "--", 2) == 0)
+        return MisbehavingOwner(argv[1]);
     if (argc == 3 && std::strcmp(argv[1], "--own") == 0) {
         QGuiApplication application(argc, argv);
         QGuiApplication::clipboard()->setText(gx5::Text(QString::fromLatin1(argv[2])));

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 
+#include <utility>
+
 #include "CodePage.h"
 #include "platform/X11Selection.h"
 
@@ -13,16 +15,17 @@ namespace {
 
 // A text of at most kLongestClipboardText characters takes at most four bytes a character.
 constexpr std::size_t kLongestClipboardBytes = 4 * static_cast<std::size_t>(kLongestClipboardText);
-// An owner that has not answered by then is not going to.
-constexpr int kClipboardTimeoutMs = 3000;
+using TStatus = TClipboardContent::TStatus;
 
-std::optional<QString> Bounded(QString text) {
+TClipboardContent Bounded(QString text) {
     if (text.size() > kLongestClipboardText)
-        return std::nullopt;
-    return text;
+        return {TStatus::TooLong, {}};
+    if (text.isEmpty())
+        return {TStatus::NoText, {}};
+    return {TStatus::Text, std::move(text)};
 }
 
-std::optional<QString> QtClipboardText() {
+TClipboardContent QtClipboardText() {
     return Bounded(QGuiApplication::clipboard()->text());
 }
 
@@ -32,31 +35,34 @@ TClipboardReader::TClipboardReader(QObject* context) : m_context(context) {}
 
 TClipboardReader::~TClipboardReader() {
     m_stopping = true;
-    for (const QPointer<QThread>& read : m_reads) {
-        if (read)
-            read->wait();
-    }
+    if (m_read)
+        m_read->wait();
 }
 
 void TClipboardReader::Read(TAnswer answer) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return answer(QtClipboardText());
-    std::erase_if(m_reads, [](const QPointer<QThread>& read) { return read.isNull(); });
+    if (m_waiting)
+        return answer({TStatus::Busy, {}});
+    m_waiting = true;
     QThread* read = QThread::create([this, answer = std::move(answer)] {
         TSelectionText selection =
             ReadX11Clipboard(kLongestClipboardBytes, kClipboardTimeoutMs, m_stopping);
         QMetaObject::invokeMethod(
             m_context,
-            [answer, selection = std::move(selection)] {
+            [this, answer, selection = std::move(selection)] {
+                m_waiting = false;
                 using R = TSelectionText::TResult;
                 switch (selection.result) {
                 case R::Text:
                     return answer(Bounded(selection.utf8 ? QString::fromUtf8(selection.bytes)
                                                          : QString::fromLatin1(selection.bytes)));
                 case R::TooLong:
-                    return answer(std::nullopt);
+                    return answer({TStatus::TooLong, {}});
                 case R::NoText:
-                    return answer(QString());
+                    return answer({TStatus::NoText, {}});
+                case R::Failed:
+                    return answer({TStatus::Failed, {}});
                 case R::NoDisplay:
                     return answer(QtClipboardText());
                 }
@@ -65,7 +71,7 @@ void TClipboardReader::Read(TAnswer answer) {
     });
     read->setParent(m_context);
     QObject::connect(read, &QThread::finished, read, &QObject::deleteLater);
-    m_reads.emplace_back(read);
+    m_read = read;
     read->start();
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "setfile/SetFileFormat.h"
 
@@ -23,14 +22,27 @@ namespace gx5 {
 // enough that a paste never stops the lamps.
 inline constexpr qsizetype kLongestClipboardText = qsizetype{1} << 20;
 
+// What a read of the clipboard for a paste found. Only Text is pasted: anything else changes
+// nothing, and the window says why.
+struct TClipboardContent {
+    enum class TStatus {
+        Text,    // text holds the clipboard's text
+        TooLong, // more than kLongestClipboardText characters
+        NoText,  // no owner, or nothing that converts to text
+        Failed,  // the owner did not answer in time, or went away during the transfer
+        Busy,    // another read for a paste is still waiting
+    };
+    TStatus status = TStatus::NoText;
+    QString text;
+};
+
 // Reads the clipboard's text for a paste without stopping the window. On X11 the text comes
-// over a connection of its own on a thread of its own, and no more of it than the bound
-// allows is transferred; elsewhere it is Qt's clipboard, read at once.
+// over a connection of its own on a thread of its own, within kClipboardTimeoutMs for the
+// whole read, and no more of it than the bound allows is transferred; elsewhere it is Qt's
+// clipboard, read at once. At most one read runs at a time.
 class TClipboardReader {
 public:
-    // The clipboard's text (empty when it holds none), or nothing when it holds more than
-    // kLongestClipboardText characters.
-    using TAnswer = std::function<void(std::optional<QString> text)>;
+    using TAnswer = std::function<void(const TClipboardContent& content)>;
 
     // context: the object on whose thread, and for as long as it lives, answers are given.
     explicit TClipboardReader(QObject* context);
@@ -44,9 +56,13 @@ public:
 private:
     QObject* m_context;
     std::atomic<bool> m_stopping{false};
-    // Reads still going on; each deletes itself when it ends.
-    std::vector<QPointer<QThread>> m_reads;
+    // The read going on, if any; it deletes itself when it ends.
+    QPointer<QThread> m_read;
+    bool m_waiting = false; // until the read's answer is given
 };
+
+// The longest a read waits for the clipboard's owner, for the whole text.
+inline constexpr int kClipboardTimeoutMs = 3000;
 
 // The first `count` lines of a clipboard text as slot texts, read by the set file's line
 // rules; only those lines are converted.

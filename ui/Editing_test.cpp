@@ -379,6 +379,32 @@ private slots:
         }
     }
 
+    // A clipboard with no text (no owner, or one that failed) pastes nothing: the focused row
+    // and, with the selector focused, both texts of the sequence stay, and the user is told.
+    void pasteWithNoTextOnTheClipboardChangesNothing() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QGuiApplication::clipboard()->clear();
+        for (QWidget* focused : {static_cast<QWidget*>(c.StepBox(3)),
+                                 static_cast<QWidget*>(c.items[0])}) {
+            QApplication::setActiveWindow(form.get()); // again, after the box
+            focused->setFocus();
+            QString shown;
+            TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+                shown = box->objectName();
+                box->accept();
+            });
+            Trigger(*form, TAction::Paste);
+            QVERIFY(watch.Seen());
+            QCOMPARE(shown, QStringLiteral("NothingPastedBox"));
+            QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
+            QCOMPARE(c.FieldText(1), QString::fromLatin1(kDefaultTexts[1]));
+            QCOMPARE(form->Editor().RowText(TChannel::Flash1), std::string(kDefaultTexts[0]));
+            QVERIFY(!form->Editor().HasUnappliedSteps());
+            QCOMPARE(form->History().Count(), 0);
+        }
+    }
+
     // A clipboard beyond the bound is refused with a message, changing nothing; one at the
     // bound is pasted.
     void pasteRefusesAnOversizedClipboard() {

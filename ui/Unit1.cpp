@@ -295,10 +295,10 @@ void TForm1::CopyRowClick(TChannel channel) {
 }
 
 void TForm1::PasteRowClick(TChannel channel) {
-    m_clipboard.Read([this, channel](std::optional<QString> text) {
-        if (!text)
-            return ShowClipboardTooLong();
-        const TSlotTexts lines = ClipboardLines(*text, 1);
+    m_clipboard.Read([this, channel](const TClipboardContent& content) {
+        if (content.status != TClipboardContent::TStatus::Text)
+            return ShowNothingPasted(content.status);
+        const TSlotTexts lines = ClipboardLines(content.text, 1);
         Edit(tr("Paste into %1").arg(ChannelName(channel)),
              [&] { m_editor.PasteRow(channel, lines[0]); });
         ShowSteps();
@@ -312,10 +312,10 @@ void TForm1::CopySequenceClick() {
 }
 
 void TForm1::PasteSequenceClick() {
-    m_clipboard.Read([this](std::optional<QString> text) {
-        if (!text)
-            return ShowClipboardTooLong();
-        const TSlotTexts lines = ClipboardLines(*text, 2);
+    m_clipboard.Read([this](const TClipboardContent& content) {
+        if (content.status != TClipboardContent::TStatus::Text)
+            return ShowNothingPasted(content.status);
+        const TSlotTexts lines = ClipboardLines(content.text, 2);
         Edit(tr("Paste Sequence"), [&] { m_editor.PasteSequence(lines[0], lines[1]); });
         ShowSet();
         ShowSteps();
@@ -379,12 +379,30 @@ bool TForm1::SelectorHasFocus() const {
            m_client.items.end();
 }
 
-void TForm1::ShowClipboardTooLong() {
-    QMessageBox box(QMessageBox::Information, tr("Paste"),
-                    tr("The clipboard holds more than %L1 characters, more than a paste takes.")
-                        .arg(kLongestClipboardText),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ClipboardTooLongBox"));
+void TForm1::ShowNothingPasted(TClipboardContent::TStatus status) {
+    using S = TClipboardContent::TStatus;
+    QString why;
+    switch (status) {
+    case S::TooLong:
+        why = tr("The clipboard holds more than %L1 characters, more than a paste takes.")
+                  .arg(kLongestClipboardText);
+        break;
+    case S::NoText:
+        why = tr("The clipboard holds no text to paste.");
+        break;
+    case S::Failed:
+        why = tr("The program that holds the clipboard did not hand over its text in time.");
+        break;
+    case S::Busy:
+        why = tr("An earlier paste is still waiting for the clipboard.");
+        break;
+    case S::Text:
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, tr("Paste"), why + QLatin1Char('\n') +
+                    tr("Nothing was pasted."), QMessageBox::Ok, this);
+    box.setObjectName(status == S::TooLong ? QStringLiteral("ClipboardTooLongBox")
+                                           : QStringLiteral("NothingPastedBox"));
     box.exec();
 }
 

@@ -126,7 +126,7 @@ private:
     void ShowLamps();
     void ShowPlayingStep();
     void ShowActionStates();
-    void ShowClipboardTooLong();
+    void ShowNothingPasted(TClipboardContent::TStatus status);
     void ShowOverview();
     void ShowCaption();
 

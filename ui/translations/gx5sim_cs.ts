@@ -234,6 +234,22 @@
         <source>Pattern %1</source>
         <translation>Vzor %1</translation>
     </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>Schránka neobsahuje žádný text k vložení.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not hand over its text in time.</source>
+        <translation>Program, který drží schránku, nepředal její text včas.</translation>
+    </message>
+    <message>
+        <source>An earlier paste is still waiting for the clipboard.</source>
+        <translation>Předchozí vložení stále čeká na schránku.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Nic nebylo vloženo.</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TMenuBar</name>
