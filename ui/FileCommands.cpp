@@ -15,6 +15,15 @@ void TForm1::OpenSetFile(const QByteArray& nativePath) {
     ReplaceSetWith(m_document.LoadNativePath(AbsoluteNativePath(nativePath)));
 }
 
+void TForm1::OpenSetFileAtStartUp(const QByteArray& nativePath) {
+    if (!ReplaceSetWith(m_document.LoadNativePath(AbsoluteNativePath(nativePath))))
+        return;
+    m_editor.SelectSequence(m_editor.Selection());
+    m_history.Clear();
+    ShowSteps();
+    ShowActionStates();
+}
+
 void TForm1::OpenRecentFile(const QString& path) {
     ReplaceSetWith(m_document.LoadRecent(path));
 }

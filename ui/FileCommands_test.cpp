@@ -153,6 +153,35 @@ private slots:
         QCOMPARE(m_dialogs.errors, 1);
     }
 
+    // A file given on the command line is the session's start: its sequence 0 in the rows and
+    // the lamps, nothing to apply, undo or ask about. (Load Set later keeps the rows.)
+    void fileGivenAtStartUpIsShownAndUntouched() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "start.txt", "OOOO------------\r\n----OOOO--------\r\n");
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        form->OpenSetFileAtStartUp(QFile::encodeName(path));
+        QCOMPARE(m_dialogs.errors, 0);
+        QCOMPARE(form->Editor().RowText(TChannel::Flash1), std::string("OOOO------------"));
+        QCOMPARE(form->Editor().RowText(TChannel::Flash2), std::string("----OOOO--------"));
+        QVERIFY(c.StepBox(1)->isChecked());
+        QVERIFY(!c.StepBox(5)->isChecked());
+        QVERIFY(c.StepBox(16 + 5)->isChecked());
+        QVERIFY(!form->Editor().HasUnappliedSteps());
+        QVERIFY(!c.apply->isDefault());
+        QVERIFY(!form->isWindowModified());
+        QVERIFY(!form->History().CanUndo());
+        // The lamps play the loaded rows: the player's register is a rotation of them.
+        bool playing = false;
+        for (int shift = 0; shift < kStepCount; ++shift) {
+            const auto rotated = TFlashPattern((0xF000 << shift | 0xF000 >> (16 - shift)) & 0xFFFF);
+            playing = playing || form->Player().Register1() == rotated;
+        }
+        QVERIFY(playing);
+        // Closing asks nothing.
+        QVERIFY(form->close());
+    }
+
     // The sheet names the Set's own file: none for a Set never saved (not the "Set1.txt" the
     // save dialog proposes), and after Load First.txt, Save As Second.txt, the second.
     void sheetNamesTheSetsOwnFile() {

@@ -69,6 +69,10 @@ public:
     // path is the file system's own bytes, as the command line gives them: a name that is not
     // valid UTF-8 still opens. A relative path is taken from the working folder.
     void OpenSetFile(const QByteArray& nativePath);
+    // The same for the file given on the command line: nothing has been edited yet, so the
+    // rows and lamps show the loaded Set's selected sequence, and that is where the session
+    // starts (nothing to apply, nothing to undo, nothing to ask about when closing).
+    void OpenSetFileAtStartUp(const QByteArray& nativePath);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
