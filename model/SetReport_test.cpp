@@ -48,5 +48,30 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     EXPECT_TRUE(EveryTextParses(TSequenceSet()));
 }
 
+// Bytes of a slot text that would steer a terminal (an escape sequence retitling or clearing
+// it, a C1 CSI) are written as their codes; letters beyond ASCII stay as they are.
+TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {"\x1b[2J-O", "\\x1b[2J-O"},
+        {"O\x7f\x01", "O\\x7f\\x01"},
+        {"\xc2\x9b" "2J", "\\u009b2J"},
+        {"Z\xc3\xa1" "blesk \xc2\xa0O", "Z\xc3\xa1" "blesk \xc2\xa0O"},
+        {"line\r\nend", "line\\r\\nend"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, c.text);
+        const std::vector<std::string> lines = Lines(SetReport(set, AsIs));
+        ASSERT_EQ(lines.size(), 17u);
+        EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', 10)),
+                  std::string("0\tFlash 1\t") + c.written);
+    }
+}
+
 } // namespace
 } // namespace gx5

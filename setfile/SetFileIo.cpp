@@ -105,11 +105,25 @@ std::string FolderOf(const std::string& path) {
 
 // The file a path names once symbolic links are followed, even where the last link points to
 // a file that does not exist yet: saving through a link writes the file it names.
+// Whether the kernel would follow this link under its protected_symlinks rule: in a sticky
+// folder that anyone may write to (/tmp), only a link of the follower's own or of the folder's
+// owner. The program resolves links itself, so it must keep the rule itself, or a link planted
+// by another user would make it write wherever that user chose.
+bool MayFollow(const std::string& link, const struct stat& info) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedSticky || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
+}
+
 std::string FollowLinks(std::string path) {
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
+        if (!MayFollow(path, info))
+            Fail(EACCES);
         std::string target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0)
@@ -420,7 +434,11 @@ void WriteSetFileTo(const QString& path, const TSlotTexts& texts) {
 }
 
 void WriteFileTo(const QString& path, std::string_view bytes) {
-    const std::string target = FollowLinks(NativePath(path));
+    WriteFileToNativePath(QFile::encodeName(path), bytes);
+}
+
+void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes) {
+    const std::string target = FollowLinks(nativePath.toStdString());
     struct stat old {};
     if (Sys([&] { return ::stat(target.c_str(), &old); }) != 0) {
         if (errno != ENOENT)

@@ -49,6 +49,8 @@ void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
 // Writes any bytes at path in the same way: a complete file or none, an existing file keeping
 // what it is. Exports are written so too. Throws TSetFileError.
 void WriteFileTo(const QString& path, std::string_view bytes);
+// The same for a path in the file system's own bytes, written exactly as given.
+void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes);
 
 // The kinds of file system call a load or a save makes.
 enum class TFileCall {

@@ -279,6 +279,44 @@ TEST_F(SetFileIoTest, SaveRefusesWhatIsNotARegularFileAndLeavesItAlone) {
     EXPECT_EQ(Entries().filter(QStringLiteral(".gx5sim-")), QStringList());
 }
 
+// In a sticky folder that anyone may write to, a link is followed only where the kernel's
+// protected_symlinks rule would follow it: the saver's own, or the folder owner's. A link
+// another user planted there towards a file of the saver's must not make the save write it.
+TEST_F(SetFileIoTest, SharedStickyFolderFollowsOnlyTrustedLinks) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to give links to other users";
+    constexpr uid_t kOtherUser = 65534; // nobody
+    const std::string shared = PathOf("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string secret = PathOf("secret.txt");
+    WriteBytes(secret, kOldBytes);
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link", kOtherUser, 0, false},
+        {"the saver's own link", 0, 0, true},
+        {"the folder owner's link", kOtherUser, kOtherUser, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(secret, kOldBytes);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, 0), 0);
+        const std::string link = shared + "/share.txt";
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(secret.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+        EXPECT_EQ(TrySave(link) == 0, c.followed);
+        EXPECT_EQ(ReadBytes(secret), c.followed ? kNewBytes : kOldBytes);
+        struct stat info {};
+        ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)); // never replaced by a file of its own
+    }
+}
+
 TEST_F(SetFileIoTest, SaveFollowsLinksAndSavesLongNames) {
     const std::string real = PathOf("real.txt");
     WriteBytes(real, kOldBytes);

@@ -4,16 +4,22 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CodePage.h"
 #include "ExportActions.h"
@@ -32,27 +38,162 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("gx5::TCommandLine", text);
 }
 
+// Qt's own options of a GUI application, which its application object takes off the command
+// line; those of the first list take a value.
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "display", "name", "style", "stylesheet", "session"};
+const char* const kQtOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The option's name without its one or two dashes, or empty for an argument that is none.
+QString QtOptionName(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+        return {};
+    return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+// The arguments with Qt's own options (and their values) taken off, as the application object
+// will take them.
+QStringList WithoutQtOptions(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--")) {
+            for (; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            break;
+        }
+        const QString name = QtOptionName(argument);
+        bool taken = false;
+        for (const char* option : kQtOptionsWithValue) {
+            if (name == QLatin1String(option)) {
+                ++i; // its value
+                taken = true;
+            }
+        }
+        for (const char* option : kQtOptions)
+            taken = taken || name == QLatin1String(option);
+        if (i > 0 && (taken || name.startsWith(QLatin1String("qmljsdebugger="))))
+            continue;
+        arguments << argument;
+    }
+    return arguments;
+}
+
+// Termination in a command without a window: one line and status 128 + n, as the window ends.
+// The line is made before any signal can come, since a handler may only write.
+char g_signalLines[65][48];
+
+extern "C" void EndBySignal(int signal) {
+    const char* line = g_signalLines[signal];
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
+    ::_exit(128 + signal);
+}
+
+void HandleTerminationSignals() {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        std::snprintf(g_signalLines[signal], sizeof g_signalLines[signal],
+                      "gx5sim: ended by signal %d\n", signal);
+        struct sigaction action {};
+        action.sa_handler = EndBySignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+    // A file size limit makes a write fail with EFBIG, said as any failed write is, instead of
+    // ending the program with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// Holds back the termination signals while a file is written, so that the write ends, leaving
+// a complete file or none and no hidden name, before a signal ends the program.
+class TTerminationHeldBack {
+public:
+    TTerminationHeldBack() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal : {SIGTERM, SIGHUP, SIGINT})
+            sigaddset(&held, signal);
+        ::sigprocmask(SIG_BLOCK, &held, &m_before);
+    }
+    ~TTerminationHeldBack() { ::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
+    TTerminationHeldBack(const TTerminationHeldBack&) = delete;
+    TTerminationHeldBack& operator=(const TTerminationHeldBack&) = delete;
+
+private:
+    sigset_t m_before;
+};
+
+// Standard input, output and error that were closed are opened on /dev/null, so that no file
+// the command opens takes their numbers; a closed standard output is remembered, so that a
+// report into it fails as a write would.
+bool g_standardOutputClosed = false;
+
+void OccupyClosedStandardStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDOUT_FILENO)
+            g_standardOutputClosed = true;
+        ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
+
+// The one line a failure on the command line gives on standard error; the exit status 1.
+int Fail(const QByteArray& what, const QString& why) {
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 what.constData(), qPrintable(why));
+    return 1;
+}
+
+int Fail(const QString& what, const QString& why) {
+    return Fail(what.toLocal8Bit(), why);
+}
+
+// Writes text to standard output; a write that fails (a full disk, a closed output) is said
+// in one line. Returns whether all of it was written.
+bool WriteOut(const std::string& text) {
+    errno = 0;
+    const bool written = !g_standardOutputClosed &&
+                         std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                         std::fflush(stdout) == 0;
+    if (!written)
+        Fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
+             QString::fromLocal8Bit(std::strerror(g_standardOutputClosed ? EBADF
+                                                  : errno != 0           ? errno
+                                                                         : EIO)));
+    return written;
+}
+
+// The Set in the file, or nothing once the failure is said.
+std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
+    TSequenceSet set;
+    try {
+        set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
+    } catch (const std::exception& failure) {
+        Fail(nativePath, FailureReason(failure)); // the name's own bytes, as given
+        return std::nullopt;
+    }
+    return set;
+}
+
+// Whether the two paths name one file, through links.
+bool SameFile(const QByteArray& first, const QByteArray& second) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(first.constData(), &a) == 0 && ::stat(second.constData(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 bool AsksOnlyForText(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "--") == 0)
-            return false;
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version",
-                                   "--report", "--export-animation", "--export-sheet"}) {
-            if (std::strcmp(argument, option) == 0)
-                return true;
-        }
-        for (const char* prefix : {"--report=", "--export-animation=", "--export-sheet="}) {
-            if (std::strncmp(argument, prefix, std::strlen(prefix)) == 0)
-                return true;
-        }
-    }
-    return false;
+    const TStartOptions options = ParseCommandLine(WithoutQtOptions(argc, argv));
+    return options.mode != TStartMode::Window || !options.mistake.isEmpty();
 }
 
 void AnswerWithText(int argc, char** argv) {
+    OccupyClosedStandardStreams();
+    HandleTerminationSignals();
     // The answer is the only output: no warning of the offscreen platform (a missing runtime
     // folder, say) may come before it or mix into a report's error line.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -62,12 +203,35 @@ void AnswerWithText(int argc, char** argv) {
     InstallTranslations();
     const TStartOptions options =
         ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
-    if (options.reportFile)
-        std::exit(PrintReport(*options.reportFile));
-    if (options.exportAnimation || options.exportSheet)
+    if (!options.mistake.isEmpty())
+        std::exit(ReportMistake(options.mistake));
+    switch (options.mode) {
+    case TStartMode::Help:
+        std::exit(WriteOut(options.helpText.toLocal8Bit().toStdString()) ? 0 : 1);
+    case TStartMode::Version:
+        std::exit(WriteOut(QStringLiteral("%1 %2\n")
+                               .arg(QCoreApplication::applicationName(),
+                                    QCoreApplication::applicationVersion())
+                               .toLocal8Bit()
+                               .toStdString())
+                      ? 0
+                      : 1);
+    case TStartMode::Report:
+        std::exit(PrintReport(*options.setFile));
+    case TStartMode::ExportAnimation:
+    case TStartMode::ExportSheet:
         std::exit(RunExport(options));
-    // Only a mistake in the options comes back here: help and version have ended the program.
+    case TStartMode::Window:
+        break;
+    }
     std::exit(1);
+}
+
+int ReportMistake(const QString& mistake) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help"))
+                                .arg(mistake)));
+    return 2;
 }
 
 QList<QByteArray> NativeArguments(int argc, char** argv) {
@@ -83,8 +247,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     parser.setApplicationDescription(Translated(QT_TRANSLATE_NOOP(
         "gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
                              "Unit (GX-5, GX-5X, GX-5XL).")));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
         Translated(QT_TRANSLATE_NOOP(
@@ -92,7 +256,6 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "Print the figures of the set file FILE as tab-separated values, without a "
             "window, and exit: 0 when every text parses, 1 otherwise.")),
         QStringLiteral("FILE"));
-    parser.addOption(report);
     const QCommandLineOption animation(
         QStringLiteral("export-animation"),
         Translated(QT_TRANSLATE_NOOP(
@@ -111,38 +274,107 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
             "and exit.")),
         QStringLiteral("OUT"));
-    parser.addOption(animation);
-    parser.addOption(sequence);
-    parser.addOption(sheet);
+    for (const QCommandLineOption& option : {report, animation, sequence, sheet})
+        parser.addOption(option);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
         QStringLiteral("[FILE]"));
-    parser.process(arguments);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs(qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                                           "%1: give at most one set file\n\n"))
-                                  .arg(QCoreApplication::applicationName())),
-                   stderr);
-        parser.showHelp(1);
-    }
+
     TStartOptions options;
-    if (parser.isSet(report)) {
-        options.reportFile = QFile::encodeName(parser.value(report));
-        for (qsizetype i = 1; i < arguments.size() && nativeArguments.size() == arguments.size();
-             ++i) {
-            if (arguments[i] == QLatin1String("--report") && i + 1 < arguments.size())
-                options.reportFile = nativeArguments[i + 1];
-            else if (arguments[i].startsWith(QLatin1String("--report=")))
-                options.reportFile = nativeArguments[i].mid(9);
+    const auto mistake = [&](const QString& what) {
+        options.mistake = what;
+        return options;
+    };
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.constFirst();
+            return mistake(
+                Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
+                    .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
         }
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return mistake(error);
     }
-    if (parser.isSet(animation))
-        options.exportAnimation = parser.value(animation);
-    if (parser.isSet(sheet))
-        options.exportSheet = parser.value(sheet);
-    options.sequence = parser.value(sequence);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        options.mode = TStartMode::Help;
+        if (QCoreApplication::instance()) // its text names the program as started
+            options.helpText = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.mode = TStartMode::Version;
+        return options;
+    }
+
+    // A value as argv gave its bytes: the last "--name VALUE" or "--name=VALUE".
+    const auto nativeValue = [&](const QCommandLineOption& option) {
+        const QString name = QStringLiteral("--") + option.names().constFirst();
+        QByteArray value = QFile::encodeName(parser.value(option));
+        if (nativeArguments.size() != arguments.size())
+            return value;
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (arguments[i] == QLatin1String("--"))
+                break;
+            if (arguments[i] == name && i + 1 < arguments.size())
+                value = nativeArguments[i + 1];
+            else if (arguments[i].startsWith(name + QLatin1Char('=')))
+                value = nativeArguments[i].mid(name.size() + 1);
+        }
+        return value;
+    };
+
+    QStringList modes;
+    for (const QCommandLineOption& option : {report, animation, sheet}) {
+        if (parser.isSet(option))
+            modes << QStringLiteral("--") + option.names().constFirst();
+    }
+    if (modes.size() > 1)
+        return mistake(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1 and %2 cannot be given together"))
+                .arg(modes[0], modes[1]));
+    if (parser.isSet(report))
+        options.mode = TStartMode::Report;
+    else if (parser.isSet(animation))
+        options.mode = TStartMode::ExportAnimation;
+    else if (parser.isSet(sheet))
+        options.mode = TStartMode::ExportSheet;
+
+    if (parser.isSet(sequence)) {
+        if (options.mode != TStartMode::ExportAnimation)
+            return mistake(Translated(QT_TRANSLATE_NOOP(
+                "gx5::TCommandLine", "--sequence goes only with --export-animation")));
+        static const QRegularExpression oneDigit(QStringLiteral("\\A[0-7]\\z"));
+        const QString value = parser.value(sequence);
+        if (!oneDigit.match(value).hasMatch())
+            return mistake(Translated(QT_TRANSLATE_NOOP(
+                                          "gx5::TCommandLine",
+                                          "--sequence takes one digit from 0 to 7, not \"%1\""))
+                               .arg(value));
+        options.sequence = value.toInt();
+    }
+
+    const QStringList files = parser.positionalArguments();
+    const bool takesFile = options.mode != TStartMode::Report;
+    if (files.size() > (takesFile ? 1 : 0))
+        return mistake(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
+                .arg(files[takesFile ? 1 : 0]));
+    if (options.mode == TStartMode::Report) {
+        options.setFile = nativeValue(report);
+        return options;
+    }
+    if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportSheet) {
+        options.output = nativeValue(options.mode == TStartMode::ExportAnimation ? animation : sheet);
+        if (files.isEmpty())
+            return mistake(
+                Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
+    }
     if (files.isEmpty())
         return options;
     // The positional argument is the last argument that reads as the file: options come before
@@ -156,72 +388,41 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     return options;
 }
 
-namespace {
-
-// The one line a failure on the command line gives on standard error; the exit status 1.
-int Fail(const QByteArray& what, const QString& why) {
-    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 what.constData(), qPrintable(why));
-    return 1;
-}
-
-int Fail(const QString& what, const QString& why) {
-    return Fail(what.toLocal8Bit(), why);
-}
-
-// The Set in the file, or nothing once the failure is said.
-std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
-    TSequenceSet set;
-    try {
-        set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
-    } catch (const std::exception& failure) {
-        Fail(nativePath, FailureReason(failure)); // the name's own bytes, as given
-        return std::nullopt;
-    }
-    return set;
-}
-
-} // namespace
-
 int PrintReport(const QByteArray& nativePath) {
     const std::optional<TSequenceSet> set = ReadSetOrFail(nativePath);
     if (!set)
         return 1;
     const std::string report =
         SetReport(*set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
-    std::fwrite(report.data(), 1, report.size(), stdout);
-    std::fflush(stdout);
+    if (!WriteOut(report))
+        return 1;
     return EveryTextParses(*set) ? 0 : 1;
 }
 
 int RunExport(const TStartOptions& options) {
-    if (!options.setFile)
-        return Fail(
-            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")),
-            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
-    const QString file = QFile::decodeName(*options.setFile);
-    bool isNumber = false;
-    const int sequence = options.sequence.toInt(&isNumber);
-    if (options.exportAnimation && (!isNumber || sequence < 0 || sequence >= kSequenceCount))
-        return Fail(
-            QStringLiteral("--sequence ") + options.sequence,
-            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "not a sequence from 0 to 7")));
+    const QByteArray& out = *options.output;
+    const QString outName = QFile::decodeName(out);
+    const bool animation = options.mode == TStartMode::ExportAnimation;
     const std::optional<TSequenceSet> set = ReadSetOrFail(*options.setFile);
     if (!set)
         return 1;
-    const QString out = options.exportAnimation ? *options.exportAnimation : *options.exportSheet;
+    if (SameFile(out, *options.setFile))
+        return Fail(out, Translated(QT_TRANSLATE_NOOP(
+                             "gx5::TCommandLine", "this is the set file itself; nothing written")));
     try {
         QByteArray bytes;
-        if (options.exportAnimation) {
-            const auto played = PlayedPatterns(set->Text(sequence, TChannel::Flash1),
-                                               set->Text(sequence, TChannel::Flash2));
-            bytes = AnimationFor(out, played[0], played[1], 1);
+        if (animation) {
+            const auto played = PlayedPatterns(set->Text(options.sequence, TChannel::Flash1),
+                                               set->Text(options.sequence, TChannel::Flash2));
+            bytes = AnimationFor(outName, played[0], played[1], 1);
         } else {
-            if (!ExportFormatFor(out, TExportKind::Sheet))
+            if (!ExportFormatFor(outName, TExportKind::Sheet))
                 throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
+            const QString file = QFile::decodeName(*options.setFile);
             bytes = WritePdfSheet(SheetOf(*set, QFileInfo(file).fileName()), QLocale());
         }
-        WriteFileTo(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        const TTerminationHeldBack heldBack;
+        WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const std::exception& failure) {
         return Fail(out, FailureReason(failure));
     }

@@ -11,50 +11,58 @@ namespace gx5 {
 
 class TForm1;
 
-// What the command line asks of a start: at most one set file to load, as the bytes argv gave
-// (a name that is not valid UTF-8 would not survive a round trip through QString).
+// What a start is asked to do.
+enum class TStartMode { Window, Help, Version, Report, ExportAnimation, ExportSheet };
+
+// What the command line asks of a start. Files are the bytes argv gave (a name that is not
+// valid UTF-8 would not survive a round trip through QString).
 struct TStartOptions {
-    std::optional<QByteArray> setFile;
-    std::optional<QByteArray> reportFile; // --report FILE: print its figures, show no window
-    // --export-animation OUT [--sequence N] FILE, --export-sheet OUT FILE: write, show no window.
-    std::optional<QString> exportAnimation;
-    std::optional<QString> exportSheet;
-    QString sequence = QStringLiteral("0");
+    TStartMode mode = TStartMode::Window;
+    std::optional<QByteArray> setFile; // FILE: loaded into the window, reported or exported
+    std::optional<QByteArray> output;  // OUT of an export
+    int sequence = 0;                  // --sequence N of an animation
+    // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
+    // there is none. Nothing else of the options counts then.
+    QString mistake;
+    QString helpText; // for TStartMode::Help
 };
 
-// Makes the export the options ask for from their set file, with no window. Returns the exit
-// status: 0 when written; 1, with one line on standard error and no file left, when anything
-// is wrong (no or unreadable FILE, N not 0 to 7, an unknown suffix, OUT not writable).
-int RunExport(const TStartOptions& options);
-
-// The arguments as argv holds them, after the application object took Qt's own options off.
-QList<QByteArray> NativeArguments(int argc, char** argv);
-
-// Whether the arguments ask only for text, --help, --version or --report, which needs no
-// window. Read from argv itself, before any application object exists, so that no display is
-// needed.
-bool AsksOnlyForText(int argc, char** argv);
-
-// Answers --help, --version or --report (and any mistake on the command line) with no
-// display: on Qt's offscreen platform, which still takes Qt's own options off the command
-// line. Ends the program.
-[[noreturn]] void AnswerWithText(int argc, char** argv);
-
-// Reads the program's arguments (Qt's own options are taken by the application object before
-// this sees them). --help and --version print and end the program, as does a mistake.
-// nativeArguments, one for each of arguments, give the file's bytes; without them the file is
+// Reads the program's arguments (Qt's own options already taken off), never ending the
+// program: help, version and mistakes come back as the mode and the mistake.
+// nativeArguments, one for each of arguments, give the files' bytes; without them a file is
 // the encoded text of its argument.
 TStartOptions ParseCommandLine(const QStringList& arguments,
                                const QList<QByteArray>& nativeArguments = {});
 
+// The arguments as argv holds them, after the application object took Qt's own options off.
+QList<QByteArray> NativeArguments(int argc, char** argv);
+
+// Whether the command line asks for anything but the window: help, version, a report, an
+// export, or a mistake. Read from argv itself, before any application object exists, so that
+// none of these needs a display.
+bool AsksOnlyForText(int argc, char** argv);
+
+// Answers what AsksOnlyForText found, with no display: on Qt's offscreen platform, which
+// still takes Qt's own options off the command line. A mistake is one line on standard error
+// ending "see --help", status 2. Ends the program.
+[[noreturn]] void AnswerWithText(int argc, char** argv);
+
+// Says a mistake in one line on standard error. Returns the exit status for it, 2.
+int ReportMistake(const QString& mistake);
+
 // Prints the figures of the set file at nativePath as tab-separated values on standard output
-// (see SetReport). Returns the exit status: 0 when every text parses, 1 when one does not or
-// the file cannot be read, which is then said in one line on standard error, with nothing on
-// standard output.
+// (see SetReport). Returns the exit status: 0 when every text parses, 1 when one does not, the
+// file cannot be read or standard output cannot be written, each said in one line on standard
+// error.
 int PrintReport(const QByteArray& nativePath);
 
-// Loads the set file of the command line once the window is up, exactly as "Load Set" would
-// load the file chosen in its dialog; a failure shows the one "File I/O error.".
+// Makes the export the options ask for from their set file, with no window. Returns the exit
+// status: 0 when written; 1, with one line on standard error and no file left, when anything
+// is wrong (an unreadable FILE, an unknown suffix, OUT the set file itself or not writable).
+int RunExport(const TStartOptions& options);
+
+// Loads the set file of the command line once the window is up; a failure shows the one
+// "File I/O error.".
 void OpenAtStartUp(TForm1& form, const TStartOptions& options);
 
 } // namespace gx5

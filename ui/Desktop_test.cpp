@@ -343,8 +343,9 @@ private slots:
         QCOMPARE(c.FieldText(2), QString());
         QCOMPARE(form.Document().ProposedFileName(), path); // the full path, as the dialog gives
         QCOMPARE(m_dialogs.errors, 0);
-        // As after "Load Set": the rows stay until a sequence is chosen.
-        QVERIFY(c.StepBox(1)->isChecked());
+        // Nothing was edited yet: the rows show the loaded sequence 0, steps 1 to 4.
+        QVERIFY(c.StepBox(4)->isChecked());
+        QVERIFY(!form.Editor().HasUnappliedSteps());
     }
 
     void missingFileFromTheCommandLineReportsOnceAfterTheWindowIsUp() {

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
     const gx5::TStartOptions options =
         gx5::ParseCommandLine(QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
+    if (!options.mistake.isEmpty())
+        return gx5::ReportMistake(options.mistake);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));
     gx5::TForm1 form;
     form.show();

@@ -45,8 +45,6 @@ expect_failure() {
 }
 expect_failure "$work/x.gif" 'missing.txt: No such file or directory' \
     --export-animation "$work/x.gif" "$work/missing.txt"
-expect_failure "$work/x.gif" 'not a sequence from 0 to 7' \
-    --export-animation "$work/x.gif" --sequence 8 "$examples/Default.txt"
 expect_failure "$work/x.png" 'must end in .gif or .webp' \
     --export-animation "$work/x.png" "$examples/Default.txt"
 expect_failure "$work/no/such/folder/x.pdf" 'x.pdf: No such file or directory' \

@@ -74,24 +74,40 @@
         <translation>Soubor sady načtený při spuštění.</translation>
     </message>
     <message>
-        <source>%1: give at most one set file
-
-</source>
-        <translation>%1: zadejte nejvýše jeden soubor sady
-
-</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>FILE</translation>
-    </message>
-    <message>
         <source>give the set file to export</source>
         <translation>zadejte soubor sady k exportu</translation>
     </message>
     <message>
-        <source>not a sequence from 0 to 7</source>
-        <translation>není to sekvence od 0 do 7</translation>
+        <source>standard output</source>
+        <translation>standardní výstup</translation>
+    </message>
+    <message>
+        <source>%1; see --help</source>
+        <translation>%1; viz --help</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 a %2 nelze zadat zároveň</translation>
+    </message>
+    <message>
+        <source>--sequence goes only with --export-animation</source>
+        <translation>--sequence patří jen k --export-animation</translation>
+    </message>
+    <message>
+        <source>--sequence takes one digit from 0 to 7, not &quot;%1&quot;</source>
+        <translation>--sequence bere jednu číslici od 0 do 7, ne „%1“</translation>
+    </message>
+    <message>
+        <source>one set file only, not also %1</source>
+        <translation>jen jeden soubor sady, ne ještě %1</translation>
+    </message>
+    <message>
+        <source>this is the set file itself; nothing written</source>
+        <translation>to je sám soubor sady; nic nezapsáno</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The window-less commands against mistakes and hostile conditions, with no display: each
+# mistake is one line ending "see --help" and status 2; an export never overwrites the set file
+# it reads; output names travel as bytes; a report cannot steer the terminal; a full or closed
+# standard output, a file size limit and a termination signal each give one line, the right
+# status, and leave no file and no hidden name behind.
+set -euo pipefail
+program=$1
+examples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
+failed=0
+fail() { echo "$*" >&2; failed=$((failed + 1)); }
+set_file=$examples/Default.txt
+
+# Mistakes: status 2, one line naming it, nothing on standard output, no window.
+mistake() {
+    local pattern=$1 status=0
+    shift
+    run "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+    [[ $status == 2 ]] || fail "$*: status $status, not 2"
+    [[ ! -s $work/stdout ]] || fail "$*: wrote to standard output"
+    [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q -- "$pattern.*see --help" "$work/stderr" ||
+        fail "$*: standard error was: $(cat "$work/stderr")"
+}
+mistake 'unknown option --bogus' --bogus
+mistake 'unknown option -x' -x "$set_file"
+mistake "missing value after '--report'" --report
+mistake 'one set file only, not also' "$set_file" "$set_file"
+mistake 'one set file only, not also' --export-sheet "$work/a.pdf" "$set_file" "$set_file"
+mistake '--export-animation and --export-sheet cannot' \
+    --export-animation "$work/a.gif" --export-sheet "$work/a.pdf" "$set_file"
+mistake '--report and --export-animation cannot' \
+    --report "$set_file" --export-animation "$work/x.gif" "$set_file"
+for sequence in 8 -1 ' 3' +3 03 3x ''; do
+    mistake "--sequence takes one digit from 0 to 7" \
+        --export-animation "$work/x.gif" --sequence "$sequence" "$set_file"
+done
+mistake '--sequence goes only with --export-animation' --sequence 3 "$set_file"
+mistake 'give the set file to export' --export-sheet "$work/a.pdf"
+[[ -z $(ls "$work" | grep -v '^std') ]] || fail "mistakes left files: $(ls "$work")"
+
+# An export into the set file it reads, by its name or through a link, is refused.
+for out in set.gif link.gif; do
+    cp "$set_file" "$work/set.gif"
+    ln -sf set.gif "$work/link.gif"
+    status=0
+    run --export-animation "$work/$out" "$work/set.gif" 2>"$work/stderr" || status=$?
+    [[ $status == 1 ]] || fail "export into its own set file ($out): status $status"
+    cmp -s "$set_file" "$work/set.gif" || fail "export into its own set file ($out) changed it"
+    grep -q 'set file itself' "$work/stderr" || fail "own set file: $(cat "$work/stderr")"
+done
+rm -f "$work/set.gif" "$work/link.gif"
+
+# An output name that is not UTF-8 is written with exactly its bytes.
+run --export-animation "$work/out"$'\xff'".gif" "$set_file" || fail "export to a Latin-1 name"
+[[ -f $work/out$'\xff'.gif ]] || fail "the name's bytes changed: $(ls "$work" | od -c | head -2)"
+rm -f "$work/out"$'\xff'".gif"
+
+# A report cannot steer the terminal: an escape in a slot text is written as its code.
+printf '\033]0;owned\007\r\nO\r\n' >"$work/escape.txt"
+run --report "$work/escape.txt" >"$work/stdout" || true
+grep -q $'\033' "$work/stdout" && fail "the report wrote an escape byte"
+grep -qF '\x1b]0;owned\x07' "$work/stdout" || fail "the escape's code is missing"
+
+# Standard output full or closed: one line, status 1.
+for target in full closed; do
+    status=0
+    if [[ $target == full ]]; then
+        run --report "$set_file" >/dev/full 2>"$work/stderr" || status=$?
+    else
+        run --report "$set_file" >&- 2>"$work/stderr" || status=$?
+    fi
+    [[ $status == 1 ]] || fail "report into a $target output: status $status"
+    [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q 'standard output' "$work/stderr" ||
+        fail "report into a $target output said: $(cat "$work/stderr")"
+done
+
+# A file size limit: one line, status 1, no file and no hidden name.
+status=0
+(ulimit -f 1 && run --export-sheet "$work/big.pdf" "$set_file") 2>"$work/stderr" || status=$?
+[[ $status == 1 ]] || fail "export past the file size limit: status $status"
+grep -q 'big.pdf: File too large' "$work/stderr" || fail "size limit said: $(cat "$work/stderr")"
+[[ -z $(ls -A "$work" | grep -v '^std\|\.txt$') ]] || fail "size limit left: $(ls -A "$work")"
+
+# SIGTERM while the export replaces an earlier file and syncs its folder (the second fsync,
+# when the old file has been swapped to a hidden name): the write ends first, then the program
+# ends with one line and status 143, the new file complete and no hidden name left.
+if command -v gdb >/dev/null; then
+    echo old >"$work/signal.pdf"
+    status=0
+    env -u DISPLAY gdb -q -batch -ex 'set startup-with-shell off' \
+        -ex 'handle SIGTERM nostop noprint pass' -ex 'break fsync' \
+        -ex "run --export-sheet $work/signal.pdf $set_file" -ex continue \
+        -ex 'call (int)kill((int)getpid(), 15)' -ex delete -ex continue \
+        --args "$program" >"$work/gdb" 2>"$work/stderr" || status=$?
+    grep -q 'exited with code 0217' "$work/gdb" || fail "SIGTERM: $(tail -3 "$work/gdb")"
+    grep -q 'gx5sim: ended by signal 15' "$work/gdb" "$work/stderr" ||
+        fail "SIGTERM gave no line: $(cat "$work/gdb" "$work/stderr" | tail -5)"
+    [[ -z $(ls -A "$work" | grep '^\.gx5sim-') ]] || fail "SIGTERM left $(ls -A "$work")"
+    [[ $(head -c 5 "$work/signal.pdf") == %PDF- ]] || fail "SIGTERM: the new file is not whole"
+else
+    fail "gdb is missing (scripts/install-deps.sh installs it)"
+fi
+
+if ((failed > 0)); then
+    echo "command line faults: $failed failed" >&2
+    exit 1
+fi
+echo "command line faults: passed"
