@@ -1,6 +1,8 @@
 // Exports decoded with the formats' own libraries: frame counts, delays, the loop, and which
 // lamps are lit on which frame, for a known sequence drawn with plain test lamps.
 #include "Animation.h"
+#include "ExportFormats.h"
+#include "FigureWords.h"
 #include "PatternSheet.h"
 
 #include <QLocale>
@@ -152,6 +154,64 @@ private slots:
         }
         QCOMPARE(previous, 16 * 124); // the whole cycle at half speed, to the millisecond
         WebPAnimDecoderDelete(decoder);
+    }
+
+    // The figures in words, as the sheet, the overview and the menus show them.
+    void figuresInWords_data() {
+        QTest::addColumn<QString>("flash1");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("overview");
+        QTest::newRow("one pulse") << "OO--------------"
+                                   << "1 pulse, 1 flash, 1.01 a second, 12.5 % lit"
+                                   << "Flash 1: 1 pulse, 1 flash, 1.01/s, 12.5 % lit";
+        QTest::newRow("double flash") << "O-O-------------"
+                                      << "2 pulses, 1 flash, 1.01 a second, 12.5 % lit"
+                                      << "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit";
+        QTest::newRow("two flashes") << "O-------O-------"
+                                     << "2 pulses, 2 flashes, 2.02 a second, 12.5 % lit"
+                                     << "Flash 1: 2 pulses, 2 flashes, 2.02/s, 12.5 % lit";
+        QTest::newRow("dark") << "----------------"
+                              << "dark"
+                              << "Flash 1: dark";
+        QTest::newRow("steady") << "OOOOOOOOOOOOOOOO"
+                                << "steady, lit on every step"
+                                << "Flash 1: steady, lit on every step";
+    }
+
+    void figuresInWords() {
+        QFETCH(QString, flash1);
+        QFETCH(QString, sheet);
+        QFETCH(QString, overview);
+        const TChannelFigures figures = ChannelFigures(*TextToPattern(flash1.toStdString()));
+        QCOMPARE(ChannelFiguresText(figures), sheet);
+        QCOMPARE(ChannelFiguresLine(1, figures), overview);
+    }
+
+    void relationsAndPatternsInWords() {
+        QCOMPARE(RelationText(TChannelRelation::Alternate), QStringLiteral("alternate"));
+        QCOMPARE(RelationText(TChannelRelation::PartlyTogether), QStringLiteral("partly together"));
+        QCOMPARE(PatternMenuText(QStringLiteral("Wig-Wag"), 2.0161),
+                 QStringLiteral("Wig-Wag (2.02 a second)"));
+        QCOMPARE(PatternMenuText(QStringLiteral("Steady"), 0), QStringLiteral("Steady"));
+    }
+
+    // One table of formats: the dialogs' filters, the suffixes the command line and the
+    // encoder choice read, and the message for any other name.
+    void exportFormatsByName() {
+        QCOMPARE(ExportDialogFilter(TExportKind::Animation),
+                 QStringLiteral("Animations (*.gif *.webp)"));
+        QCOMPARE(ExportDialogFilter(TExportKind::Sheet), QStringLiteral("PDF documents (*.pdf)"));
+        QCOMPARE(ExportFormatFor(QStringLiteral("a.GIF"), TExportKind::Animation),
+                 std::optional(TExportFormat::Gif));
+        QCOMPARE(ExportFormatFor(QStringLiteral("a.webp"), TExportKind::Animation),
+                 std::optional(TExportFormat::WebP));
+        QCOMPARE(ExportFormatFor(QStringLiteral("a.pdf"), TExportKind::Animation), std::nullopt);
+        QCOMPARE(ExportFormatFor(QStringLiteral("a.pdf"), TExportKind::Sheet),
+                 std::optional(TExportFormat::Pdf));
+        QCOMPARE(ExportFormatFor(QStringLiteral("gif"), TExportKind::Animation), std::nullopt);
+        QCOMPARE(ExportSuffixMistake(TExportKind::Animation),
+                 QStringLiteral("The name must end in .gif or .webp"));
+        QCOMPARE(ExportSuffixMistake(TExportKind::Sheet), QStringLiteral("The name must end in .pdf"));
     }
 
     void sheetPageFollowsTheLocale() {

@@ -179,7 +179,8 @@ private slots:
     // A text that does not parse plays dark and says so in its tooltip.
     void textThatDoesNotParseIsMarked() {
         QTemporaryDir folder;
-        m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\n")};
+        m_dialogs.answers = {
+            WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\nO\r\nO\r\n")};
         auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         ShowOverview(*form);
@@ -192,6 +193,11 @@ private slots:
         QCoreApplication::sendEvent(overview, &help);
         QVERIFY2(QToolTip::text().contains(QStringLiteral("plays dark")),
                  qPrintable(QToolTip::text()));
+        // The note says which text fails, not how the dark channels relate; a sequence that
+        // parses says how its channels relate.
+        QCOMPARE(overview->NoteLine(1),
+                 QStringLiteral("\u2716 Flash 1 text does not parse: plays dark"));
+        QCOMPARE(overview->NoteLine(2), QStringLiteral("together"));
     }
 
     // Steps > Patterns fills the edited rows: one undo step, not applied until Apply.

@@ -174,7 +174,6 @@ void TForm1::FormCreate() {
     m_client.items[0]->setChecked(true);
     RadioGroup1Click(0);
     m_client.items[0]->setFocus();
-    m_document.SetProposedFileName(kDefaultSetFileName);
     // The start-up state is where undoing ends, and what closing compares with.
     m_history.Clear();
     m_document.TakeCurrentSetAsSaved();
