@@ -103,8 +103,6 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a path names once symbolic links are followed, even where the last link points to
-// a file that does not exist yet: saving through a link writes the file it names.
 // Whether the kernel would follow this link under its protected_symlinks rule: in a sticky
 // folder that anyone may write to (/tmp), only a link of the follower's own or of the folder's
 // owner. The program resolves links itself, so it must keep the rule itself, or a link planted
@@ -117,6 +115,8 @@ bool MayFollow(const std::string& link, const struct stat& info) {
     return !sharedSticky || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
 }
 
+// The file a path names once symbolic links are followed, even where the last link points to
+// a file that does not exist yet: saving through a link writes the file it names.
 std::string FollowLinks(std::string path) {
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat info {};
@@ -427,6 +427,17 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
         reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     }
     return reader.Texts();
+}
+
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_t maxBytes) {
+    struct stat info {};
+    if (::stat(nativePath.constData(), &info) != 0 && errno == ENOENT)
+        return std::nullopt;
+    const TFileDescriptor fd = OpenRegular(nativePath.toStdString(), O_RDONLY, info);
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError", "The file is too large"));
+    const std::string bytes = ReadWhole(fd.Get(), maxBytes);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts) {

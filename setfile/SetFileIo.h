@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,6 +51,11 @@ void WriteSetFileTo(const QString& path, const TSlotTexts& texts);
 // Writes any bytes at path in the same way: a complete file or none, an existing file keeping
 // what it is. Exports are written so too. Throws TSetFileError.
 void WriteFileTo(const QString& path, std::string_view bytes);
+// The whole of a small file such as a settings file: nothing when there is none. A file that
+// is not a regular one (a FIFO is refused, never waited for) or holds more than maxBytes
+// throws TSetFileError, as a failed read does.
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_t maxBytes);
+
 // The same for a path in the file system's own bytes, written exactly as given.
 void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes);
 

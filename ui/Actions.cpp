@@ -256,6 +256,34 @@ std::span<const TRowEntry> RowEntries() {
     return kRowEntries;
 }
 
+QString VisibleText(const QString& text) {
+    QString visible;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        // Controls, and the marks that turn the direction of the text around it.
+        const bool hidden = code < 0x20 || (code >= 0x7F && code <= 0x9F) ||
+                            (code >= 0x202A && code <= 0x202E) ||
+                            (code >= 0x2066 && code <= 0x2069) || code == 0x200E || code == 0x200F;
+        if (!hidden)
+            visible += c;
+        else if (code == u'\t')
+            visible += QStringLiteral("\\t");
+        else if (code == u'\n')
+            visible += QStringLiteral("\\n");
+        else
+            visible += QStringLiteral("\\u%1").arg(int(code), 4, 16, QLatin1Char('0'));
+    }
+    return visible;
+}
+
+QString RecentFileLabel(const QString& path, const QFontMetrics& metrics) {
+    const QString elided =
+        metrics.elidedText(VisibleText(path), Qt::ElideMiddle, kRecentFileWidthInChars *
+                                                                   metrics.averageCharWidth());
+    QString label = elided;
+    return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString MenuText(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
@@ -405,6 +433,7 @@ QMenu* TActions::BuildPatternMenu(QWidget* window) {
 QMenu* TActions::BuildRecentMenu(QWidget* window) {
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("RecentMenu"));
+    menu->setToolTipsVisible(true); // the whole path of an entry shortened in the middle
     auto* clear = new QAction(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Clear Menu")), menu);
     clear->setObjectName(QStringLiteral("ClearRecentAction"));
     m_actions[Index(TAction::ClearRecentFiles)] = clear;
@@ -420,8 +449,11 @@ void TActions::FillRecentMenu(QMenu* menu) {
     const QStringList files = m_recentFiles ? m_recentFiles() : QStringList();
     for (qsizetype index = 0; index < files.size(); ++index) {
         const QString path = files[index];
-        QAction* action = menu->addAction(QStringLiteral("&%1  %2").arg(index + 1).arg(path));
+        QAction* action = menu->addAction(
+            QStringLiteral("&%1  %2").arg(index + 1).arg(RecentFileLabel(path, menu->fontMetrics())));
         action->setObjectName(QStringLiteral("Recent%1Action").arg(index + 1));
+        action->setToolTip(VisibleText(path));
+        action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });
     }
     if (!files.isEmpty())

@@ -14,6 +14,7 @@
 #include "model/StepEditor.h"
 
 class QAction;
+class QFontMetrics;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -133,5 +134,13 @@ private:
 
 // The menus' texts as shown, translated for the user.
 QString MenuText(const char* text);
+
+// A text with its control characters and direction marks written as codes ("\t", "\u202e"),
+// so that a file name shows as it is.
+QString VisibleText(const QString& text);
+// An Open Recent entry: the path visible, shortened in the middle to about
+// kRecentFileWidthInChars average characters, with its ampersands shown as such.
+inline constexpr int kRecentFileWidthInChars = 60;
+QString RecentFileLabel(const QString& path, const QFontMetrics& metrics);
 
 } // namespace gx5

@@ -1,6 +1,7 @@
 #include "ExportActions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -16,6 +17,10 @@ namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("gx5::TExportActions", text);
+}
+
+QString Beside(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 } // namespace
@@ -38,22 +43,22 @@ QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern
     throw TExportError(ExportSuffixMistake(TExportKind::Animation).toStdString());
 }
 
-void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
-                     int speedDivisor) {
+void ExportAnimation(TSetFileActions& files, const QString& folder, TFlashPattern flash1,
+                     TFlashPattern flash2, int speedDivisor) {
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
                    ExportDialogFilter(TExportKind::Animation),
-                   QStringLiteral("Sequence.gif"), [&](const QString& path) {
+                   Beside(folder, QStringLiteral("Sequence.gif")), [&](const QString& path) {
                        return AnimationFor(path, flash1, flash2, speedDivisor);
                    });
 }
 
-void ExportSheet(TSetFileActions& files, const TSheet& sheet) {
+void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet) {
     const QString proposed =
         sheet.fileName.isEmpty()
             ? QStringLiteral("Set.pdf")
             : QFileInfo(sheet.fileName).completeBaseName() + QStringLiteral(".pdf");
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
-                   ExportDialogFilter(TExportKind::Sheet), proposed,
+                   ExportDialogFilter(TExportKind::Sheet), Beside(folder, proposed),
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
 }
 

@@ -14,11 +14,12 @@ class TSetFileActions;
 // The sheet of a Set, its texts decoded as the slot fields show them.
 TSheet SheetOf(const TSequenceSet& set, const QString& fileName);
 
-// File > Export > Animation…: a GIF or WebP of the two patterns at the given speed.
-void ExportAnimation(TSetFileActions& files, TFlashPattern flash1, TFlashPattern flash2,
-                     int speedDivisor);
-// File > Export > Pattern Sheet (PDF)….
-void ExportSheet(TSetFileActions& files, const TSheet& sheet);
+// File > Export > Animation…: a GIF or WebP of the two patterns at the given speed. The
+// dialog proposes its name in folder, the Set's own file's, when there is one.
+void ExportAnimation(TSetFileActions& files, const QString& folder, TFlashPattern flash1,
+                     TFlashPattern flash2, int speedDivisor);
+// File > Export > Pattern Sheet (PDF)…, proposed in folder as the animation is.
+void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet);
 // File > Print…: the sheet through a print preview.
 void PrintSheet(QWidget* parent, const TSheet& sheet);
 

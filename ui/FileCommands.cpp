@@ -54,13 +54,14 @@ TSheet TForm1::Sheet() const {
 
 void TForm1::ExportAnimationClick() {
     // The selected sequence as the rows stand now, at the speed playing now.
-    ExportAnimation(m_document.Files(), StepsToPattern(m_editor.Row(TChannel::Flash1)),
+    ExportAnimation(m_document.Files(), m_document.Folder(),
+                    StepsToPattern(m_editor.Row(TChannel::Flash1)),
                     StepsToPattern(m_editor.Row(TChannel::Flash2)),
                     static_cast<int>(m_player.Speed()));
 }
 
 void TForm1::ExportSheetClick() {
-    ExportSheet(m_document.Files(), Sheet());
+    ExportSheet(m_document.Files(), m_document.Folder(), Sheet());
 }
 
 void TForm1::PrintClick() {

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 
@@ -205,6 +208,24 @@ private slots:
         QCOMPARE(m_dialogs.errors, 0);
     }
 
+    // The export dialogs propose their names beside the Set's own file, once it has one.
+    void exportsAreProposedBesideTheSetsFile() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "First.txt", "O\r\n");
+        auto form = NewShownForm(m_dialogs);
+        Trigger(*form, TAction::ExportAnimation);
+        QCOMPARE(m_dialogs.requests.constLast().proposedName, QStringLiteral("Sequence.gif"));
+        Trigger(*form, TAction::ExportSheet);
+        QCOMPARE(m_dialogs.requests.constLast().proposedName, QStringLiteral("Set.pdf"));
+        form->OpenSetFile(QFile::encodeName(path));
+        Trigger(*form, TAction::ExportAnimation);
+        QCOMPARE(m_dialogs.requests.constLast().proposedName,
+                 folder.filePath(QStringLiteral("Sequence.gif")));
+        Trigger(*form, TAction::ExportSheet);
+        QCOMPARE(m_dialogs.requests.constLast().proposedName,
+                 folder.filePath(QStringLiteral("First.pdf")));
+    }
+
     // The last eight Sets loaded or saved, newest first; a file that has gone is reported
     // once and dropped; Clear Menu empties the list; all kept between runs.
     void recentFilesKeepTheLastEight() {
@@ -228,7 +249,7 @@ private slots:
         QVERIFY(QFile::remove(paths[7]));
         QMenu* recent = RecentMenu(*form);
         for (QAction* action : recent->actions()) {
-            if (action->text().endsWith(paths[7]))
+            if (action->data().toString() == paths[7])
                 action->trigger();
         }
         QCOMPARE(m_dialogs.errors, 1);
@@ -263,6 +284,113 @@ private slots:
         QVERIFY(QDir().rmdir(SettingsFile()));
     }
 
+    // The settings file is outside input: a FIFO or a device in its place (or behind a link)
+    // is neither waited for nor written, a file beyond 1 MiB is neither read nor rewritten,
+    // and a path longer than PATH_MAX is not kept. The list still works for the session.
+    void settingsThatAreNotAPlainSmallFileAreLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("2 MiB file") << "large";
+    }
+
+    void settingsThatAreNotAPlainSmallFileAreLeftAlone() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
+        const QByteArray settings = QFile::encodeName(SettingsFile());
+        const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("fifo")));
+        QByteArray large;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(settings.constData(), 0600), 0);
+        } else if (kind == QLatin1String("link")) {
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            QCOMPARE(::symlink(fifo.constData(), settings.constData()), 0);
+        } else {
+            large = "[General]\nrecentFiles=/big/one.txt\n" + QByteArray(2 << 20, '#');
+            QFile file(SettingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(large);
+        }
+        const QString path = WriteFile(folder, "set.txt", "O\r\n");
+        const QString tooLong = QStringLiteral("/") + QString(PATH_MAX + 10, u'x');
+        {
+            auto form = NewShownForm(m_dialogs);
+            form->OpenSetFile(QFile::encodeName(path)); // would hang on the FIFO
+            QCOMPARE(RecentPaths(*form), QStringList{path});
+            form->OpenSetFile(QFile::encodeName(tooLong));
+            QCOMPARE(RecentPaths(*form), QStringList{path});
+        }
+        struct stat info {};
+        QCOMPARE(::lstat(settings.constData(), &info), 0);
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(S_ISFIFO(info.st_mode));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(S_ISLNK(info.st_mode));
+            QCOMPARE(::stat(fifo.constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        }
+        if (kind == QLatin1String("large")) {
+            QFile file(SettingsFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == large);
+        }
+        QFile::remove(SettingsFile());
+    }
+
+    // Open Recent shows a name exactly: an ampersand is not a shortcut letter, a tab, a line
+    // end or a direction mark shows as its code, and a very long path is shortened in the
+    // middle, whole in the tooltip.
+    void openRecentShowsNamesExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ampersand") << "Rock&Roll.txt" << "Rock&&Roll.txt";
+        QTest::newRow("tab") << "a\tb.txt" << "a\\tb.txt";
+        QTest::newRow("line end") << "a\nb.txt" << "a\\nb.txt";
+        QTest::newRow("right-to-left override") << "evil\u202Etxt.exe" << "evil\\u202etxt.exe";
+    }
+
+    void openRecentShowsNamesExactly() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("O\r\n");
+        file.close();
+        auto form = NewShownForm(m_dialogs);
+        form->OpenSetFile(QFile::encodeName(path));
+        QAction* entry = RecentMenu(*form)->findChild<QAction*>(QStringLiteral("Recent1Action"));
+        QVERIFY(entry);
+        QVERIFY2(entry->text().startsWith(QStringLiteral("&1  ")), qPrintable(entry->text()));
+        QVERIFY2(entry->text().endsWith(shown), qPrintable(entry->text()));
+        QVERIFY(entry->toolTip().endsWith(QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&"))));
+        QCOMPARE(entry->data().toString(), path);
+    }
+
+    void openRecentShortensALongPathInTheMiddle() {
+        const QString path = QStringLiteral("/start/") + QString(300000, u'x') + QStringLiteral("/end.txt");
+        const QFontMetrics metrics(QApplication::font());
+        const QString label = RecentFileLabel(path, metrics);
+        QVERIFY(metrics.horizontalAdvance(label) <= kRecentFileWidthInChars * metrics.averageCharWidth());
+        QVERIFY2(label.startsWith(QStringLiteral("/start/")), qPrintable(label));
+        QVERIFY2(label.endsWith(QStringLiteral("/end.txt")), qPrintable(label));
+        QVERIFY(label.contains(QChar(0x2026)));
+    }
+
+    // A plain settings file keeps the list between runs, and a path longer than PATH_MAX in
+    // it is dropped.
+    void settingsKeepOnlyPathsThatFit() {
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
+        QFile file(SettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nrecentFiles=/" + QByteArray(PATH_MAX + 10, 'x') + ", /kept.txt\n");
+        file.close();
+        auto form = NewShownForm(m_dialogs);
+        QCOMPARE(RecentPaths(*form), QStringList{QStringLiteral("/kept.txt")});
+    }
+
 private:
     // File > Export > Pattern Sheet into path, read back as text.
     QString ExportedSheetText(const TForm1& form, const QString& path) {
@@ -286,7 +414,7 @@ private:
         QStringList paths;
         for (QAction* action : RecentMenu(form)->actions()) {
             if (action->objectName().startsWith(QStringLiteral("Recent")))
-                paths << action->text().section(QStringLiteral("  "), 1);
+                paths << action->data().toString();
         }
         return paths;
     }

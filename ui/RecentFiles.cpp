@@ -1,7 +1,16 @@
 #include "RecentFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <exception>
+
+#include "setfile/SetFileIo.h"
 
 namespace gx5 {
 
@@ -9,18 +18,45 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gx5sim"),
-                     QStringLiteral("gx5sim"));
+bool Acceptable(const QString& path) {
+    return QDir::isAbsolutePath(path) && QFile::encodeName(path).size() < PATH_MAX;
 }
 
+// Qt's settings file code follows links, opens whatever is there and rewrites it in place, so
+// it only ever sees a private copy: the bytes go in and come out through the set file code.
+class TPrivateCopy {
+public:
+    explicit TPrivateCopy(const QByteArray& bytes) {
+        QFile file(m_folder.filePath(QStringLiteral("gx5sim.ini")));
+        if (m_folder.isValid() && file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    QSettings Settings() const {
+        return QSettings(m_folder.filePath(QStringLiteral("gx5sim.ini")), QSettings::IniFormat);
+    }
+    QByteArray Bytes() const {
+        QFile file(m_folder.filePath(QStringLiteral("gx5sim.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace
+
+QString TRecentFiles::SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/gx5sim/gx5sim.ini");
+}
 
 QStringList TRecentFiles::Files() {
     return Loaded();
 }
 
 void TRecentFiles::Add(const QString& path) {
+    if (!Acceptable(path))
+        return;
     QStringList& files = Loaded();
     files.removeAll(path);
     files.prepend(path);
@@ -40,23 +76,52 @@ void TRecentFiles::Clear() {
 }
 
 QStringList& TRecentFiles::Loaded() {
-    if (!m_files) {
-        // Whatever a damaged file holds, only absolute paths are taken, and no more than fit.
-        QStringList files;
-        const QVariant stored = Settings().value(kKey);
-        for (const QString& path : stored.toStringList()) {
-            if (QDir::isAbsolutePath(path) && !files.contains(path) && files.size() < kLimit)
-                files.append(path);
-        }
-        m_files = files;
+    if (m_files)
+        return *m_files;
+    m_files = QStringList();
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = ReadSmallFile(QFile::encodeName(SettingsPath()), kLongestSettingsFile);
+    } catch (const std::exception&) {
+        m_writable = false; // not ours to replace: a FIFO, a device, a huge file
+        return *m_files;
+    }
+    if (!bytes)
+        return *m_files;
+    const TPrivateCopy copy(*bytes);
+    // Whatever a damaged file holds, only absolute paths are taken, and no more than fit.
+    for (const QString& path : copy.Settings().value(kKey).toStringList()) {
+        if (Acceptable(path) && !m_files->contains(path) && m_files->size() < kLimit)
+            m_files->append(path);
     }
     return *m_files;
 }
 
 void TRecentFiles::Store() {
-    QSettings settings = Settings();
-    settings.setValue(kKey, *m_files);
-    settings.sync();
+    if (!m_writable)
+        return;
+    QByteArray bytes;
+    try {
+        bytes = ReadSmallFile(QFile::encodeName(SettingsPath()), kLongestSettingsFile)
+                    .value_or(QByteArray());
+    } catch (const std::exception&) {
+        m_writable = false;
+        return;
+    }
+    const TPrivateCopy copy(bytes);
+    {
+        QSettings settings = copy.Settings();
+        settings.setValue(kKey, *m_files);
+        settings.sync();
+    }
+    try {
+        QDir().mkpath(QFileInfo(SettingsPath()).path());
+        const QByteArray stored = copy.Bytes();
+        WriteFileToNativePath(QFile::encodeName(SettingsPath()),
+                              std::string_view(stored.constData(), std::size_t(stored.size())));
+    } catch (const std::exception&) {
+        // Unsaved, as the class promises: the list still works for this session.
+    }
 }
 
 } // namespace gx5

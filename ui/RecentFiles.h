@@ -7,13 +7,20 @@
 
 namespace gx5 {
 
-// File > Open Recent: the last eight Sets loaded or saved, newest first. Kept with QSettings
-// in the user's configuration folder ($XDG_CONFIG_HOME/gx5sim/gx5sim.ini), the program's one
-// setting, and read only when first needed, so the start-up does not wait for it. A settings
-// file that cannot be read or written leaves the list empty or unsaved, never an error.
+// File > Open Recent: the last eight Sets loaded or saved, newest first. Kept in the user's
+// configuration folder ($XDG_CONFIG_HOME/gx5sim/gx5sim.ini), in Qt's settings format, and read
+// only when first needed, so the start-up does not wait for it.
+//
+// The settings file is treated as any file from outside: it is read only when it is a regular
+// file of at most kLongestSettingsFile bytes (a FIFO or a device in its place is never opened
+// for long, nor written); it is written as set files are, complete or not at all, and through
+// a link only as a save would follow it. Entries that are not absolute paths, or are longer
+// than PATH_MAX, are dropped. A settings file that cannot be read or written leaves the list
+// empty or unsaved, never an error.
 class TRecentFiles {
 public:
     static constexpr int kLimit = 8;
+    static constexpr qsizetype kLongestSettingsFile = qsizetype{1} << 20;
 
     QStringList Files();
     // Puts path first, once.
@@ -21,11 +28,15 @@ public:
     void Remove(const QString& path);
     void Clear();
 
+    // The settings file's path.
+    static QString SettingsPath();
+
 private:
     QStringList& Loaded();
     void Store();
 
     std::optional<QStringList> m_files;
+    bool m_writable = true; // false when the file there is not one to touch
 };
 
 } // namespace gx5

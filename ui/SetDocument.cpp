@@ -16,6 +16,10 @@ void TSetDocument::TakeCurrentSetAsSaved() {
     m_savedSet = m_editor.Set();
 }
 
+QString TSetDocument::Folder() const {
+    return FilePath().isEmpty() ? QString() : QFileInfo(FilePath()).path();
+}
+
 QString TSetDocument::SheetFileName() const {
     return QFileInfo(FilePath()).fileName();
 }

@@ -63,7 +63,8 @@ inline void ShowOverview(const TForm1& form, bool shown = true) {
 // Answers the load and save dialogs from a queue and counts the error messages.
 class TScriptedDialogs final : public TSetFileDialogs {
 public:
-    std::optional<QString> ChooseFile(TFileDialogKind, const TFileDialogRequest&) override {
+    std::optional<QString> ChooseFile(TFileDialogKind, const TFileDialogRequest& request) override {
+        requests.append(request);
         if (answers.empty())
             return std::nullopt;
         const QString answer = answers.takeFirst();
@@ -72,6 +73,7 @@ public:
     void ShowIoError(const QString&, const QString&) override { ++errors; }
 
     QStringList answers; // every answer past the last one cancels
+    QList<TFileDialogRequest> requests; // every dialog shown, in order
     int errors = 0;
 };
 
