@@ -6,6 +6,11 @@
 #include "PatternSheet.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <gif_lib.h>
@@ -17,6 +22,23 @@
 namespace gx5 {
 
 namespace {
+
+QString PdfText(const QString& pdf, const QString& mode) {
+    QProcess toText;
+    toText.start(QStringLiteral("pdftotext"), {mode, pdf, QStringLiteral("-")});
+    toText.waitForFinished();
+    return QString::fromUtf8(toText.readAllStandardOutput());
+}
+
+// The height in points of the sheet's first word, its title's, rounded.
+int TitleHeight(const QString& pdf) {
+    static const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">GX-5<"));
+    const QRegularExpressionMatch match = word.match(PdfText(pdf, QStringLiteral("-bbox")));
+    if (!match.hasMatch())
+        return -1;
+    return qRound(match.captured(2).toDouble() - match.captured(1).toDouble());
+}
 
 // Three white squares in a row: lamp 0 at x 0, lamp 1 at x 20, lamp 2 at x 40.
 TLampLayout TestLayout() {
@@ -212,6 +234,39 @@ private slots:
         QCOMPARE(ExportSuffixMistake(TExportKind::Animation),
                  QStringLiteral("The name must end in .gif or .webp"));
         QCOMPARE(ExportSuffixMistake(TExportKind::Sheet), QStringLiteral("The name must end in .pdf"));
+    }
+
+    // Printing draws the page the exported sheet shows: printed at a printer's resolution into
+    // a PDF through the printer, its text and the size of its letters match the export's.
+    void printedSheetIsTheExportedSheet() {
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, "O-O-------------");
+        const TSheet sheet{QStringLiteral("Print.txt"), QDate(2026, 1, 2), set,
+                           [](std::string_view text) { return QString::fromLatin1(text); }};
+        QTemporaryDir folder;
+        const QString exported = folder.filePath(QStringLiteral("exported.pdf"));
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WritePdfSheet(sheet, QLocale(QLocale::Czech)));
+        file.close();
+        const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setFullPage(true);
+            printer.setPageSize(SheetPageSize(QLocale(QLocale::Czech)));
+            QPainter painter(&printer);
+            PaintSheetPage(painter, printer.resolution(),
+                           printer.pageLayout().fullRectPoints().size(), sheet);
+        }
+        const QString exportedText = PdfText(exported, QStringLiteral("-layout"));
+        QVERIFY2(exportedText.contains(QStringLiteral("Set file: Print.txt")),
+                 qPrintable(exportedText));
+        QCOMPARE(PdfText(printed, QStringLiteral("-layout")), exportedText);
+        // The title's letters are 18 points high in both, not a page high.
+        QCOMPARE(TitleHeight(printed), TitleHeight(exported));
+        QVERIFY(TitleHeight(exported) < 30);
     }
 
     void sheetPageFollowsTheLocale() {

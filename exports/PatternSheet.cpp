@@ -22,9 +22,13 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("gx5::TPatternSheet", text);
 }
 
-QFont Font(qreal points, bool bold = false, bool fixed = false) {
+// A font of the given size in the sheet's units, points, whatever the device's resolution: Qt
+// sizes a font by the device's dots per inch, while the painter's own units are points already
+// (scaled to the device's dots by the painter), so the device's part is taken back out.
+QFont Font(const QPainter& painter, qreal points, bool bold = false, bool fixed = false) {
     QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    font.setPointSizeF(points * 72.0 / (dpi > 0 ? dpi : 72));
     font.setBold(bold);
     return font;
 }
@@ -48,12 +52,12 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
     const qreal left = page.left() + kMargin;
     const qreal width = page.width() - 2 * kMargin;
 
-    painter.setFont(Font(18, true));
+    painter.setFont(Font(painter, 18, true));
     painter.drawText(
         QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
         Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
     y += 28;
-    painter.setFont(Font(10));
+    painter.setFont(Font(painter, 10));
     painter.drawText(
         QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
         sheet.fileName.isEmpty()
@@ -71,7 +75,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         painter.setPen(QColor(180, 180, 180));
         painter.drawLine(QPointF(left, top), QPointF(left + width, top));
         painter.setPen(Qt::black);
-        painter.setFont(Font(12, true));
+        painter.setFont(Font(painter, 12, true));
         painter.drawText(QRectF(left, top + 4, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Sequence %1")).arg(sequence));
         const std::string& flash1 = sheet.set.Text(sequence, TChannel::Flash1);
@@ -80,7 +84,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
             const std::size_t index = ChannelIndex(channel);
             const qreal rowTop = top + 24 + 16 * static_cast<qreal>(index);
-            painter.setFont(Font(9));
+            painter.setFont(Font(painter, 9));
             painter.drawText(
                 QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
                 Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
@@ -93,7 +97,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                 painter.drawRect(cell);
             }
             const qreal textLeft = left + 50 + 16 * kCellPitch + 3 * kGroupGap + 14;
-            painter.setFont(Font(9, false, true));
+            painter.setFont(Font(painter, 9, false, true));
             const QString text = sheet.decode ? sheet.decode(index == 0 ? flash1 : flash2)
                                               : QString::fromLatin1(index == 0 ? flash1 : flash2);
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
@@ -104,7 +108,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                 figures.parses[index]
                     ? ChannelFiguresText(figures.channels[index])
                     : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
-            painter.setFont(Font(8));
+            painter.setFont(Font(painter, 8));
             painter.drawText(
                 QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index), width - 50, 11),
                 Qt::AlignLeft | Qt::AlignVCenter,
@@ -114,6 +118,13 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         }
     }
     painter.restore();
+}
+
+void PaintSheetPage(QPainter& painter, qreal resolution, const QSizeF& pagePoints,
+                    const TSheet& sheet) {
+    const qreal scale = resolution / 72.0;
+    painter.scale(scale, scale);
+    PaintSheet(painter, QRectF(QPointF(), pagePoints), sheet);
 }
 
 QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {

@@ -15,6 +15,7 @@
 class QLocale;
 class QPainter;
 class QRectF;
+class QSizeF;
 
 namespace gx5 {
 
@@ -34,6 +35,11 @@ QPageSize SheetPageSize(const QLocale& locale);
 // and the date, then for each sequence its two rows as sixteen cells grouped by four, its slot
 // texts and its figures. Everything written is text, so it can be searched and copied.
 void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet);
+
+// The sheet on a page of a device of the given resolution in dots per inch (a printer, the
+// print preview), whose painter is fresh: scaled from the sheet's points to the device's dots.
+void PaintSheetPage(QPainter& painter, qreal resolution, const QSizeF& pagePoints,
+                    const TSheet& sheet);
 
 // The sheet as a one-page PDF in the page size of the given locale.
 QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale);

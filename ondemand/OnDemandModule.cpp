@@ -19,10 +19,8 @@ void PrintSheet(QWidget* parent, const TSheet& sheet) {
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [&sheet](QPrinter* target) {
             QPainter painter(target);
             // The sheet is laid out in points, from the paper's corner.
-            const qreal scale = target->resolution() / 72.0;
-            painter.scale(scale, scale);
-            PaintSheet(painter, QRectF(QPointF(), target->pageLayout().fullRectPoints().size()),
-                       sheet);
+            PaintSheetPage(painter, target->resolution(),
+                           target->pageLayout().fullRectPoints().size(), sheet);
         });
     preview.exec();
 }
