@@ -104,6 +104,26 @@ else
     fail "gdb is missing (scripts/install-deps.sh installs it)"
 fi
 
+# A module beside the program that is not the one it was built with (cut short, or a FIFO in
+# its place): one line naming it, status 1, no file; never a crash or a wait.
+module=$(dirname "$program")/gx5sim-ondemand.so
+for damage in truncated fifo; do
+    mkdir -p "$work/$damage"
+    cp "$program" "$work/$damage/"
+    if [[ $damage == truncated ]]; then
+        head -c 20000 "$module" >"$work/$damage/gx5sim-ondemand.so"
+    else
+        mkfifo "$work/$damage/gx5sim-ondemand.so"
+    fi
+    status=0
+    timeout 20 env -u DISPLAY "$work/$damage/$(basename "$program")" \
+        --export-animation "$work/$damage.gif" "$set_file" 2>"$work/stderr" || status=$?
+    [[ $status == 1 ]] || fail "$damage module: status $status"
+    grep -q 'not the one this program was built with' "$work/stderr" ||
+        fail "$damage module said: $(cat "$work/stderr")"
+    [[ ! -e $work/$damage.gif ]] || fail "$damage module: a file was written"
+done
+
 if ((failed > 0)); then
     echo "command line faults: $failed failed" >&2
     exit 1

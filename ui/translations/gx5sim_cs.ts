@@ -448,6 +448,10 @@
         <source>Exports and printing are not available: %1</source>
         <translation>Export a tisk nejsou k dispozici: %1</translation>
     </message>
+    <message>
+        <source>%1 is not the one this program was built with</source>
+        <translation>%1 není ten, se kterým byl tento program sestaven</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TPatternSheet</name>
@@ -592,6 +596,10 @@
     <message>
         <source>The first 16 lines are longer than 64 MiB</source>
         <translation>Prvních 16 řádků je delších než 64 MiB</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Soubor je příliš velký</translation>
     </message>
 </context>
 <context>
