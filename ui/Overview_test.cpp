@@ -198,6 +198,9 @@ private slots:
         QCOMPARE(overview->NoteLine(1),
                  QStringLiteral("\u2716 Flash 1 text does not parse: plays dark"));
         QCOMPARE(overview->NoteLine(2), QStringLiteral("together"));
+        QCOMPARE(overview->FiguresLine(2, TChannel::Flash2),
+                 QStringLiteral("Flash 2: 1 pulse, 1 flash, 1.01/s, 6.25 % lit"));
+        QCOMPARE(overview->FiguresLine(1, TChannel::Flash1), QStringLiteral("Flash 1: dark"));
     }
 
     // Steps > Patterns fills the edited rows: one undo step, not applied until Apply.

@@ -41,6 +41,8 @@ public:
     // The line under a sequence's figures: how its channels relate, and what to look at
     // ("does not parse", "not applied").
     QString NoteLine(int sequence) const;
+    // A channel's figures as its line shows them.
+    QString FiguresLine(int sequence, TChannel channel) const;
 
     // The colours a test reads back.
     static QColor LitCellColour();
@@ -68,7 +70,6 @@ private:
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
     void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;
-    QString FiguresLine(int sequence, TChannel channel) const;
     QString ToolTip(int sequence, QPoint at) const;
 
     const TStepEditor& m_editor;
