@@ -269,6 +269,55 @@ private slots:
         QVERIFY(TitleHeight(exported) < 30);
     }
 
+    // The sheet's content: every sequence with its two rows of cells (lit ones filled), its
+    // texts (an empty one said, a long one shortened) and its figures (or why it plays dark),
+    // under the file's name and the date.
+    void sheetHoldsEverySequence() {
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, "O-O-------------");
+        set.SetText(0, TChannel::Flash2, "");
+        set.SetText(1, TChannel::Flash1, "$XYZ");
+        set.SetText(2, TChannel::Flash1, std::string(60, '-') + "O");
+        const TSheet sheet{QStringLiteral("Content.txt"), QDate(2026, 1, 2), set,
+                           [](std::string_view text) { return QString::fromLatin1(text); }};
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("content.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WritePdfSheet(sheet, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        file.close();
+        const QString text = PdfText(pdf, QStringLiteral("-raw"));
+        for (const QString& expected :
+             {QStringLiteral("GX-5 Light Unit: flash sequences"),
+              QStringLiteral("Set file: Content.txt"), QStringLiteral("Date: Friday, 2 January 2026"),
+              QStringLiteral("Sequence 0"), QStringLiteral("Sequence 7"),
+              QStringLiteral("O-O-------------"), QStringLiteral("(empty)"),
+              QStringLiteral("Flash 1: 2 pulses, 1 flash, 1.01 a second, 12.5 % lit"),
+              QStringLiteral("Flash 2: dark"),
+              QStringLiteral("Flash 1: does not parse: plays dark"),
+              QString(47, u'-') + QChar(0x2026)})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        QVERIFY(!text.contains(QString(48, u'-')));
+
+        // The cells, as drawn at 72 dots per inch: Flash 1 of sequence 0 lit on steps 1 and 3.
+        QImage page(595, 842, QImage::Format_RGB32);
+        page.setDotsPerMeterX(2835); // 72 dots per inch
+        page.setDotsPerMeterY(2835);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PaintSheet(painter, QRectF(0, 0, 595, 842), sheet);
+        painter.end();
+        const auto filled = [&](int step, int row) {
+            const int column = step - 1;
+            const QPoint centre(40 + 50 + column * 13 + (column / 4) * 6 + 5, 130 + 16 * row + 5);
+            return QColor(page.pixel(centre)).lightness() < 100;
+        };
+        QVERIFY(filled(1, 0));
+        QVERIFY(!filled(2, 0));
+        QVERIFY(filled(3, 0));
+        QVERIFY(!filled(1, 1));
+    }
+
     void sheetPageFollowsTheLocale() {
         QCOMPARE(SheetPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
                  QPageSize::Letter);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAction>
+#include <QImageReader>
 #include <QMenu>
 #include <QDialog>
 #include <QGroupBox>
@@ -257,6 +258,38 @@ private slots:
                  QKeySequence(QKeySequence::Print));
         trigger("PrintAction");
         QVERIFY(previewed);
+    }
+
+    // The exported animation plays the rows as they stand, each channel on its own lamps, at
+    // the speed playing: sequence 0 of the default Set lights Flash 1 (the outer lamps) on
+    // step 1 and Flash 2 (the middle one) on step 3; at half speed five cycles last 9.92 s.
+    void exportedAnimationKeepsChannelsAndSpeed() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("half.gif"));
+        m_dialogs.answers = {path};
+        TForm1 form(&m_dialogs);
+        Trigger(form, TAction::HalfSpeed);
+        Trigger(form, TAction::ExportAnimation);
+        QCOMPARE(m_dialogs.errors, 0);
+        QImageReader reader(path);
+        QCOMPARE(reader.imageCount(), 80);
+        const TLampLayout layout = StrobeLampLayout();
+        const auto lit = [&](const QImage& frame, int lamp) {
+            const auto& [picture, at] = layout.lamps[std::size_t(lamp)];
+            return QColor(frame.pixel(at + QPoint(picture.width() / 2, picture.height() / 2)))
+                       .lightness() > 128;
+        };
+        int totalMs = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            const QImage image = reader.read();
+            QVERIFY(!image.isNull());
+            totalMs += reader.nextImageDelay();
+            const int step = frame % 16 + 1;
+            QCOMPARE(lit(image, 0), step == 1);
+            QCOMPARE(lit(image, 2), step == 1);
+            QCOMPARE(lit(image, 1), step == 3);
+        }
+        QCOMPARE(totalMs, 9920);
     }
 
     // Run with LANG=cs_CZ.UTF-8 (see CMakeLists.txt): the program's own texts and Qt's

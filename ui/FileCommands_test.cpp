@@ -62,7 +62,11 @@ private slots:
             QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
         if (change == QLatin1String("set"))
             QTest::mouseClick(c.apply, Qt::LeftButton);
+        QString question;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            question = box->text();
+            defaultButton = box->standardButton(box->defaultButton());
             if (answer == QLatin1String("Escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (answer == QLatin1String("Save"))
@@ -75,6 +79,32 @@ private slots:
         form->close();
         QCOMPARE(watch.Seen(), asked);
         QCOMPARE(!form->isVisible(), closed);
+        if (!asked)
+            return;
+        // Enter saves: the safe answer is the default one. The question says what would go.
+        QCOMPARE(defaultButton, QMessageBox::Save);
+        QCOMPARE(question, change == QLatin1String("set")
+                               ? QStringLiteral("The Set has changes that are not saved.")
+                               : QStringLiteral("The steps of sequence 0 are not applied."));
+    }
+
+    // Save As writes the Set into the file chosen and clears the modified mark; the file
+    // becomes the Set's own.
+    void saveAsClearsTheModifiedMark() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Saved.txt"));
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QTest::mouseClick(c.StepBox(6), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QVERIFY(form->isWindowModified());
+        m_dialogs.answers = {path};
+        Trigger(*form, TAction::SaveAs);
+        QVERIFY(!form->isWindowModified());
+        QVERIFY(!form->Document().IsModified());
+        QCOMPARE(form->Document().FilePath(), path);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Saved.txt[*] \u2014 GX-5 Simulator"));
+        QVERIFY(form->close()); // nothing left to ask about
     }
 
     // Save in the question saves; a save that fails keeps the window and reports once.
