@@ -103,6 +103,12 @@ private slots:
         }
     }
 
+    // Each step ends on the hundredth nearest its exact end (6.2, 12.4, 18.6... hundredths).
+    void gifDelaysRoundEachStepsEnd() {
+        QCOMPARE(GifDelays(16, 1),
+                 (std::vector<int>{6, 6, 7, 6, 6, 6, 6, 7, 6, 6, 6, 6, 7, 6, 6, 6}));
+    }
+
     void gifPlaysTheSequenceForEver() {
         const QByteArray bytes = EncodeGif(TestLayout(), kFlash1, kFlash2, 1);
         TMemory memory{&bytes};

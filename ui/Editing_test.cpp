@@ -379,6 +379,15 @@ private slots:
         }
     }
 
+    // The window's history keeps the last 300 steps: the 301st pushes out the oldest.
+    void historyKeepsTheLast300Steps() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        for (int click = 0; click < 305; ++click)
+            QTest::mouseClick(c.StepBox(2), Qt::LeftButton);
+        QCOMPARE(form->History().Count(), std::size_t(300));
+    }
+
     // A clipboard with no text (no owner, or one that failed) pastes nothing: the focused row
     // and, with the selector focused, both texts of the sequence stay, and the user is told.
     void pasteWithNoTextOnTheClipboardChangesNothing() {
