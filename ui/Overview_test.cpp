@@ -61,6 +61,9 @@ private slots:
             {{100, 100, 610, 480}, {718, 100}},   // room to the right
             {{1300, 100, 610, 480}, {692, 100}},  // room only to the left
             {{500, 900, 1200, 480}, {1400, 764}}, // neither: at the right edge, kept on screen
+            {{793, 100, 600, 480}, {1401, 100}},  // just room to the right
+            {{608, 100, 1400, 480}, {0, 100}},    // just room to the left
+            {{100, -50, 610, 480}, {718, 0}},     // a window above the screen's top
         };
         for (const auto& c : cases)
             QCOMPARE(OverviewPosition(c.main, size, available), c.expected);
@@ -170,6 +173,16 @@ private slots:
         QTest::keyClick(overview, Qt::Key_Down);
         QTest::keyClick(overview, Qt::Key_Down); // past the last: stays
         QCOMPARE(form->Editor().Selection(), 7);
+        // The keypad's digits choose as the others do; 8, 9 and a digit with Ctrl do not.
+        QTest::keyClick(overview, Qt::Key_3, Qt::KeypadModifier);
+        QCOMPARE(form->Editor().Selection(), 3);
+        QTest::keyClick(overview, Qt::Key_8);
+        QTest::keyClick(overview, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(form->Editor().Selection(), 3);
+        QTest::keyClick(overview, Qt::Key_0);
+        QTest::keyClick(overview, Qt::Key_Up); // before the first: stays
+        QCOMPARE(form->Editor().Selection(), 0);
+        QTest::keyClick(overview, Qt::Key_7);
         QCOMPARE(form->History().Count(), std::size_t(1)); // selection steps merge
         form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
         QCOMPARE(form->Editor().Selection(), 0);
