@@ -32,9 +32,12 @@ TChannelFigures ChannelFigures(TFlashPattern pattern) {
         figures.steady = true;
         return figures;
     }
-    if (lit == 0)
+    if (lit == 0) {
+        figures.longestDarkMs = kCycleMilliseconds;
         return figures;
+    }
     int joiningGaps = 0;
+    int longestGap = 0;
     for (int step = 0; step < kStepCount; ++step) {
         if (IsLit(pattern, step) && !IsLit(pattern, step - 1))
             ++figures.pulses;
@@ -44,11 +47,17 @@ TChannelFigures ChannelFigures(TFlashPattern pattern) {
                 ++gap;
             if (gap <= kLongestJoiningGap)
                 ++joiningGaps;
+            longestGap = std::max(longestGap, gap);
         }
     }
-    // Every gap short: the pulses run on around the cycle as one flash.
-    figures.flashes = std::max(1, figures.pulses - joiningGaps);
+    // Short gaps join pulses into one flash only where the pattern pauses between flashes;
+    // without a pause the lamp flickers, and every pulse is a flash of its own.
+    const bool pauses = longestGap > kLongestJoiningGap;
+    figures.flashes = pauses ? figures.pulses - joiningGaps : figures.pulses;
     figures.flashesPerSecond = figures.flashes / kCycleSeconds;
+    figures.flashesPerMinute = figures.flashes * 60 / kCycleSeconds;
+    figures.onTimeMs = double(lit) * kStepMilliseconds / figures.flashes;
+    figures.longestDarkMs = longestGap * kStepMilliseconds;
     return figures;
 }
 

@@ -16,10 +16,15 @@ inline constexpr double kHighestWarningRate = 4.0;
 struct TChannelFigures {
     // Runs of lit steps, counted around the cycle's end: "O--------------O" is one pulse.
     int pulses = 0;
-    // Pulses apart by a dark gap of one or two steps (at most 124 ms) read as one flash, as a
-    // double or quad flash does; a gap of three steps or more separates flashes.
+    // Where the pattern pauses (a dark run of three steps or more), pulses apart by one or two
+    // dark steps (at most 124 ms) read as one flash, as a double or quad flash does. Without a
+    // pause the lamp flickers, and every pulse is a flash ("O-O-O-O-O-O-O-O-": 8). Steady or
+    // never lit: none.
     int flashes = 0;
     double flashesPerSecond = 0; // flashes / kCycleSeconds
+    double flashesPerMinute = 0; // flashes * 60 / kCycleSeconds
+    double onTimeMs = 0;         // the lit time of one flash: lit steps * 62 ms / flashes
+    int longestDarkMs = 0;       // the longest dark run, around the cycle's end, * 62 ms
     double litPercent = 0;       // the share of lit steps
     bool steady = false;         // lit on every step: no pulse and no flash at all
 

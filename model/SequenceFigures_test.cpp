@@ -32,7 +32,10 @@ TEST(SequenceFiguresTest, ChannelFiguresCountPulsesAndFlashesAroundTheCycle) {
         {"O---O-----------", 2, 2, 12.5, false}, // a gap of exactly three separates
         {"O-------O-------", 2, 2, 12.5, false},
         {"O-O-----O-O-----", 4, 2, 25, false},
-        {"O-O-O-O-O-O-O-O-", 8, 1, 50, false}, // every gap short: one long flicker
+        {"O-O-O-O-O-O-O-O-", 8, 8, 50, false}, // no pause: a flicker, every pulse a flash
+        {"-O-O-O-O-O-O-O-O", 8, 8, 50, false},
+        {"OO-OO-OO-OO-OO--", 5, 5, 62.5, false}, // gaps of one and two, no pause
+        {"O-O-O-O-O-O-O---", 7, 1, 43.75, false}, // a pause of three: one long flash
         {"OOOOOOOOOOOOOOO-", 1, 1, 93.75, false},
     };
     for (const auto& c : cases) {
@@ -41,8 +44,34 @@ TEST(SequenceFiguresTest, ChannelFiguresCountPulsesAndFlashesAroundTheCycle) {
         EXPECT_EQ(figures.pulses, c.pulses);
         EXPECT_EQ(figures.flashes, c.flashes);
         EXPECT_DOUBLE_EQ(figures.flashesPerSecond, c.flashes / 0.992);
+        EXPECT_DOUBLE_EQ(figures.flashesPerMinute, c.flashes * 60 / 0.992);
         EXPECT_DOUBLE_EQ(figures.litPercent, c.litPercent);
         EXPECT_EQ(figures.steady, c.steady);
+    }
+}
+
+// On-time is the lit time of one flash; the longest dark run is counted around the cycle's end.
+TEST(SequenceFiguresTest, OnTimeAndLongestDark) {
+    const struct {
+        const char* text;
+        double onTimeMs;
+        int longestDarkMs;
+    } cases[] = {
+        {"----------------", 0, 992},
+        {"OOOOOOOOOOOOOOOO", 0, 0},
+        {"O---------------", 62, 930},
+        {"OO------OO------", 124, 372},
+        {"O-O-------------", 124, 806},      // a double flash: two pulses' lit time
+        {"-O-------------O", 124, 806},      // the same across the cycle's end
+        {"O-O-O-O-O-O-O-O-", 62, 62},        // a flicker
+        {"OOO--------OOOO-", 434, 496},      // one flash across the end, 7 lit steps
+        {"O---O---O-------", 62, 434},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TChannelFigures figures = ChannelFigures(Pattern(c.text));
+        EXPECT_DOUBLE_EQ(figures.onTimeMs, c.onTimeMs);
+        EXPECT_EQ(figures.longestDarkMs, c.longestDarkMs);
     }
 }
 

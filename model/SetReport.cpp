@@ -1,5 +1,8 @@
 #include "SetReport.h"
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -9,10 +12,13 @@ namespace gx5 {
 
 namespace {
 
-std::string Decimal(double value) {
+// Written with a decimal point whatever the user's locale (printf would follow it, and Qt sets
+// it from the environment): the report is for scripts.
+std::string Decimal(double value, int places = 2) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, places);
+    return std::string(text, written.ptr);
 }
 
 // A text as one field of a line: tab, line ends and backslash written as escapes, and every
@@ -71,7 +77,8 @@ std::string Note(const TSequenceFigures& figures, std::size_t channel) {
 std::string SetReport(const TSequenceSet& set,
                       const std::function<std::string(std::string_view)>& toUtf8) {
     std::string report = "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
-                         "lit_percent\trelation\tnote\n";
+                         "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
+                         "longest_dark_ms\n";
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         const std::string& flash1 = set.Text(sequence, TChannel::Flash1);
         const std::string& flash2 = set.Text(sequence, TChannel::Flash2);
@@ -82,7 +89,10 @@ std::string SetReport(const TSequenceSet& set,
                       '\t' + Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
                       std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +
                       Decimal(own.flashesPerSecond) + '\t' + Decimal(own.litPercent) + '\t' +
-                      RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\n';
+                      RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\t' +
+                      Decimal(own.flashesPerMinute, 1) + '\t' +
+                      std::to_string(std::lround(own.onTimeMs)) + '\t' +
+                      std::to_string(own.longestDarkMs) + '\n';
         }
     }
     return report;

@@ -33,17 +33,19 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     const std::vector<std::string> lines = Lines(SetReport(set, AsIs));
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
-                        "lit_percent\trelation\tnote");
-    EXPECT_EQ(lines[1], "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t");
-    EXPECT_EQ(lines[2], "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t");
-    EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse");
+                        "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
+                        "longest_dark_ms");
+    EXPECT_EQ(lines[1], "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
+    EXPECT_EQ(lines[2], "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
+    EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse\t0.0\t0\t992");
     EXPECT_EQ(lines[4], "1\tFlash 2\tO\t0\t0\t0.00\t0.00\tdark\t"
-                        "plays dark: the other text does not parse");
+                        "plays dark: the other text does not parse\t0.0\t0\t992");
     EXPECT_EQ(lines[5],
-              "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady");
+              "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady\t"
+              "0.0\t0\t0");
     EXPECT_EQ(lines[6], "2\tFlash 2\tO---O---O---O---\t4\t4\t4.03\t25.00\tpartly together\t"
-                        "rate outside 1-4 per second");
-    EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit");
+                        "rate outside 1-4 per second\t241.9\t62\t186");
+    EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit\t0.0\t0\t992");
     EXPECT_FALSE(EveryTextParses(set));
     EXPECT_TRUE(EveryTextParses(TSequenceSet()));
 }

@@ -7,14 +7,18 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libfontconfig-dev libgif-dev libwebp-dev libxcb1-dev
           xvfb xauth xdotool x11-utils imagemagick fonts-liberation poppler-utils valgrind
-          desktop-file-utils appstream lintian devscripts dbus-daemon gdb "$@")
+          desktop-file-utils appstream lintian devscripts dbus-daemon gdb locales "$@")
 
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The Czech locale, for the tests that the program speaks Czech and that its output for
+# scripts is the same in every locale.
+needs_locale=0
+locale -a 2>/dev/null | grep -qix 'cs_CZ.utf8' || needs_locale=1
+[[ ${#missing[@]} -eq 0 && $needs_locale -eq 0 ]] && exit 0
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -28,6 +32,11 @@ if [[ $(id -u) -ne 0 ]]; then
 else
     echo "Installing: ${missing[*]}"
 fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [[ $needs_locale -eq 1 ]]; then
+    "${as_root[@]}" localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8
+fi
