@@ -397,6 +397,7 @@ private slots:
         QVERIFY2(entry->text().endsWith(shown), qPrintable(entry->text()));
         QVERIFY(entry->toolTip().endsWith(QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&"))));
         QCOMPARE(entry->data().toString(), path);
+        QVERIFY(RecentMenu(*form)->toolTipsVisible()); // the whole path shows on hovering
     }
 
     void openRecentShortensALongPathInTheMiddle() {
