@@ -74,17 +74,34 @@ std::string Note(const TSequenceFigures& figures, std::size_t channel) {
 
 } // namespace
 
+std::string SetReportHeader(bool withFile) {
+    return std::string(withFile ? "file\t" : "") +
+           "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
+           "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
+           "longest_dark_ms\n";
+}
+
+std::string EscapedField(std::string_view text) {
+    return Escaped(std::string(text));
+}
+
 std::string SetReport(const TSequenceSet& set,
                       const std::function<std::string(std::string_view)>& toUtf8) {
-    std::string report = "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
-                         "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
-                         "longest_dark_ms\n";
+    return SetReportHeader(false) + SetReportLines(set, toUtf8, {});
+}
+
+std::string SetReportLines(const TSequenceSet& set,
+                           const std::function<std::string(std::string_view)>& toUtf8,
+                           std::string_view fileField) {
+    std::string report;
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         const std::string& flash1 = set.Text(sequence, TChannel::Flash1);
         const std::string& flash2 = set.Text(sequence, TChannel::Flash2);
         const TSequenceFigures figures = SequenceFigures(flash1, flash2);
         for (std::size_t channel = 0; channel < 2; ++channel) {
             const TChannelFigures& own = figures.channels[channel];
+            if (!fileField.empty())
+                (report += fileField) += '\t';
             report += std::to_string(sequence) + '\t' + (channel == 0 ? "Flash 1" : "Flash 2") +
                       '\t' + Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
                       std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +

@@ -26,6 +26,7 @@
 #include "Translations.h"
 #include "Unit1.h"
 #include "exports/ExportFormats.h"
+#include "model/PatternRules.h"
 #include "model/SetReport.h"
 #include "setfile/SetFileActions.h"
 #include "setfile/SetFileIo.h"
@@ -151,14 +152,17 @@ int Fail(const QString& what, const QString& why) {
 
 // Writes text to standard output; a write that fails (a full disk, a closed output) is said
 // in one line. Returns whether all of it was written.
+int g_outputError = 0; // the first failed write's errno
+
 bool WriteOut(const std::string& text) {
     errno = 0;
     const bool written = !g_standardOutputClosed &&
                          std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                         std::fflush(stdout) == 0;
+                         std::fflush(stdout) == 0 && !std::ferror(stdout) && g_outputError == 0;
     if (!written)
         Fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
              QString::fromLocal8Bit(std::strerror(g_standardOutputClosed ? EBADF
+                                                  : g_outputError != 0   ? g_outputError
                                                   : errno != 0           ? errno
                                                                          : EIO)));
     return written;
@@ -217,7 +221,9 @@ void AnswerWithText(int argc, char** argv) {
                       ? 0
                       : 1);
     case TStartMode::Report:
-        std::exit(PrintReport(*options.setFile));
+        std::exit(PrintReport(options.files));
+    case TStartMode::Check:
+        std::exit(RunCheck(options.rule, options.files));
     case TStartMode::ExportAnimation:
     case TStartMode::ExportSheet:
         std::exit(RunExport(options));
@@ -274,7 +280,15 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
             "and exit.")),
         QStringLiteral("OUT"));
-    for (const QCommandLineOption& option : {report, animation, sequence, sheet})
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Check the set files FILE… against RULE (warning, hazard, emergency or screen) and "
+            "print the verdicts as tab-separated values, without a window: exit 0 when "
+            "everything passes, 1 when anything fails, 2 when a file cannot be read.")),
+        QStringLiteral("RULE"));
+    for (const QCommandLineOption& option : {report, check, animation, sequence, sheet})
         parser.addOption(option);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
@@ -330,7 +344,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     };
 
     QStringList modes;
-    for (const QCommandLineOption& option : {report, animation, sheet}) {
+    for (const QCommandLineOption& option : {report, check, animation, sheet}) {
         if (parser.isSet(option))
             modes << QStringLiteral("--") + option.names().constFirst();
     }
@@ -340,6 +354,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                 .arg(modes[0], modes[1]));
     if (parser.isSet(report))
         options.mode = TStartMode::Report;
+    else if (parser.isSet(check))
+        options.mode = TStartMode::Check;
     else if (parser.isSet(animation))
         options.mode = TStartMode::ExportAnimation;
     else if (parser.isSet(sheet))
@@ -360,15 +376,40 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     }
 
     const QStringList files = parser.positionalArguments();
-    const bool takesFile = options.mode != TStartMode::Report;
-    if (files.size() > (takesFile ? 1 : 0))
-        return mistake(
-            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
-                .arg(files[takesFile ? 1 : 0]));
+    // Each positional argument's bytes: the last arguments that read as them, in order.
+    QList<QByteArray> nativeFiles;
+    qsizetype before = arguments.size();
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        const qsizetype index = arguments.lastIndexOf(files[i], before - 1);
+        before = index > 0 ? index : before;
+        nativeFiles.prepend(index > 0 && nativeArguments.size() == arguments.size()
+                                ? nativeArguments[index]
+                                : QFile::encodeName(files[i]));
+    }
     if (options.mode == TStartMode::Report) {
-        options.setFile = nativeValue(report);
+        options.files = QList<QByteArray>{nativeValue(report)} + nativeFiles;
         return options;
     }
+    if (options.mode == TStartMode::Check) {
+        options.rule = parser.value(check);
+        if (!FindPatternRule(options.rule.toStdString())) {
+            QStringList names;
+            for (const TPatternRule& rule : PatternRules())
+                names << QLatin1String(rule.name);
+            return mistake(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                        "unknown rule \"%1\" (the rules: %2)"))
+                               .arg(options.rule, names.join(QStringLiteral(", "))));
+        }
+        if (files.isEmpty())
+            return mistake(
+                Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check")));
+        options.files = nativeFiles;
+        return options;
+    }
+    if (files.size() > 1)
+        return mistake(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
+                .arg(files[1]));
     if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportSheet) {
         options.output = nativeValue(options.mode == TStartMode::ExportAnimation ? animation : sheet);
         if (files.isEmpty())
@@ -379,24 +420,76 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         return options;
     // The positional argument is the last argument that reads as the file: options come before
     // it, or "--" does.
-    options.setFile = QFile::encodeName(files.constFirst());
-    if (nativeArguments.size() == arguments.size()) {
-        const qsizetype index = arguments.lastIndexOf(files.constFirst());
-        if (index > 0)
-            options.setFile = nativeArguments[index];
-    }
+    options.setFile = nativeFiles.constFirst();
     return options;
 }
 
-int PrintReport(const QByteArray& nativePath) {
-    const std::optional<TSequenceSet> set = ReadSetOrFail(nativePath);
-    if (!set)
+namespace {
+
+// Output for scripts goes out in large writes and is checked once, at the end.
+bool Emit(const std::string& text) {
+    errno = 0;
+    const bool written = !g_standardOutputClosed &&
+                         std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (!written && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
+    return written;
+}
+
+std::string ToUtf8(std::string_view text) {
+    return DecodeSlotText(text).toStdString();
+}
+
+} // namespace
+
+int PrintReport(const QList<QByteArray>& files) {
+    const bool withFile = files.size() > 1;
+    bool everyTextParses = true;
+    bool written = true;
+    bool headerDone = false;
+    for (const QByteArray& file : files) {
+        const std::optional<TSequenceSet> set = ReadSetOrFail(file);
+        if (!set) {
+            everyTextParses = false;
+            continue;
+        }
+        std::string text = headerDone ? std::string() : SetReportHeader(withFile);
+        headerDone = true;
+        text += SetReportLines(*set, ToUtf8,
+                               withFile ? EscapedField(ToUtf8(file.toStdString())) : std::string());
+        written = Emit(text) && written;
+        everyTextParses = everyTextParses && EveryTextParses(*set);
+    }
+    if (headerDone && !WriteOut({}))
         return 1;
-    const std::string report =
-        SetReport(*set, [](std::string_view text) { return DecodeSlotText(text).toStdString(); });
-    if (!WriteOut(report))
+    return written && everyTextParses && headerDone ? 0 : 1;
+}
+
+int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
+    const TPatternRule& rule = *FindPatternRule(ruleName.toStdString());
+    bool everyPass = true;
+    bool unreadable = false;
+    bool written = Emit("file\tsequence\tchannel\tresult\treason\n");
+    for (const QByteArray& file : files) {
+        const std::optional<TSequenceSet> set = ReadSetOrFail(file);
+        if (!set) {
+            unreadable = true;
+            continue;
+        }
+        const std::string field = EscapedField(ToUtf8(file.toStdString()));
+        std::string text;
+        for (const TRuleVerdict& verdict : CheckSet(*set, rule)) {
+            ((((text += field) += '\t') += std::to_string(verdict.sequence)) += '\t') +=
+                verdict.channel;
+            (((text += '\t') += verdict.pass ? "pass" : "fail") += '\t') += verdict.reason;
+            text += '\n';
+            everyPass = everyPass && verdict.pass;
+        }
+        written = Emit(text) && written;
+    }
+    if (!WriteOut({}) || !written)
         return 1;
-    return EveryTextParses(*set) ? 0 : 1;
+    return unreadable ? 2 : (everyPass ? 0 : 1);
 }
 
 int RunExport(const TStartOptions& options) {

@@ -12,13 +12,15 @@ namespace gx5 {
 class TForm1;
 
 // What a start is asked to do.
-enum class TStartMode { Window, Help, Version, Report, ExportAnimation, ExportSheet };
+enum class TStartMode { Window, Help, Version, Report, Check, ExportAnimation, ExportSheet };
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not
 // valid UTF-8 would not survive a round trip through QString).
 struct TStartOptions {
     TStartMode mode = TStartMode::Window;
-    std::optional<QByteArray> setFile; // FILE: loaded into the window, reported or exported
+    std::optional<QByteArray> setFile; // FILE: loaded into the window or exported
+    QList<QByteArray> files;           // FILE…: reported or checked, in order
+    QString rule;                      // --check RULE
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation
     // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
@@ -50,11 +52,18 @@ bool AsksOnlyForText(int argc, char** argv);
 // Says a mistake in one line on standard error. Returns the exit status for it, 2.
 int ReportMistake(const QString& mistake);
 
-// Prints the figures of the set file at nativePath as tab-separated values on standard output
-// (see SetReport). Returns the exit status: 0 when every text parses, 1 when one does not, the
-// file cannot be read or standard output cannot be written, each said in one line on standard
-// error.
-int PrintReport(const QByteArray& nativePath);
+// Prints the figures of the set files as tab-separated values on standard output (see
+// SetReport), one file after another in constant memory; with two files or more each line
+// starts with the file. Returns the exit status: 0 when every text parses, 1 when one does
+// not, a file cannot be read (said in one line on standard error; the others are still
+// reported) or standard output cannot be written.
+int PrintReport(const QList<QByteArray>& files);
+
+// Checks the set files against a rule (see PatternRules.h): a header, then a line for each
+// file, sequence and channel with the verdict and its reason. Returns 0 when everything
+// passes, 1 when anything fails, 2 when a file cannot be read (said in one line on standard
+// error; the others are still checked).
+int RunCheck(const QString& rule, const QList<QByteArray>& files);
 
 // Makes the export the options ask for from their set file, with no window. Returns the exit
 // status: 0 when written; 1, with one line on standard error and no file left, when anything

@@ -38,6 +38,10 @@ for sequence in 8 -1 ' 3' +3 03 3x ''; do
         --export-animation "$work/x.gif" --sequence "$sequence" "$set_file"
 done
 mistake '--sequence goes only with --export-animation' --sequence 3 "$set_file"
+mistake 'unknown rule "loud" (the rules: warning, hazard, emergency, screen)' --check loud "$set_file"
+mistake "missing value after '--check'" --check
+mistake 'give the set files to check' --check warning
+mistake '--report and --check cannot' --report "$set_file" --check warning "$set_file"
 mistake 'give the set file to export' --export-sheet "$work/a.pdf"
 [[ -z $(ls "$work" | grep -v '^std') ]] || fail "mistakes left files: $(ls "$work")"
 

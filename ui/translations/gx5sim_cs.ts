@@ -109,6 +109,18 @@
         <source>this is the set file itself; nothing written</source>
         <translation>to je sám soubor sady; nic nezapsáno</translation>
     </message>
+    <message>
+        <source>Check the set files FILE… against RULE (warning, hazard, emergency or screen) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read.</source>
+        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když vše projde, 1, když něco neprojde, 2, když soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>unknown rule &quot;%1&quot; (the rules: %2)</source>
+        <translation>neznámé pravidlo „%1“ (pravidla: %2)</translation>
+    </message>
+    <message>
+        <source>give the set files to check</source>
+        <translation>zadejte soubory sad ke kontrole</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TExportActions</name>

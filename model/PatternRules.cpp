@@ -1,0 +1,114 @@
+#include "PatternRules.h"
+
+#include <charconv>
+#include <iterator>
+
+#include "SequenceFigures.h"
+
+namespace gx5 {
+
+namespace {
+
+const TPatternRule kRules[] = {
+    {"warning", "warning lamps", "each lit channel 1.0 to 4.0 flashes a second, never steady",
+     "SAE J845"},
+    {"hazard", "hazard warning flashers", "each lit channel 60 to 120 flashes a minute",
+     "SAE J945, as FMVSS 108 uses it"},
+    {"emergency", "emergency vehicle lights",
+     "each lit channel at least 75 flashes a minute, both channels together at least 150",
+     "NFPA 1901"},
+    {"screen", "flashing content on a screen (the program's window and animations)",
+     "no channel more than 3 pulses in a second", "WCAG 2.3.1"},
+};
+
+std::string Number(double value, int places) {
+    char text[32];
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, places);
+    return std::string(text, written.ptr);
+}
+
+// The verdict of a range: "2.02 a second, within 1.0 to 4.0", "8.06 a second, above 4.0".
+TRuleVerdict InRange(double value, double lowest, double highest, int places, const char* unit) {
+    const std::string figure = Number(value, places) + unit;
+    if (value < lowest)
+        return {.pass = false, .reason = figure + ", below " + Number(lowest, 1)};
+    if (value > highest)
+        return {.pass = false, .reason = figure + ", above " + Number(highest, 1)};
+    return {.pass = true,
+            .reason = figure + ", within " + Number(lowest, 1) + " to " + Number(highest, 1)};
+}
+
+TRuleVerdict AtLeast(double value, double lowest, const char* unit) {
+    const std::string figure = Number(value, 1) + unit;
+    if (value < lowest)
+        return {.pass = false, .reason = figure + ", below " + Number(lowest, 1)};
+    return {.pass = true, .reason = figure + ", at least " + Number(lowest, 1)};
+}
+
+TRuleVerdict Judge(const TPatternRule& rule, const TChannelFigures& figures) {
+    const std::string_view name = rule.name;
+    if (name == "screen")
+        return InRange(figures.pulses / kCycleSeconds, 0, 3, 2, " pulses a second");
+    if (figures.steady)
+        return {.pass = false, .reason = "steady: no flash"};
+    if (name == "warning")
+        return InRange(figures.flashesPerSecond, 1.0, 4.0, 2, " a second");
+    if (name == "hazard")
+        return InRange(figures.flashesPerMinute, 60, 120, 1, " a minute");
+    return AtLeast(figures.flashesPerMinute, 75, " a minute");
+}
+
+} // namespace
+
+std::span<const TPatternRule> PatternRules() {
+    return kRules;
+}
+
+const TPatternRule* FindPatternRule(std::string_view name) {
+    for (const TPatternRule& rule : kRules) {
+        if (name == rule.name)
+            return &rule;
+    }
+    return nullptr;
+}
+
+std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule) {
+    std::vector<TRuleVerdict> verdicts;
+    const bool bothChannels = std::string_view(rule.name) == "emergency";
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const TSequenceFigures figures = SequenceFigures(set.Text(sequence, TChannel::Flash1),
+                                                         set.Text(sequence, TChannel::Flash2));
+        std::string unparsed;
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            if (!figures.parses[channel])
+                unparsed = "Flash " + std::to_string(channel + 1) + " text does not parse";
+        }
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            TRuleVerdict verdict;
+            if (!unparsed.empty())
+                verdict = {.pass = false, .reason = unparsed};
+            else if (figures.played[channel] == 0)
+                verdict = {.pass = true, .reason = "never lit: not judged"};
+            else
+                verdict = Judge(rule, figures.channels[channel]);
+            verdict.sequence = sequence;
+            verdict.channel = channel == 0 ? "Flash 1" : "Flash 2";
+            verdicts.push_back(verdict);
+        }
+        if (bothChannels) {
+            TRuleVerdict both =
+                !unparsed.empty()
+                    ? TRuleVerdict{.pass = false, .reason = unparsed}
+                    : AtLeast(figures.channels[0].flashesPerMinute +
+                                  figures.channels[1].flashesPerMinute,
+                              150, " a minute together");
+            both.sequence = sequence;
+            both.channel = "both";
+            verdicts.push_back(both);
+        }
+    }
+    return verdicts;
+}
+
+} // namespace gx5

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SequenceSet.h"
+
+namespace gx5 {
+
+// A rule lamps are held to, as numbers the figures are checked against. This is a check of
+// the figures against those numbers, not a certification: the sources define much more
+// (colours, intensity, duty cycle, how the rate is measured).
+struct TPatternRule {
+    const char* name;    // the keyword: "warning", "hazard", "emergency", "screen"
+    const char* purpose; // what it is for
+    const char* numbers; // the limits, in words
+    const char* source;  // where the numbers come from
+};
+
+std::span<const TPatternRule> PatternRules();
+// The rule of that keyword, or null.
+const TPatternRule* FindPatternRule(std::string_view name);
+
+// One verdict: a sequence's channel ("Flash 1", "Flash 2"), or "both" for a rule that judges
+// the two channels together. The reason names the figure and the limit, for scripts: a
+// decimal point and English whatever the locale ("8.06 a second, above 4.0").
+struct TRuleVerdict {
+    int sequence = 0;
+    std::string channel;
+    bool pass = true;
+    std::string reason;
+
+    friend bool operator==(const TRuleVerdict&, const TRuleVerdict&) = default;
+};
+
+// The rule's verdicts for every sequence and channel of the Set, in order (and, for a rule of
+// both channels, a "both" line after each sequence's two). Figures are compared unrounded. A
+// channel never lit is not judged (it passes, saying so); a sequence with a text that does not
+// parse fails on every line, saying which.
+std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule);
+
+} // namespace gx5
