@@ -304,6 +304,17 @@ private slots:
               QString(47, u'-') + QChar(0x2026)})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
         QVERIFY(!text.contains(QString(48, u'-')));
+        // The slot texts in the plain fixed font, the titles bold.
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {pdf});
+        fonts.waitForFinished();
+        const QString used = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(used.contains(QStringLiteral("LiberationMono ")) ||
+                     used.contains(QStringLiteral("LiberationMono\n")) ||
+                     used.contains(QStringLiteral("LiberationMono-Regular")),
+                 qPrintable(used));
+        QVERIFY2(!used.contains(QStringLiteral("LiberationMono-Bold")), qPrintable(used));
+        QVERIFY2(used.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(used));
 
         // The cells, as drawn at 72 dots per inch: Flash 1 of sequence 0 lit on steps 1 and 3.
         QImage page(595, 842, QImage::Format_RGB32);
