@@ -218,8 +218,8 @@ private slots:
     void relationsAndPatternsInWords() {
         QCOMPARE(RelationText(TChannelRelation::Alternate), QStringLiteral("alternate"));
         QCOMPARE(RelationText(TChannelRelation::PartlyTogether), QStringLiteral("partly together"));
-        QCOMPARE(PatternMenuText(QStringLiteral("Wig-Wag"), 2.0161),
-                 QStringLiteral("Wig-Wag (2.02 a second)"));
+        QCOMPARE(PatternMenuText(QStringLiteral("Wig-Wag"), 120.96),
+                 QStringLiteral("Wig-Wag (121.0 a minute)"));
         QCOMPARE(PatternMenuText(QStringLiteral("Steady"), 0), QStringLiteral("Steady"));
     }
 

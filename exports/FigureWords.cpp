@@ -63,11 +63,11 @@ QString RelationText(TChannelRelation relation) {
     return Tr("gx5::TFigureWords", RelationKeyword(relation));
 }
 
-QString PatternMenuText(const QString& name, double flashesPerSecond) {
-    if (flashesPerSecond <= 0)
+QString PatternMenuText(const QString& name, double flashesPerMinute) {
+    if (flashesPerMinute <= 0)
         return name;
-    return Tr("gx5::TMenuBar", QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a second)"))
-        .arg(name, RateText(flashesPerSecond));
+    return Tr("gx5::TMenuBar", QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a minute)"))
+        .arg(name, QString::number(flashesPerMinute, 'f', 1));
 }
 
 } // namespace gx5

@@ -22,7 +22,8 @@ QString ChannelFiguresText(const TChannelFigures& figures);
 QString ChannelFiguresLine(int number, const TChannelFigures& figures);
 // How the two channels flash against each other: "alternate".
 QString RelationText(TChannelRelation relation);
-// A pattern of the library as the Patterns menu lists it: "Double Flash (1.01 a second)".
-QString PatternMenuText(const QString& name, double flashesPerSecond);
+// A pattern of the library as the Patterns menu lists it, with its flashes a minute, as the
+// people who program warning lamps count them: "Double Flash (60.5 a minute)".
+QString PatternMenuText(const QString& name, double flashesPerMinute);
 
 } // namespace gx5

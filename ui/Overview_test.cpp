@@ -229,7 +229,7 @@ private slots:
                 wigWag = action;
         }
         QVERIFY(wigWag);
-        QCOMPARE(wigWag->text(), QStringLiteral("Wig-Wag (1.01 a second)"));
+        QCOMPARE(wigWag->text(), QStringLiteral("Wig-Wag (60.5 a minute)"));
         const std::string before = form->Editor().Set().Text(0, TChannel::Flash1);
         wigWag->trigger();
         QCOMPARE(form->Editor().RowText(TChannel::Flash1), std::string("OOOOOOOO--------"));

@@ -434,16 +434,16 @@
         <translation>&amp;Vzory</translation>
     </message>
     <message>
-        <source>%1 (%2 a second)</source>
-        <translation>%1 (%2 za sekundu)</translation>
-    </message>
-    <message>
         <source>Open &amp;Recent</source>
         <translation>Otevřít ne&amp;dávné</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
         <translation>&amp;Vyprázdnit nabídku</translation>
+    </message>
+    <message>
+        <source>%1 (%2 a minute)</source>
+        <translation>%1 (%2 za minutu)</translation>
     </message>
 </context>
 <context>
