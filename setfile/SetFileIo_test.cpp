@@ -293,18 +293,23 @@ TEST_F(SetFileIoTest, SharedStickyFolderFollowsOnlyTrustedLinks) {
     WriteBytes(secret, kOldBytes);
     const struct {
         const char* name;
+        mode_t folderMode;
         uid_t linkOwner;
         uid_t folderOwner;
         bool followed;
     } cases[] = {
-        {"another user's link", kOtherUser, 0, false},
-        {"the saver's own link", 0, 0, true},
-        {"the folder owner's link", kOtherUser, kOtherUser, true},
+        {"another user's link", 01777, kOtherUser, 0, false},
+        {"the saver's own link", 01777, 0, 0, true},
+        {"the folder owner's link", 01777, kOtherUser, kOtherUser, true},
+        {"another user's link in a folder not shared", 0755, kOtherUser, 0, true},
+        {"another user's link in a sticky folder only its owner writes", 01755, kOtherUser, 0,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(secret, kOldBytes);
         ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
         const std::string link = shared + "/share.txt";
         ::unlink(link.c_str());
         ASSERT_EQ(::symlink(secret.c_str(), link.c_str()), 0);
