@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(1000, &form, [&] {
         closer.start(1500);
-        form.Actions().Row(gx5::TChannel::Flash1, gx5::TRowAction::Paste)->trigger(); // as Ctrl+V on a Flash 1 step box
+        form.Actions()
+            .Row(gx5::TChannel::Flash1, gx5::TRowAction::Paste)
+            ->trigger(); // as Ctrl+V on a Flash 1 step box
     });
     // exit, not quit: a paste that went in leaves steps not applied, and quit would ask.
     QTimer::singleShot(4000, &form, [] { QCoreApplication::exit(0); });

@@ -239,7 +239,8 @@ private slots:
         QCOMPARE(ExportFormatFor(QStringLiteral("gif"), TExportKind::Animation), std::nullopt);
         QCOMPARE(ExportSuffixMistake(TExportKind::Animation),
                  QStringLiteral("The name must end in .gif or .webp"));
-        QCOMPARE(ExportSuffixMistake(TExportKind::Sheet), QStringLiteral("The name must end in .pdf"));
+        QCOMPARE(ExportSuffixMistake(TExportKind::Sheet),
+                 QStringLiteral("The name must end in .pdf"));
     }
 
     // Printing draws the page the exported sheet shows: printed at a printer's resolution into
@@ -295,9 +296,10 @@ private slots:
         const QString text = PdfText(pdf, QStringLiteral("-raw"));
         for (const QString& expected :
              {QStringLiteral("GX-5 Light Unit: flash sequences"),
-              QStringLiteral("Set file: Content.txt"), QStringLiteral("Date: Friday, 2 January 2026"),
-              QStringLiteral("Sequence 0"), QStringLiteral("Sequence 7"),
-              QStringLiteral("O-O-------------"), QStringLiteral("(empty)"),
+              QStringLiteral("Set file: Content.txt"),
+              QStringLiteral("Date: Friday, 2 January 2026"), QStringLiteral("Sequence 0"),
+              QStringLiteral("Sequence 7"), QStringLiteral("O-O-------------"),
+              QStringLiteral("(empty)"),
               QStringLiteral("Flash 1: 2 pulses, 1 flash, 1.01 a second, 12.5 % lit"),
               QStringLiteral("Flash 2: dark"),
               QStringLiteral("Flash 1: does not parse: plays dark"),

@@ -97,12 +97,11 @@ std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& 
             verdicts.push_back(verdict);
         }
         if (bothChannels) {
-            TRuleVerdict both =
-                !unparsed.empty()
-                    ? TRuleVerdict{.pass = false, .reason = unparsed}
-                    : AtLeast(figures.channels[0].flashesPerMinute +
-                                  figures.channels[1].flashesPerMinute,
-                              150, " a minute together");
+            TRuleVerdict both = !unparsed.empty()
+                                    ? TRuleVerdict{.pass = false, .reason = unparsed}
+                                    : AtLeast(figures.channels[0].flashesPerMinute +
+                                                  figures.channels[1].flashesPerMinute,
+                                              150, " a minute together");
             both.sequence = sequence;
             both.channel = "both";
             verdicts.push_back(both);

@@ -56,8 +56,10 @@ TEST(PatternRulesTest, EmergencyJudgesBothChannelsTogether) {
     set.SetText(2, TChannel::Flash2, "");
     const auto verdicts = CheckSet(set, *FindPatternRule("emergency"));
     ASSERT_EQ(verdicts.size(), 24u); // eight sequences of Flash 1, Flash 2 and both
-    EXPECT_EQ(verdicts[2], (TRuleVerdict{0, "both", true, "241.9 a minute together, at least 150.0"}));
-    EXPECT_EQ(verdicts[5], (TRuleVerdict{1, "both", false, "121.0 a minute together, below 150.0"}));
+    EXPECT_EQ(verdicts[2],
+              (TRuleVerdict{0, "both", true, "241.9 a minute together, at least 150.0"}));
+    EXPECT_EQ(verdicts[5],
+              (TRuleVerdict{1, "both", false, "121.0 a minute together, below 150.0"}));
     EXPECT_FALSE(verdicts[3].pass);
     // A sequence never lit passes each channel unjudged, and fails together.
     EXPECT_TRUE(verdicts[6].pass);

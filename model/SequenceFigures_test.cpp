@@ -34,7 +34,7 @@ TEST(SequenceFiguresTest, ChannelFiguresCountPulsesAndFlashesAroundTheCycle) {
         {"O-O-----O-O-----", 4, 2, 25, false},
         {"O-O-O-O-O-O-O-O-", 8, 8, 50, false}, // no pause: a flicker, every pulse a flash
         {"-O-O-O-O-O-O-O-O", 8, 8, 50, false},
-        {"OO-OO-OO-OO-OO--", 5, 5, 62.5, false}, // gaps of one and two, no pause
+        {"OO-OO-OO-OO-OO--", 5, 5, 62.5, false},  // gaps of one and two, no pause
         {"O-O-O-O-O-O-O---", 7, 1, 43.75, false}, // a pause of three: one long flash
         {"OOOOOOOOOOOOOOO-", 1, 1, 93.75, false},
     };
@@ -57,14 +57,12 @@ TEST(SequenceFiguresTest, OnTimeAndLongestDark) {
         double onTimeMs;
         int longestDarkMs;
     } cases[] = {
-        {"----------------", 0, 992},
-        {"OOOOOOOOOOOOOOOO", 0, 0},
-        {"O---------------", 62, 930},
-        {"OO------OO------", 124, 372},
-        {"O-O-------------", 124, 806},      // a double flash: two pulses' lit time
-        {"-O-------------O", 124, 806},      // the same across the cycle's end
-        {"O-O-O-O-O-O-O-O-", 62, 62},        // a flicker
-        {"OOO--------OOOO-", 434, 496},      // one flash across the end, 7 lit steps
+        {"----------------", 0, 992},   {"OOOOOOOOOOOOOOOO", 0, 0},
+        {"O---------------", 62, 930},  {"OO------OO------", 124, 372},
+        {"O-O-------------", 124, 806}, // a double flash: two pulses' lit time
+        {"-O-------------O", 124, 806}, // the same across the cycle's end
+        {"O-O-O-O-O-O-O-O-", 62, 62},   // a flicker
+        {"OOO--------OOOO-", 434, 496}, // one flash across the end, 7 lit steps
         {"O---O---O-------", 62, 434},
     };
     for (const auto& c : cases) {

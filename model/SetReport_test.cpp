@@ -35,8 +35,10 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     EXPECT_EQ(lines[0], "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
                         "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
                         "longest_dark_ms");
-    EXPECT_EQ(lines[1], "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
-    EXPECT_EQ(lines[2], "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
+    EXPECT_EQ(lines[1],
+              "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
+    EXPECT_EQ(lines[2],
+              "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
     EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse\t0.0\t0\t992");
     EXPECT_EQ(lines[4], "1\tFlash 2\tO\t0\t0\t0.00\t0.00\tdark\t"
                         "plays dark: the other text does not parse\t0.0\t0\t992");
@@ -60,8 +62,13 @@ TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
         {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
         {"\x1b[2J-O", "\\x1b[2J-O"},
         {"O\x7f\x01", "O\\x7f\\x01"},
-        {"\xc2\x9b" "2J", "\\u009b2J"},
-        {"Z\xc3\xa1" "blesk \xc2\xa0O", "Z\xc3\xa1" "blesk \xc2\xa0O"},
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"},
+        {"Z\xc3\xa1"
+         "blesk \xc2\xa0O",
+         "Z\xc3\xa1"
+         "blesk \xc2\xa0O"},
         {"line\r\nend", "line\\r\\nend"},
     };
     for (const auto& c : cases) {

@@ -15,13 +15,13 @@ void PrintSheet(QWidget* parent, const TSheet& sheet) {
     printer.setPageSize(SheetPageSize(QLocale()));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&sheet](QPrinter* target) {
-            QPainter painter(target);
-            // The sheet is laid out in points, from the paper's corner.
-            PaintSheetPage(painter, target->resolution(),
-                           target->pageLayout().fullRectPoints().size(), sheet);
-        });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&sheet](QPrinter* target) {
+                         QPainter painter(target);
+                         // The sheet is laid out in points, from the paper's corner.
+                         PaintSheetPage(painter, target->resolution(),
+                                        target->pageLayout().fullRectPoints().size(), sheet);
+                     });
     preview.exec();
 }
 

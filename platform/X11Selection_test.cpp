@@ -111,8 +111,7 @@ int MisbehavingOwner(const char* mode) {
                       XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
     const auto atom = [c](const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr);
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
         const xcb_atom_t value = reply->atom;
         std::free(reply);
         return value;
@@ -137,8 +136,8 @@ int MisbehavingOwner(const char* mode) {
             const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(c, requestor, XCB_CW_EVENT_MASK, &watch);
             const std::uint32_t size = 100;
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, incremental, 32,
-                                1, &size);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, incremental, 32, 1,
+                                &size);
             xcb_selection_notify_event_t notify{};
             notify.response_type = XCB_SELECTION_NOTIFY;
             notify.requestor = requestor;
@@ -155,8 +154,8 @@ int MisbehavingOwner(const char* mode) {
                 if (die && sent == 3)
                     std::_Exit(0);
                 QThread::msleep(200);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property,
-                                    XCB_ATOM_STRING, 8, sent < 100 ? 1 : 0, "O");
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_STRING,
+                                    8, sent < 100 ? 1 : 0, "O");
                 ++sent;
                 xcb_flush(c);
             }

@@ -277,10 +277,8 @@ QString VisibleText(const QString& text) {
 }
 
 QString RecentFileLabel(const QString& path, const QFontMetrics& metrics) {
-    const QString elided =
-        metrics.elidedText(VisibleText(path), Qt::ElideMiddle, kRecentFileWidthInChars *
-                                                                   metrics.averageCharWidth());
-    QString label = elided;
+    QString label = metrics.elidedText(VisibleText(path), Qt::ElideMiddle,
+                                       kRecentFileWidthInChars * metrics.averageCharWidth());
     return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
@@ -329,8 +327,9 @@ void TActions::SetChecked(TAction action, bool checked) {
 }
 
 void TActions::ShowStepName(TAction action, const QString& step) {
-    const auto entry = std::find_if(std::begin(kMenuEntries), std::end(kMenuEntries),
-                                    [action](const TMenuEntry& row) { return row.action == action; });
+    const auto entry =
+        std::find_if(std::begin(kMenuEntries), std::end(kMenuEntries),
+                     [action](const TMenuEntry& row) { return row.action == action; });
     const QString text = MenuText(entry->text);
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }
@@ -420,8 +419,8 @@ QMenu* TActions::BuildPatternMenu(QWidget* window) {
             const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
             const double rate = std::max(figures.channels[0].flashesPerMinute,
                                          figures.channels[1].flashesPerMinute);
-            QAction* action = menu->addAction(PatternMenuText(
-                QCoreApplication::translate("gx5::TPatterns", pattern.name), rate));
+            QAction* action = menu->addAction(
+                PatternMenuText(QCoreApplication::translate("gx5::TPatterns", pattern.name), rate));
             action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
             connect(action, &QAction::triggered, this,
                     [this, index] { emit patternChosen(static_cast<int>(index)); });
@@ -449,8 +448,8 @@ void TActions::FillRecentMenu(QMenu* menu) {
     const QStringList files = m_recentFiles ? m_recentFiles() : QStringList();
     for (qsizetype index = 0; index < files.size(); ++index) {
         const QString path = files[index];
-        QAction* action = menu->addAction(
-            QStringLiteral("&%1  %2").arg(index + 1).arg(RecentFileLabel(path, menu->fontMetrics())));
+        QAction* action = menu->addAction(QStringLiteral("&%1  %2").arg(index + 1).arg(
+            RecentFileLabel(path, menu->fontMetrics())));
         action->setObjectName(QStringLiteral("Recent%1Action").arg(index + 1));
         action->setToolTip(VisibleText(path));
         action->setData(path);

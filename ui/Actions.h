@@ -59,10 +59,10 @@ enum class TMenuId {
     Steps,
     Playback,
     Help,
-    Export,      // File > Export
-    OpenRecent,  // File > Open Recent, filled when opened
-    RowMenus,    // the Flash 1 and Flash 2 submenus
-    Patterns,    // Steps > Patterns, filled when first opened
+    Export,     // File > Export
+    OpenRecent, // File > Open Recent, filled when opened
+    RowMenus,   // the Flash 1 and Flash 2 submenus
+    Patterns,   // Steps > Patterns, filled when first opened
 };
 
 // One entry of the menus, in order: an action, a separator, or a submenu put in place.

@@ -41,9 +41,20 @@ QString Translated(const char* text) {
 
 // Qt's own options of a GUI application, which its application object takes off the command
 // line; those of the first list take a value.
-const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "display", "name", "style", "stylesheet", "session"};
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "geometry",
+                                           "qwindowtitle",
+                                           "title",
+                                           "qwindowicon",
+                                           "display",
+                                           "name",
+                                           "style",
+                                           "stylesheet",
+                                           "session"};
 const char* const kQtOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The option's name without its one or two dashes, or empty for an argument that is none.
@@ -234,9 +245,10 @@ void AnswerWithText(int argc, char** argv) {
 }
 
 int ReportMistake(const QString& mistake) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help"))
-                                .arg(mistake)));
+    std::fprintf(
+        stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+        qPrintable(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help")).arg(mistake)));
     return 2;
 }
 
@@ -368,10 +380,10 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         static const QRegularExpression oneDigit(QStringLiteral("\\A[0-7]\\z"));
         const QString value = parser.value(sequence);
         if (!oneDigit.match(value).hasMatch())
-            return mistake(Translated(QT_TRANSLATE_NOOP(
-                                          "gx5::TCommandLine",
-                                          "--sequence takes one digit from 0 to 7, not \"%1\""))
-                               .arg(value));
+            return mistake(
+                Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "--sequence takes one digit from 0 to 7, not \"%1\""))
+                    .arg(value));
         options.sequence = value.toInt();
     }
 
@@ -411,7 +423,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
                 .arg(files[1]));
     if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportSheet) {
-        options.output = nativeValue(options.mode == TStartMode::ExportAnimation ? animation : sheet);
+        options.output =
+            nativeValue(options.mode == TStartMode::ExportAnimation ? animation : sheet);
         if (files.isEmpty())
             return mistake(
                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
@@ -429,8 +442,8 @@ namespace {
 // Output for scripts goes out in large writes and is checked once, at the end.
 bool Emit(const std::string& text) {
     errno = 0;
-    const bool written = !g_standardOutputClosed &&
-                         std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    const bool written =
+        !g_standardOutputClosed && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (!written && g_outputError == 0)
         g_outputError = errno != 0 ? errno : EIO;
     return written;
@@ -526,7 +539,8 @@ void OpenAtStartUp(TForm1& form, const TStartOptions& options) {
     if (!options.setFile)
         return;
     // Queued, so that any error box comes after the window is up.
-    QTimer::singleShot(0, &form, [&form, file = *options.setFile] { form.OpenSetFileAtStartUp(file); });
+    QTimer::singleShot(0, &form,
+                       [&form, file = *options.setFile] { form.OpenSetFileAtStartUp(file); });
 }
 
 } // namespace gx5

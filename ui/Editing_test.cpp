@@ -62,8 +62,10 @@ const struct {
      [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::Invert); }},
     {"Clear Flash 2",
      [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::Clear); }},
-    {"Swap Flash 1 and Flash 2", [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
-    {"Paste into Flash 2", [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, TRowAction::Paste); }},
+    {"Swap Flash 1 and Flash 2",
+     [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
+    {"Paste into Flash 2",
+     [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, TRowAction::Paste); }},
     {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},
     {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
     {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
@@ -394,8 +396,8 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         QGuiApplication::clipboard()->clear();
-        for (QWidget* focused : {static_cast<QWidget*>(c.StepBox(3)),
-                                 static_cast<QWidget*>(c.items[0])}) {
+        for (QWidget* focused :
+             {static_cast<QWidget*>(c.StepBox(3)), static_cast<QWidget*>(c.items[0])}) {
             QApplication::setActiveWindow(form.get()); // again, after the box
             focused->setFocus();
             QString shown;

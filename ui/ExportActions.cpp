@@ -45,11 +45,10 @@ QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern
 
 void ExportAnimation(TSetFileActions& files, const QString& folder, TFlashPattern flash1,
                      TFlashPattern flash2, int speedDivisor) {
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
-                   ExportDialogFilter(TExportKind::Animation),
-                   Beside(folder, QStringLiteral("Sequence.gif")), [&](const QString& path) {
-                       return AnimationFor(path, flash1, flash2, speedDivisor);
-                   });
+    files.ExportTo(
+        Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
+        ExportDialogFilter(TExportKind::Animation), Beside(folder, QStringLiteral("Sequence.gif")),
+        [&](const QString& path) { return AnimationFor(path, flash1, flash2, speedDivisor); });
 }
 
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet) {

@@ -54,10 +54,9 @@ TSheet TForm1::Sheet() const {
 
 void TForm1::ExportAnimationClick() {
     // The selected sequence as the rows stand now, at the speed playing now.
-    ExportAnimation(m_document.Files(), m_document.Folder(),
-                    StepsToPattern(m_editor.Row(TChannel::Flash1)),
-                    StepsToPattern(m_editor.Row(TChannel::Flash2)),
-                    static_cast<int>(m_player.Speed()));
+    ExportAnimation(
+        m_document.Files(), m_document.Folder(), StepsToPattern(m_editor.Row(TChannel::Flash1)),
+        StepsToPattern(m_editor.Row(TChannel::Flash2)), static_cast<int>(m_player.Speed()));
 }
 
 void TForm1::ExportSheetClick() {

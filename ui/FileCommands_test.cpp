@@ -190,7 +190,8 @@ private slots:
     // the lamps, nothing to apply, undo or ask about. (Load Set later keeps the rows.)
     void fileGivenAtStartUpIsShownAndUntouched() {
         QTemporaryDir folder;
-        const QString path = WriteFile(folder, "start.txt", "OOOO------------\r\n----OOOO--------\r\n");
+        const QString path =
+            WriteFile(folder, "start.txt", "OOOO------------\r\n----OOOO--------\r\n");
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         form->OpenSetFileAtStartUp(QFile::encodeName(path));
@@ -374,10 +375,14 @@ private slots:
     void openRecentShowsNamesExactly_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ampersand") << "Rock&Roll.txt" << "Rock&&Roll.txt";
-        QTest::newRow("tab") << "a\tb.txt" << "a\\tb.txt";
-        QTest::newRow("line end") << "a\nb.txt" << "a\\nb.txt";
-        QTest::newRow("right-to-left override") << "evil\u202Etxt.exe" << "evil\\u202etxt.exe";
+        QTest::newRow("ampersand") << "Rock&Roll.txt"
+                                   << "Rock&&Roll.txt";
+        QTest::newRow("tab") << "a\tb.txt"
+                             << "a\\tb.txt";
+        QTest::newRow("line end") << "a\nb.txt"
+                                  << "a\\nb.txt";
+        QTest::newRow("right-to-left override") << "evil\u202Etxt.exe"
+                                                << "evil\\u202etxt.exe";
     }
 
     void openRecentShowsNamesExactly() {
@@ -395,16 +400,19 @@ private slots:
         QVERIFY(entry);
         QVERIFY2(entry->text().startsWith(QStringLiteral("&1  ")), qPrintable(entry->text()));
         QVERIFY2(entry->text().endsWith(shown), qPrintable(entry->text()));
-        QVERIFY(entry->toolTip().endsWith(QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&"))));
+        QVERIFY(entry->toolTip().endsWith(
+            QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&"))));
         QCOMPARE(entry->data().toString(), path);
         QVERIFY(RecentMenu(*form)->toolTipsVisible()); // the whole path shows on hovering
     }
 
     void openRecentShortensALongPathInTheMiddle() {
-        const QString path = QStringLiteral("/start/") + QString(300000, u'x') + QStringLiteral("/end.txt");
+        const QString path =
+            QStringLiteral("/start/") + QString(300000, u'x') + QStringLiteral("/end.txt");
         const QFontMetrics metrics(QApplication::font());
         const QString label = RecentFileLabel(path, metrics);
-        QVERIFY(metrics.horizontalAdvance(label) <= kRecentFileWidthInChars * metrics.averageCharWidth());
+        QVERIFY(metrics.horizontalAdvance(label) <=
+                kRecentFileWidthInChars * metrics.averageCharWidth());
         QVERIFY2(label.startsWith(QStringLiteral("/start/")), qPrintable(label));
         QVERIFY2(label.endsWith(QStringLiteral("/end.txt")), qPrintable(label));
         QVERIFY(label.contains(QChar(0x2026)));

@@ -192,8 +192,7 @@ private slots:
     // A text that does not parse plays dark and says so in its tooltip.
     void textThatDoesNotParseIsMarked() {
         QTemporaryDir folder;
-        m_dialogs.answers = {
-            WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\nO\r\nO\r\n")};
+        m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\nO\r\nO\r\n")};
         auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         ShowOverview(*form);

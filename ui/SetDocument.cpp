@@ -8,8 +8,7 @@
 
 namespace gx5 {
 
-TSetDocument::TSetDocument(const TStepEditor& editor, TSetFileDialogs& dialogs,
-                           QString setFolder)
+TSetDocument::TSetDocument(const TStepEditor& editor, TSetFileDialogs& dialogs, QString setFolder)
     : m_editor(editor), m_files(dialogs, std::move(setFolder)), m_savedSet(editor.Set()) {}
 
 void TSetDocument::TakeCurrentSetAsSaved() {

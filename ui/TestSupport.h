@@ -72,7 +72,7 @@ public:
     }
     void ShowIoError(const QString&, const QString&) override { ++errors; }
 
-    QStringList answers; // every answer past the last one cancels
+    QStringList answers;                // every answer past the last one cancels
     QList<TFileDialogRequest> requests; // every dialog shown, in order
     int errors = 0;
 };

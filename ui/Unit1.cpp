@@ -398,8 +398,8 @@ void TForm1::ShowNothingPasted(TClipboardContent::TStatus status) {
     case S::Text:
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Paste"), why + QLatin1Char('\n') +
-                    tr("Nothing was pasted."), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Paste"),
+                    why + QLatin1Char('\n') + tr("Nothing was pasted."), QMessageBox::Ok, this);
     box.setObjectName(status == S::TooLong ? QStringLiteral("ClipboardTooLongBox")
                                            : QStringLiteral("NothingPastedBox"));
     box.exec();

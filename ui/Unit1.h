@@ -143,7 +143,7 @@ private:
     TClipboardReader m_clipboard;
 
     TClientArea m_client;
-    TActions* m_actions = nullptr; // a child of the window
+    TActions* m_actions = nullptr;      // a child of the window
     TSetOverview* m_overview = nullptr; // a window of its own, made when first asked for
 };
 

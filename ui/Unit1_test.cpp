@@ -344,7 +344,8 @@ private slots:
         QCOMPARE(m_dialogs.errors, 1);
         for (int slot = 0; slot < 16; ++slot)
             QCOMPARE(c.FieldText(slot), QString::fromLatin1(kDefaultTexts[slot]));
-        QCOMPARE(form->Document().ProposedFileName(), QStringLiteral("/nonexistent/folder/Set9.txt"));
+        QCOMPARE(form->Document().ProposedFileName(),
+                 QStringLiteral("/nonexistent/folder/Set9.txt"));
     }
 
     // A 50 MB line is held whole in the Set; its field shows the start of it, and the window
