@@ -271,7 +271,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         QStringLiteral("report"),
         Translated(QT_TRANSLATE_NOOP(
             "gx5::TCommandLine",
-            "Print the figures of the set file FILE as tab-separated values, without a "
+            "Print the figures of the set files FILE… as tab-separated values, without a "
             "window, and exit: 0 when every text parses, 1 otherwise.")),
         QStringLiteral("FILE"));
     const QCommandLineOption animation(

@@ -54,10 +54,6 @@
         <translation>Simulátor a editor sekvencí záblesků světelné jednotky Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).</translation>
     </message>
     <message>
-        <source>Print the figures of the set file FILE as tab-separated values, without a window, and exit: 0 when every text parses, 1 otherwise.</source>
-        <translation>Vypíše údaje souboru sady FILE jako hodnoty oddělené tabulátory, bez okna, a skončí: 0, když lze přečíst každý text, jinak 1.</translation>
-    </message>
-    <message>
         <source>Write sequence N of FILE as an animation of the lamps into OUT, a .gif or .webp file, without a window, and exit.</source>
         <translation>Zapíše sekvenci N ze souboru FILE jako animaci lamp do OUT, souboru .gif nebo .webp, bez okna, a skončí.</translation>
     </message>
@@ -120,6 +116,10 @@
     <message>
         <source>give the set files to check</source>
         <translation>zadejte soubory sad ke kontrole</translation>
+    </message>
+    <message>
+        <source>Print the figures of the set files FILE… as tab-separated values, without a window, and exit: 0 when every text parses, 1 otherwise.</source>
+        <translation>Vypíše údaje souborů sad FILE… jako hodnoty oddělené tabulátory, bez okna, a skončí: 0, když lze přečíst každý text, jinak 1.</translation>
     </message>
 </context>
 <context>
