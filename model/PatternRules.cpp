@@ -73,41 +73,56 @@ const TPatternRule* FindPatternRule(std::string_view name) {
     return nullptr;
 }
 
-std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule) {
+std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int sequence,
+                                        const TPatternRule& rule) {
     std::vector<TRuleVerdict> verdicts;
-    const bool bothChannels = std::string_view(rule.name) == "emergency";
-    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-        const TSequenceFigures figures = SequenceFigures(set.Text(sequence, TChannel::Flash1),
-                                                         set.Text(sequence, TChannel::Flash2));
-        std::string unparsed;
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            if (!figures.parses[channel])
-                unparsed = "Flash " + std::to_string(channel + 1) + " text does not parse";
-        }
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            TRuleVerdict verdict;
-            if (!unparsed.empty())
-                verdict = {.pass = false, .reason = unparsed};
-            else if (figures.played[channel] == 0)
-                verdict = {.pass = true, .reason = "never lit: not judged"};
-            else
-                verdict = Judge(rule, figures.channels[channel]);
-            verdict.sequence = sequence;
-            verdict.channel = channel == 0 ? "Flash 1" : "Flash 2";
-            verdicts.push_back(verdict);
-        }
-        if (bothChannels) {
-            TRuleVerdict both = !unparsed.empty()
-                                    ? TRuleVerdict{.pass = false, .reason = unparsed}
-                                    : AtLeast(figures.channels[0].flashesPerMinute +
-                                                  figures.channels[1].flashesPerMinute,
-                                              150, " a minute together");
-            both.sequence = sequence;
-            both.channel = "both";
-            verdicts.push_back(both);
-        }
+    std::string unparsed;
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        if (!figures.parses[channel])
+            unparsed = "Flash " + std::to_string(channel + 1) + " text does not parse";
+    }
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        TRuleVerdict verdict;
+        if (!unparsed.empty())
+            verdict = {.pass = false, .reason = unparsed};
+        else if (figures.played[channel] == 0)
+            verdict = {.pass = true, .reason = "never lit: not judged"};
+        else
+            verdict = Judge(rule, figures.channels[channel]);
+        verdict.sequence = sequence;
+        verdict.channel = channel == 0 ? "Flash 1" : "Flash 2";
+        verdicts.push_back(verdict);
+    }
+    if (std::string_view(rule.name) == "emergency") {
+        TRuleVerdict both = !unparsed.empty()
+                                ? TRuleVerdict{.pass = false, .reason = unparsed}
+                                : AtLeast(figures.channels[0].flashesPerMinute +
+                                              figures.channels[1].flashesPerMinute,
+                                          150, " a minute together");
+        both.sequence = sequence;
+        both.channel = "both";
+        verdicts.push_back(both);
     }
     return verdicts;
+}
+
+std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule) {
+    std::vector<TRuleVerdict> verdicts;
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const auto own = CheckSequence(SequenceFigures(set.Text(sequence, TChannel::Flash1),
+                                                       set.Text(sequence, TChannel::Flash2)),
+                                       sequence, rule);
+        verdicts.insert(verdicts.end(), own.begin(), own.end());
+    }
+    return verdicts;
+}
+
+bool AllPass(const std::vector<TRuleVerdict>& verdicts) {
+    for (const TRuleVerdict& verdict : verdicts) {
+        if (!verdict.pass)
+            return false;
+    }
+    return true;
 }
 
 } // namespace gx5

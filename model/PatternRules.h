@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SequenceFigures.h"
 #include "SequenceSet.h"
 
 namespace gx5 {
@@ -40,5 +41,12 @@ struct TRuleVerdict {
 // channel never lit is not judged (it passes, saying so); a sequence with a text that does not
 // parse fails on every line, saying which.
 std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule);
+
+// The same for one sequence's figures: its two channels, and "both" for a rule of both.
+std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int sequence,
+                                        const TPatternRule& rule);
+
+// Whether all of a sequence's verdicts pass.
+bool AllPass(const std::vector<TRuleVerdict>& verdicts);
 
 } // namespace gx5

@@ -3,6 +3,7 @@
 #include "SetOverview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QToolTip>
@@ -187,6 +188,52 @@ private slots:
         form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
         QCOMPARE(form->Editor().Selection(), 0);
         QVERIFY(c.items[0]->isChecked());
+    }
+
+    // The rule chooser: each sequence passes or fails the chosen rule, with the reasons in the
+    // note line's tooltip; the choice is remembered for the next start. The amber hint is the
+    // warning rule's verdict, whatever rule is chosen.
+    void sequencesAreCheckedAgainstTheChosenRule() {
+        QTemporaryDir config;
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "rules.txt",
+                                       "O-------O-------\r\n\r\nO-O-O-O-O-O-O-O-\r\n\r\n"
+                                       "OOOOOOOOOOOOOOOO\r\n\r\n")};
+        {
+            auto form = NewShownForm(m_dialogs);
+            form->LoadBtnClick();
+            ShowOverview(*form);
+            TSetOverview* overview = form->Overview();
+            auto* chooser = overview->findChild<QComboBox*>(QStringLiteral("RuleChooser"));
+            QVERIFY(chooser);
+            QCOMPARE(overview->RuleName(), QString());
+            QVERIFY(!overview->NoteLine(1).contains(QStringLiteral("warning")));
+            QVERIFY(overview->FiguresLine(1, TChannel::Flash1).endsWith(QStringLiteral("  !")));
+            QVERIFY(overview->FiguresLine(2, TChannel::Flash1).endsWith(QStringLiteral("  !")));
+            QVERIFY(!overview->FiguresLine(0, TChannel::Flash1).endsWith(QStringLiteral("!")));
+
+            chooser->setCurrentIndex(chooser->findData(QStringLiteral("warning")));
+            QCOMPARE(overview->RuleName(), QStringLiteral("warning"));
+            QVERIFY2(overview->NoteLine(0).startsWith(QStringLiteral("\u2714 warning")),
+                     qPrintable(overview->NoteLine(0)));
+            QVERIFY2(overview->NoteLine(1).startsWith(QStringLiteral("\u2716 warning")),
+                     qPrintable(overview->NoteLine(1)));
+            QVERIFY(overview->NoteLine(2).startsWith(QStringLiteral("\u2716 warning")));
+            const QPoint at(400, TSetOverview::RowRect(1).top() + 40);
+            QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
+            QCoreApplication::sendEvent(overview, &help);
+            QVERIFY2(QToolTip::text().contains(QStringLiteral("Flash 1: fail, 8.06 a second, above 4.0")),
+                     qPrintable(QToolTip::text()));
+            QVERIFY(QToolTip::text().contains(QStringLiteral("SAE J845")));
+        }
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        QCOMPARE(form->Overview()->RuleName(), QStringLiteral("warning"));
+        form->Overview()->ChooseRule(QStringLiteral("emergency"));
+        QVERIFY(form->Overview()->NoteLine(0).startsWith(QStringLiteral("\u2716 emergency")));
+        qputenv("XDG_CONFIG_HOME", configBefore);
     }
 
     // A text that does not parse plays dark and says so in its tooltip.

@@ -45,6 +45,37 @@ private:
 
 } // namespace
 
+QString ReadSetting(const QString& key) {
+    try {
+        const std::optional<QByteArray> bytes = ReadSmallFile(
+            QFile::encodeName(TRecentFiles::SettingsPath()), TRecentFiles::kLongestSettingsFile);
+        if (!bytes)
+            return {};
+        const TPrivateCopy copy(*bytes);
+        return copy.Settings().value(key).toString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void WriteSetting(const QString& key, const QString& value) {
+    try {
+        const QByteArray path = QFile::encodeName(TRecentFiles::SettingsPath());
+        const TPrivateCopy copy(
+            ReadSmallFile(path, TRecentFiles::kLongestSettingsFile).value_or(QByteArray()));
+        {
+            QSettings settings = copy.Settings();
+            settings.setValue(key, value);
+            settings.sync();
+        }
+        QDir().mkpath(QFileInfo(TRecentFiles::SettingsPath()).path());
+        const QByteArray stored = copy.Bytes();
+        WriteFileToNativePath(path, std::string_view(stored.constData(), std::size_t(stored.size())));
+    } catch (const std::exception&) {
+        // Not remembered: the setting still holds for this session.
+    }
+}
+
 QString TRecentFiles::SettingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/gx5sim/gx5sim.ini");

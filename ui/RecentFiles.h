@@ -39,4 +39,9 @@ private:
     bool m_writable = true; // false when the file there is not one to touch
 };
 
+// One value of the same settings file, read and written with the same care: an empty string
+// when there is none or the file is not one to read; a write that cannot be made is dropped.
+QString ReadSetting(const QString& key);
+void WriteSetting(const QString& key, const QString& value);
+
 } // namespace gx5

@@ -1,5 +1,6 @@
 #include "SetOverview.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "RecentFiles.h"
 #include "exports/FigureWords.h"
 
 namespace gx5 {
@@ -45,6 +47,8 @@ const QColor kHint(255, 191, 0);
 const QColor kText(230, 230, 230);
 const QColor kQuiet(150, 150, 150);
 
+const QString kRuleSetting = QStringLiteral("overviewRule");
+
 std::size_t Index(int sequence) {
     return static_cast<std::size_t>(sequence);
 }
@@ -63,7 +67,35 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
+
+    m_ruleChooser = new QComboBox(this);
+    m_ruleChooser->setObjectName(QStringLiteral("RuleChooser"));
+    m_ruleChooser->setGeometry(kWidth - 158, 2, 154, kHeaderHeight - 4);
+    m_ruleChooser->setAccessibleName(tr("Rule"));
+    m_ruleChooser->setToolTip(tr("Check each sequence against the numbers of a rule for lamps. "
+                                 "A check of the figures, not a certification."));
+    m_ruleChooser->addItem(tr("No rule"), QString());
+    for (const TPatternRule& rule : PatternRules())
+        m_ruleChooser->addItem(QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name),
+                                                            QLatin1String(rule.source)),
+                               QLatin1String(rule.name));
+    const int remembered = m_ruleChooser->findData(ReadSetting(kRuleSetting));
+    m_ruleChooser->setCurrentIndex(std::max(remembered, 0));
+    m_rule = FindPatternRule(RuleName().toStdString());
+    connect(m_ruleChooser, &QComboBox::currentIndexChanged, this, [this] {
+        m_rule = FindPatternRule(RuleName().toStdString());
+        WriteSetting(kRuleSetting, RuleName());
+        ShowSet();
+    });
     ReadRows();
+}
+
+QString TSetOverview::RuleName() const {
+    return m_ruleChooser->currentData().toString();
+}
+
+void TSetOverview::ChooseRule(const QString& name) {
+    m_ruleChooser->setCurrentIndex(std::max(m_ruleChooser->findData(name), 0));
 }
 
 QRect TSetOverview::RowRect(int sequence) {
@@ -142,6 +174,12 @@ void TSetOverview::ReadRows() {
             row.figures = SequenceFigures(flash1, flash2);
             row.unapplied = false;
         }
+        const auto warning = CheckSequence(row.figures, sequence, *FindPatternRule("warning"));
+        for (std::size_t channel = 0; channel < 2; ++channel)
+            row.outsideWarningRule[channel] = row.figures.parses[0] && row.figures.parses[1] &&
+                                              !warning[channel].pass;
+        row.verdicts = m_rule ? CheckSequence(row.figures, sequence, *m_rule)
+                              : std::vector<TRuleVerdict>();
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
     }
     m_shownStep = m_player.ShownStep();
@@ -239,8 +277,7 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
     const int lineHeight = 14;
     QRect line(kTextLeft, row.top() + 4, kWidth - kTextLeft - 6, lineHeight);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-        const TChannelFigures& figures = shown.figures.channels[ChannelIndex(channel)];
-        painter.setPen(figures.RateOutsideWarningRange() ? kHint : kText);
+        painter.setPen(shown.outsideWarningRule[ChannelIndex(channel)] ? kHint : kText);
         painter.drawText(line, Qt::AlignVCenter, FiguresLine(sequence, channel));
         line.translate(0, lineHeight);
     }
@@ -249,10 +286,10 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
 }
 
 QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
-    const TChannelFigures& figures =
-        m_rows[Index(sequence)].figures.channels[ChannelIndex(channel)];
-    QString line = ChannelFiguresLine(static_cast<int>(ChannelIndex(channel)) + 1, figures);
-    if (figures.RateOutsideWarningRange())
+    const TRow& row = m_rows[Index(sequence)];
+    QString line = ChannelFiguresLine(static_cast<int>(ChannelIndex(channel)) + 1,
+                                      row.figures.channels[ChannelIndex(channel)]);
+    if (row.outsideWarningRule[ChannelIndex(channel)])
         line += QStringLiteral("  !");
     return line;
 }
@@ -260,12 +297,15 @@ QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
 QString TSetOverview::NoteLine(int sequence) const {
     const TRow& row = m_rows[Index(sequence)];
     QStringList notes;
+    if (m_rule)
+        notes << (AllPass(row.verdicts) ? QStringLiteral("\u2714 ") : QStringLiteral("\u2716 ")) +
+                     QLatin1String(m_rule->name);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             notes << tr("\u2716 Flash %1 text does not parse: plays dark")
                          .arg(ChannelIndex(channel) + 1);
     }
-    if (notes.isEmpty())
+    if (notes.size() == (m_rule ? 1 : 0))
         notes << RelationText(row.figures.relation);
     if (row.unapplied)
         notes << tr("not applied");
@@ -274,12 +314,23 @@ QString TSetOverview::NoteLine(int sequence) const {
 
 QString TSetOverview::ToolTip(int sequence, QPoint at) const {
     const TRow& row = m_rows[Index(sequence)];
+    if (m_rule && at.x() >= kTextLeft && at.y() - RowRect(sequence).top() >= 4 + 2 * 14) {
+        // The note line: the rule's verdicts, each with its reason.
+        QStringList lines{QStringLiteral("%1 (%2): %3")
+                              .arg(QLatin1String(m_rule->name), QLatin1String(m_rule->source),
+                                   QLatin1String(m_rule->numbers))};
+        for (const TRuleVerdict& verdict : row.verdicts)
+            lines << QStringLiteral("%1: %2, %3")
+                         .arg(QString::fromStdString(verdict.channel),
+                              verdict.pass ? tr("pass") : tr("fail"),
+                              QString::fromStdString(verdict.reason));
+        return lines.join(QLatin1Char('\n'));
+    }
     if (!(row.figures.parses[0] && row.figures.parses[1]))
         return tr("A text that starts with \"$\" must go on with one to eight hexadecimal "
                   "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
     const int channel = at.y() - RowRect(sequence).top() < 4 + 14 ? 0 : 1;
-    if (at.x() >= kTextLeft &&
-        row.figures.channels[static_cast<std::size_t>(channel)].RateOutsideWarningRange())
+    if (at.x() >= kTextLeft && row.outsideWarningRule[static_cast<std::size_t>(channel)])
         return tr("Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
     if (row.unapplied)
         return tr("The rows differ from the Set: Apply stores them, choosing another sequence "

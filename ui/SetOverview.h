@@ -4,7 +4,11 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+class QComboBox;
+
+#include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
@@ -41,6 +45,11 @@ public:
     // The line under a sequence's figures: how its channels relate, and what to look at
     // ("does not parse", "not applied").
     QString NoteLine(int sequence) const;
+    // The rule each sequence is checked against (its chooser in the header, remembered in the
+    // settings): a keyword of PatternRules(), or empty for none.
+    QString RuleName() const;
+    void ChooseRule(const QString& name);
+
     // A channel's figures as its line shows them.
     QString FiguresLine(int sequence, TChannel channel) const;
 
@@ -65,6 +74,8 @@ private:
     struct TRow {
         TSequenceFigures figures;
         bool unapplied = false;
+        std::array<bool, 2> outsideWarningRule{}; // a channel that parses and fails "warning"
+        std::vector<TRuleVerdict> verdicts;       // under the chosen rule, if any
     };
     void ReadRows();
     bool IsLit(int sequence, TChannel channel, int step) const;
@@ -76,6 +87,8 @@ private:
     const TFlashPlayer& m_player;
     TChoose m_choose;
     std::array<TRow, kSequenceCount> m_rows;
+    const TPatternRule* m_rule = nullptr;
+    QComboBox* m_ruleChooser = nullptr;
     int m_shownStep = 0;
     std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};
 };

@@ -664,6 +664,26 @@
         <source>Flash %1: %2, %3/s, %4 % lit</source>
         <translation>Záblesk %1: %2, %3/s, svítí %4 %</translation>
     </message>
+    <message>
+        <source>Rule</source>
+        <translation>Pravidlo</translation>
+    </message>
+    <message>
+        <source>Check each sequence against the numbers of a rule for lamps. A check of the figures, not a certification.</source>
+        <translation>Zkontroluje každou sekvenci podle čísel pravidla pro svítilny. Kontrola údajů, ne certifikace.</translation>
+    </message>
+    <message>
+        <source>No rule</source>
+        <translation>Bez pravidla</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>vyhovuje</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nevyhovuje</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TStepMarks</name>
