@@ -98,8 +98,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             }
             const qreal textLeft = left + 50 + 16 * kCellPitch + 3 * kGroupGap + 14;
             painter.setFont(Font(painter, 9, false, true));
-            const QString text = sheet.decode ? sheet.decode(index == 0 ? flash1 : flash2)
-                                              : QString::fromLatin1(index == 0 ? flash1 : flash2);
+            const QString text = sheet.decode(index == 0 ? flash1 : flash2);
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
                              Qt::AlignLeft | Qt::AlignVCenter,
                              text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)"))

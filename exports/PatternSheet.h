@@ -24,8 +24,11 @@ struct TSheet {
     QString fileName; // the set file's name, or empty for a Set never saved
     QDate date;
     TSequenceSet set;
-    // A slot text's bytes as the user reads them (the slot fields' code page).
-    std::function<QString(std::string_view)> decode;
+    // A slot text's bytes as the user reads them (the slot fields' code page; Latin-1 unless
+    // told).
+    std::function<QString(std::string_view)> decode = [](std::string_view text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    };
 };
 
 // A4, or Letter where the locale measures in inches.

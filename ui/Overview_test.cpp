@@ -214,6 +214,22 @@ private slots:
             QVERIFY(overview->FiguresLine(2, TChannel::Flash1).endsWith(QStringLiteral("  !")));
             QVERIFY(!overview->FiguresLine(0, TChannel::Flash1).endsWith(QStringLiteral("!")));
 
+            // Amber where the warning rule fails: sequence 1's flicker, not sequence 0.
+            const QImage image = Grab(*overview);
+            const auto amber = [&](int sequence) {
+                const QRect line(302, TSetOverview::RowRect(sequence).top() + 4, 280, 14);
+                for (int y = line.top(); y <= line.bottom(); ++y) {
+                    for (int x = line.left(); x <= line.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (c.red() > 200 && c.green() > 130 && c.green() < 220 && c.blue() < 90)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            QVERIFY(amber(1));
+            QVERIFY(!amber(0));
+
             chooser->setCurrentIndex(chooser->findData(QStringLiteral("warning")));
             QCOMPARE(overview->RuleName(), QStringLiteral("warning"));
             QVERIFY2(overview->NoteLine(0).startsWith(QStringLiteral("\u2714 warning")),
