@@ -337,6 +337,32 @@ private slots:
         QVERIFY(!filled(1, 1));
     }
 
+    // With a rule chosen the sheet prints its verdicts beside the figures.
+    void sheetPrintsTheChosenRulesVerdicts() {
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, "O-O-O-O-O-O-O-O-");
+        set.SetText(0, TChannel::Flash2, "O-------O-------");
+        TSheet sheet{QStringLiteral("Rules.txt"), QDate(2026, 1, 2), set};
+        QTemporaryDir folder;
+        const auto text = [&](const TPatternRule* rule) {
+            sheet.rule = rule;
+            const QString pdf = folder.filePath(QStringLiteral("rules.pdf"));
+            QFile file(pdf);
+            file.open(QIODevice::WriteOnly);
+            file.write(WritePdfSheet(sheet, QLocale(QLocale::English)));
+            file.close();
+            return PdfText(pdf, QStringLiteral("-raw"));
+        };
+        const QString warning = text(FindPatternRule("warning"));
+        QVERIFY2(warning.contains(QStringLiteral("warning: fail (8.06 a second, above 4.0)")),
+                 qPrintable(warning));
+        QVERIFY(warning.contains(QStringLiteral("warning: pass (2.02 a second, within 1.0 to 4.0)")));
+        const QString emergency = text(FindPatternRule("emergency"));
+        QVERIFY2(emergency.contains(QStringLiteral("Both channels: emergency: pass (604.8 a minute together")),
+                 qPrintable(emergency));
+        QVERIFY(!text(nullptr).contains(QStringLiteral("pass (")));
+    }
+
     void sheetPageFollowsTheLocale() {
         QCOMPARE(SheetPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
                  QPageSize::Letter);

@@ -33,6 +33,13 @@ QFont Font(const QPainter& painter, qreal points, bool bold = false, bool fixed 
     return font;
 }
 
+// "warning: pass (2.02 a second, within 1.0 to 4.0)".
+QString VerdictText(const TPatternRule& rule, const TRuleVerdict& verdict) {
+    return Tr(verdict.pass ? QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: pass (%2)")
+                           : QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: fail (%2)"))
+        .arg(QLatin1String(rule.name), QString::fromStdString(verdict.reason));
+}
+
 QString Shown(const QString& text) {
     return text.size() > kLongestShownText ? text.left(kLongestShownText - 1) + QChar(0x2026)
                                            : text;
@@ -81,6 +88,18 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         const std::string& flash1 = sheet.set.Text(sequence, TChannel::Flash1);
         const std::string& flash2 = sheet.set.Text(sequence, TChannel::Flash2);
         const TSequenceFigures figures = SequenceFigures(flash1, flash2);
+        const std::vector<TRuleVerdict> verdicts =
+            sheet.rule ? CheckSequence(figures, sequence, *sheet.rule) : std::vector<TRuleVerdict>();
+        for (const TRuleVerdict& verdict : verdicts) {
+            // A rule of both channels together: its verdict beside the sequence's title.
+            if (verdict.channel == "both") {
+                painter.setFont(Font(painter, 8));
+                painter.drawText(QRectF(left + 100, top + 4, width - 100, 16),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Both channels: %1"))
+                                     .arg(VerdictText(*sheet.rule, verdict)));
+            }
+        }
         for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
             const std::size_t index = ChannelIndex(channel);
             const qreal rowTop = top + 24 + 16 * static_cast<qreal>(index);
@@ -103,10 +122,14 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                              Qt::AlignLeft | Qt::AlignVCenter,
                              text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)"))
                                             : Shown(text));
-            const QString note =
+            QString note =
                 figures.parses[index]
                     ? ChannelFiguresText(figures.channels[index])
                     : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
+            for (const TRuleVerdict& verdict : verdicts) {
+                if (verdict.channel == (index == 0 ? "Flash 1" : "Flash 2"))
+                    note += QStringLiteral("  \u00b7  ") + VerdictText(*sheet.rule, verdict);
+            }
             painter.setFont(Font(painter, 8));
             painter.drawText(
                 QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index), width - 50, 11),

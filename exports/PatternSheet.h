@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SequenceSet.h"
 
@@ -29,6 +30,8 @@ struct TSheet {
     std::function<QString(std::string_view)> decode = [](std::string_view text) {
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     };
+    // The rule whose verdicts the sheet prints beside the figures, or none.
+    const TPatternRule* rule = nullptr;
 };
 
 // A4, or Letter where the locale measures in inches.

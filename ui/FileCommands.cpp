@@ -4,6 +4,7 @@
 
 #include "ErrorReport.h"
 #include "ExportActions.h"
+#include "SetOverview.h"
 
 namespace gx5 {
 
@@ -49,7 +50,11 @@ void TForm1::ShowCaption() {
 }
 
 TSheet TForm1::Sheet() const {
-    return SheetOf(m_editor.Set(), m_document.SheetFileName());
+    TSheet sheet = SheetOf(m_editor.Set(), m_document.SheetFileName());
+    // The rule chosen in the Set Overview, also when it is not open.
+    sheet.rule = FindPatternRule(
+        (m_overview ? m_overview->RuleName() : TSetOverview::RememberedRule()).toStdString());
+    return sheet;
 }
 
 void TForm1::ExportAnimationClick() {

@@ -90,6 +90,10 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     ReadRows();
 }
 
+QString TSetOverview::RememberedRule() {
+    return ReadSetting(kRuleSetting);
+}
+
 QString TSetOverview::RuleName() const {
     return m_ruleChooser->currentData().toString();
 }

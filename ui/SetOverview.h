@@ -49,6 +49,8 @@ public:
     // settings): a keyword of PatternRules(), or empty for none.
     QString RuleName() const;
     void ChooseRule(const QString& name);
+    // The rule remembered in the settings, for a sheet printed while the overview is closed.
+    static QString RememberedRule();
 
     // A channel's figures as its line shows them.
     QString FiguresLine(int sequence, TChannel channel) const;

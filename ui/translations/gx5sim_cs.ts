@@ -531,6 +531,18 @@
         <source>%1, %2 a second, %3 % lit</source>
         <translation>%1, %2 za sekundu, svítí %3 %</translation>
     </message>
+    <message>
+        <source>%1: pass (%2)</source>
+        <translation>%1: vyhovuje (%2)</translation>
+    </message>
+    <message>
+        <source>%1: fail (%2)</source>
+        <translation>%1: nevyhovuje (%2)</translation>
+    </message>
+    <message>
+        <source>Both channels: %1</source>
+        <translation>Oba kanály: %1</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TPatterns</name>
