@@ -243,6 +243,9 @@ private slots:
             QVERIFY2(QToolTip::text().contains(QStringLiteral("Flash 1: fail, 8.06 a second, above 4.0")),
                      qPrintable(QToolTip::text()));
             QVERIFY(QToolTip::text().contains(QStringLiteral("SAE J845")));
+            QVERIFY2(overview->accessibleDescription().contains(
+                         QStringLiteral("Sequence 1: Flash 1 fail (8.06 a second, above 4.0)")),
+                     qPrintable(overview->accessibleDescription()));
         }
         auto form = NewShownForm(m_dialogs);
         ShowOverview(*form);

@@ -187,6 +187,26 @@ void TSetOverview::ReadRows() {
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
     }
     m_shownStep = m_player.ShownStep();
+    ShowVerdictsToAssistiveTools();
+}
+
+void TSetOverview::ShowVerdictsToAssistiveTools() {
+    // What a sighted user reads beside the figures and in the tooltips, for a screen reader.
+    QStringList lines;
+    for (int sequence = 0; m_rule && sequence < kSequenceCount; ++sequence) {
+        const TRow& row = m_rows[Index(sequence)];
+        QStringList verdicts;
+        for (const TRuleVerdict& verdict : row.verdicts)
+            verdicts << QStringLiteral("%1 %2 (%3)")
+                            .arg(QString::fromStdString(verdict.channel),
+                                 verdict.pass ? tr("pass") : tr("fail"),
+                                 QString::fromStdString(verdict.reason));
+        lines << tr("Sequence %1: %2").arg(sequence).arg(verdicts.join(QStringLiteral("; ")));
+    }
+    setAccessibleDescription(
+        m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
+                                              lines.join(QStringLiteral(". ")))
+               : QString());
 }
 
 bool TSetOverview::IsLit(int sequence, TChannel channel, int step) const {

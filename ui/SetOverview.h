@@ -80,6 +80,7 @@ private:
         std::vector<TRuleVerdict> verdicts;       // under the chosen rule, if any
     };
     void ReadRows();
+    void ShowVerdictsToAssistiveTools();
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
     void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;

@@ -696,6 +696,10 @@
         <source>fail</source>
         <translation>nevyhovuje</translation>
     </message>
+    <message>
+        <source>Sequence %1: %2</source>
+        <translation>Sekvence %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TStepMarks</name>
