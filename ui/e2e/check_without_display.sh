@@ -46,7 +46,7 @@ run --check warning "$work/two.txt" "$work/missing.txt" "$work/one.txt" >"$work/
     2>"$work/err" || status=$?
 [[ $status == 2 ]] || fail "--check with a missing file: status $status"
 [[ $(wc -l <"$work/err") == 1 ]] && grep -q 'missing.txt' "$work/err" ||
-    fail "--check with a missing file said: $(cat "$work/err")"
+    fail "--check with a missing file said: $(cat -v "$work/err")"
 [[ $(grep -c "one.txt" "$work/out") == 16 && $(grep -c "two.txt" "$work/out") == 16 ]] ||
     fail "--check with a missing file lost lines"
 

@@ -22,7 +22,7 @@ mistake() {
     [[ $status == 2 ]] || fail "$*: status $status, not 2"
     [[ ! -s $work/stdout ]] || fail "$*: wrote to standard output"
     [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q -- "$pattern.*see --help" "$work/stderr" ||
-        fail "$*: standard error was: $(cat "$work/stderr")"
+        fail "$*: standard error was: $(cat -v "$work/stderr")"
 }
 mistake 'unknown option --bogus' --bogus
 mistake 'unknown option -x' -x "$set_file"
@@ -53,13 +53,14 @@ for out in set.gif link.gif; do
     run --export-animation "$work/$out" "$work/set.gif" 2>"$work/stderr" || status=$?
     [[ $status == 1 ]] || fail "export into its own set file ($out): status $status"
     cmp -s "$set_file" "$work/set.gif" || fail "export into its own set file ($out) changed it"
-    grep -q 'set file itself' "$work/stderr" || fail "own set file: $(cat "$work/stderr")"
+    grep -q 'set file itself' "$work/stderr" || fail "own set file: $(cat -v "$work/stderr")"
 done
 rm -f "$work/set.gif" "$work/link.gif"
 
 # An output name that is not UTF-8 is written with exactly its bytes.
-run --export-animation "$work/out"$'\xff'".gif" "$set_file" || fail "export to a Latin-1 name"
-[[ -f $work/out$'\xff'.gif ]] || fail "the name's bytes changed: $(ls "$work" | od -c | head -2)"
+run --export-animation "$work/out"$'\xff'".gif" "$set_file" 2>"$work/stderr" ||
+    fail "export to a Latin-1 name: $(cat -v "$work/stderr")"
+[[ -f $work/out$'\xff'.gif ]] || fail "the name's bytes changed: $(ls "$work" | cat -v)"
 rm -f "$work/out"$'\xff'".gif"
 
 # A report cannot steer the terminal: an escape in a slot text is written as its code.
@@ -78,14 +79,14 @@ for target in full closed; do
     fi
     [[ $status == 1 ]] || fail "report into a $target output: status $status"
     [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q 'standard output' "$work/stderr" ||
-        fail "report into a $target output said: $(cat "$work/stderr")"
+        fail "report into a $target output said: $(cat -v "$work/stderr")"
 done
 
 # A file size limit: one line, status 1, no file and no hidden name.
 status=0
 (ulimit -f 1 && run --export-sheet "$work/big.pdf" "$set_file") 2>"$work/stderr" || status=$?
 [[ $status == 1 ]] || fail "export past the file size limit: status $status"
-grep -q 'big.pdf: File too large' "$work/stderr" || fail "size limit said: $(cat "$work/stderr")"
+grep -q 'big.pdf: File too large' "$work/stderr" || fail "size limit said: $(cat -v "$work/stderr")"
 [[ -z $(ls -A "$work" | grep -v '^std\|\.txt$') ]] || fail "size limit left: $(ls -A "$work")"
 
 # SIGTERM while the export replaces an earlier file and syncs its folder (the second fsync,
@@ -124,7 +125,7 @@ for damage in truncated fifo; do
         --export-animation "$work/$damage.gif" "$set_file" 2>"$work/stderr" || status=$?
     [[ $status == 1 ]] || fail "$damage module: status $status"
     grep -q 'not the one this program was built with' "$work/stderr" ||
-        fail "$damage module said: $(cat "$work/stderr")"
+        fail "$damage module said: $(cat -v "$work/stderr")"
     [[ ! -e $work/$damage.gif ]] || fail "$damage module: a file was written"
 done
 

@@ -41,7 +41,7 @@ expect_failure() {
     [[ $status == 1 ]] || fail "$*: status $status, not 1"
     [[ ! -e $out ]] || fail "$*: left $out behind"
     [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q -- "$pattern" "$work/stderr" ||
-        fail "$*: standard error was: $(cat "$work/stderr")"
+        fail "$*: standard error was: $(cat -v "$work/stderr")"
 }
 expect_failure "$work/x.gif" 'missing.txt: No such file or directory' \
     --export-animation "$work/x.gif" "$work/missing.txt"
