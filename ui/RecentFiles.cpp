@@ -114,8 +114,7 @@ QStringList& TRecentFiles::Loaded() {
     try {
         bytes = ReadSmallFile(QFile::encodeName(SettingsPath()), kLongestSettingsFile);
     } catch (const std::exception&) {
-        m_writable = false; // not ours to replace: a FIFO, a device, a huge file
-        return *m_files;
+        return *m_files; // not ours to read: a FIFO, a device, a huge file
     }
     if (!bytes)
         return *m_files;
@@ -129,15 +128,12 @@ QStringList& TRecentFiles::Loaded() {
 }
 
 void TRecentFiles::Store() {
-    if (!m_writable)
-        return;
     QByteArray bytes;
     try {
         bytes = ReadSmallFile(QFile::encodeName(SettingsPath()), kLongestSettingsFile)
                     .value_or(QByteArray());
     } catch (const std::exception&) {
-        m_writable = false;
-        return;
+        return; // not ours to replace either
     }
     const TPrivateCopy copy(bytes);
     {

@@ -36,7 +36,6 @@ private:
     void Store();
 
     std::optional<QStringList> m_files;
-    bool m_writable = true; // false when the file there is not one to touch
 };
 
 // One value of the same settings file, read and written with the same care: an empty string
