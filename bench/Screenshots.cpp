@@ -1,7 +1,8 @@
 // Pictures of what a user sees, for comparing two builds pixel by pixel: the window, each
 // menu opened, the Set Overview, the About box and a pattern sheet page. Run on the offscreen
 // platform, so the pictures do not depend on a window manager.
-// Usage: QT_QPA_PLATFORM=offscreen gx5_screenshots FOLDER
+// Usage: QT_QPA_PLATFORM=offscreen gx5_screenshots FOLDER [SET_FILE [RULE]]
+// (a Set loaded as at start-up, and the overview's rule, for the README's pictures)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "exports/PatternSheet.h"
 #include "model/SequenceSet.h"
 #include "ui/Application.h"
+#include "ui/SetOverview.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
 
     gx5::TForm1 form;
     form.show();
+    if (argc > 2)
+        form.OpenSetFileAtStartUp(QByteArray(argv[2]));
     Save(form.grab(), folder, QStringLiteral("window"));
     for (QMenu* menu : form.findChildren<QMenu*>()) {
         if (menu->objectName().isEmpty() || menu->objectName() == QLatin1String("RecentMenu"))
@@ -45,8 +49,11 @@ int main(int argc, char** argv) {
     }
     form.findChild<QAction*>(QStringLiteral("HoldAction"))->trigger();
     form.findChild<QAction*>(QStringLiteral("SetOverviewAction"))->trigger();
-    if (auto* overview = form.findChild<QWidget*>(QStringLiteral("SetOverview")))
+    if (auto* overview = form.Overview()) {
+        if (argc > 3)
+            overview->ChooseRule(QString::fromLocal8Bit(argv[3]));
         Save(overview->grab(), folder, QStringLiteral("overview"));
+    }
 
     QTimer::singleShot(0, &form, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
