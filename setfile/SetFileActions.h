@@ -53,7 +53,6 @@ public:
     // The name the save dialog proposes: "Set1.txt" at first, then the path last chosen in the
     // load dialog, whether that load succeeded or not.
     const QString& ProposedFileName() const { return m_proposedFileName; }
-    void SetProposedFileName(const QString& name) { m_proposedFileName = name; }
 
     // Asks for a file and reads its sixteen lines: the texts that replace the Set's, or nothing
     // when the user cancels or the load fails (then after reporting one error).

@@ -29,7 +29,6 @@ public:
     // The name the save dialog proposes and the load dialog shows: "Set1.txt" until a load
     // was tried, then that file's path.
     const QString& ProposedFileName() const { return m_files.ProposedFileName(); }
-    void SetProposedFileName(const QString& name) { m_files.SetProposedFileName(name); }
     // The folder of the Set's own file, where exports are proposed; empty without one.
     QString Folder() const;
     // The Set's own file as the sheet names it: its name alone, empty for a Set never saved.
