@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
 failed=0
-fail() { echo "$*" >&2; failed=$((failed + 1)); }
+fail() { echo "$*" | cat -v >&2; failed=$((failed + 1)); }
 T=$'\t'
 
 # One sequence lit in each Set, Flash 2 dark: 2.02 flashes a second (121.0 a minute).

@@ -12,7 +12,7 @@ failed=0
 check() {
     if [[ "$2" != "$3" ]]; then
         echo "$1:" >&2
-        diff <(printf '%s\n' "$3") <(printf '%s\n' "$2") >&2 || true
+        diff <(printf "%s\n" "$3") <(printf "%s\n" "$2") | cat -v >&2 || true
         failed=$((failed + 1))
     fi
 }
