@@ -1,5 +1,6 @@
 #include "Actions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -286,6 +287,24 @@ QString MenuText(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
+// A screen reader that starts listening after the menus were made.
+class TActions::TAssistiveToolsWatch final : public QAccessible::ActivationObserver {
+public:
+    explicit TAssistiveToolsWatch(TActions& actions) : m_actions(actions) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~TAssistiveToolsWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        m_actions.m_assistiveToolsListen = active;
+        m_actions.FillMenusForAssistiveTools();
+    }
+
+private:
+    TActions& m_actions;
+};
+
+TActions::~TActions() = default;
+
 TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
     for (const TMenuEntry& entry : kMenuEntries) {
         if (!entry.action)
@@ -304,6 +323,8 @@ TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
         menu->setObjectName(QLatin1String(title.name));
         BuildMenu(window, menu, title.menu);
     }
+    m_assistiveToolsListen = QAccessible::isActive();
+    m_assistiveToolsWatch = std::make_unique<TAssistiveToolsWatch>(*this);
 }
 
 QAction* TActions::operator[](TAction action) const {
@@ -409,29 +430,50 @@ QMenu* TActions::BuildRowMenu(QWidget* window, TChannel channel) {
 QMenu* TActions::BuildPatternMenu(QWidget* window) {
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("PatternsMenu"));
+    m_patternMenu = menu;
     // Filled when first opened: fourteen actions the start-up need not wait for.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        if (!menu->isEmpty())
-            return;
-        const auto patterns = PatternLibrary();
-        for (std::size_t index = 0; index < patterns.size(); ++index) {
-            const TNamedPattern& pattern = patterns[index];
-            const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
-            const double rate = std::max(figures.channels[0].flashesPerMinute,
-                                         figures.channels[1].flashesPerMinute);
-            QAction* action = menu->addAction(
-                PatternMenuText(QCoreApplication::translate("gx5::TPatterns", pattern.name), rate));
-            action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
-            connect(action, &QAction::triggered, this,
-                    [this, index] { emit patternChosen(static_cast<int>(index)); });
-        }
-    });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPatternMenu(menu); });
     return menu;
+}
+
+void TActions::FillPatternMenu(QMenu* menu) {
+    if (!menu->isEmpty())
+        return;
+    const auto patterns = PatternLibrary();
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        const TNamedPattern& pattern = patterns[index];
+        const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
+        const double rate = std::max(figures.channels[0].flashesPerMinute,
+                                     figures.channels[1].flashesPerMinute);
+        QAction* action = menu->addAction(
+            PatternMenuText(QCoreApplication::translate("gx5::TPatterns", pattern.name), rate));
+        action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));
+        connect(action, &QAction::triggered, this,
+                [this, index] { emit patternChosen(static_cast<int>(index)); });
+    }
+}
+
+void TActions::FillMenusForAssistiveTools() {
+    if (!m_assistiveToolsListen)
+        return;
+    FillPatternMenu(m_patternMenu);
+    FillRecentMenu(m_recentMenu);
+}
+
+QList<QAction*> TActions::ProgramWideKeys() const {
+    QList<QAction*> keyed;
+    for (QAction* action : m_actions) {
+        if (action && !action->shortcuts().isEmpty() && action != (*this)[TAction::Copy] &&
+            action != (*this)[TAction::Paste])
+            keyed << action;
+    }
+    return keyed;
 }
 
 QMenu* TActions::BuildRecentMenu(QWidget* window) {
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("RecentMenu"));
+    m_recentMenu = menu;
     menu->setToolTipsVisible(true); // the whole path of an entry shortened in the middle
     auto* clear = new QAction(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Clear Menu")), menu);
     clear->setObjectName(QStringLiteral("ClearRecentAction"));

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -100,6 +101,7 @@ class TActions final : public QObject {
 public:
     // Makes the actions, the menu bar's menus in the window's bar, and the two row menus.
     TActions(QWidget* window, QMenuBar* bar);
+    ~TActions() override;
 
     QAction* operator[](TAction action) const;
     QAction* Row(TChannel channel, TRowAction action) const;
@@ -114,6 +116,13 @@ public:
     // Steps > Patterns lists each pattern with its rate; File > Open Recent the given files,
     // asked for each time it opens.
     void SetRecentFilesSource(std::function<QStringList()> files);
+    // A screen reader reads a menu's entries without opening it: while one listens, the menus
+    // filled when opened are filled now, and again when the recent files change.
+    void FillMenusForAssistiveTools();
+
+    // The commands whose keys work in the program's other windows too (not Copy and Paste,
+    // which work on the main window's focused field).
+    QList<QAction*> ProgramWideKeys() const;
 
 signals:
     void patternChosen(int index);
@@ -123,6 +132,7 @@ private:
     QMenu* BuildMenu(QWidget* window, QMenu* menu, TMenuId id);
     QMenu* BuildRowMenu(QWidget* window, TChannel channel);
     QMenu* BuildPatternMenu(QWidget* window);
+    void FillPatternMenu(QMenu* menu);
     QMenu* BuildRecentMenu(QWidget* window);
     void FillRecentMenu(QMenu* menu);
 
@@ -130,6 +140,11 @@ private:
     std::array<std::array<QAction*, 6>, 2> m_rowActions{};
     std::array<QMenu*, 2> m_rowMenus{};
     std::function<QStringList()> m_recentFiles;
+    QMenu* m_patternMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    class TAssistiveToolsWatch;
+    std::unique_ptr<TAssistiveToolsWatch> m_assistiveToolsWatch;
+    bool m_assistiveToolsListen = false;
 };
 
 // The menus' texts as shown, translated for the user.

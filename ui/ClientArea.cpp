@@ -221,6 +221,8 @@ void CreatePictures(TClientArea& client) {
     for (const auto& layout : kPictures) {
         auto* picture = new QLabel(client.area);
         picture->setObjectName(Latin1(layout.name));
+        // Marked before anything asks for its accessible interface, which is made only once.
+        picture->setProperty(kStrobeLampProperty, layout.member != nullptr);
         picture->setAccessibleName(Translated(layout.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(LampPixmap(layout.file));
@@ -341,7 +343,8 @@ TChannel StepBoxChannel(int boxIndex) {
 }
 
 QString ChannelName(TChannel channel) {
-    return QStringLiteral("Flash %1").arg(ChannelIndex(channel) + 1);
+    return Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash %1"))
+        .arg(ChannelIndex(channel) + 1);
 }
 
 TLampLayout StrobeLampLayout() {

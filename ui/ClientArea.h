@@ -56,7 +56,11 @@ TLampLayout StrobeLampLayout();
 // Step boxes 0 to 15 are Flash 1, 16 to 31 Flash 2.
 TChannel StepBoxChannel(int boxIndex);
 
-// "Flash 1" or "Flash 2", as the row labels name the channels.
+// The property that marks a strobe lamp's picture, hidden while the lamp is dark.
+inline constexpr char kStrobeLampProperty[] = "strobeLamp";
+
+// "Flash 1" or "Flash 2" in the user's language, for undo steps and screen readers (the row
+// labels keep the unit's own captions).
 QString ChannelName(TChannel channel);
 
 } // namespace gx5

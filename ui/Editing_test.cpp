@@ -546,7 +546,7 @@ private slots:
         auto marked = [&] {
             const bool isDefault = c.apply->isDefault();
             const bool described =
-                c.apply->accessibleDescription() == QStringLiteral("Steps not applied");
+                c.apply->accessibleDescription().endsWith(QStringLiteral(". Steps not applied"));
             if (isDefault != described)
                 qWarning("emphasis and description disagree");
             return isDefault && described;

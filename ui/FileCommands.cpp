@@ -47,6 +47,7 @@ void TForm1::SaveAsClick() {
 void TForm1::ShowCaption() {
     setWindowTitle(m_document.Caption());
     setWindowModified(m_document.IsModified());
+    m_actions->FillMenusForAssistiveTools(); // a load or a save changes the recent files
 }
 
 TSheet TForm1::Sheet() const {

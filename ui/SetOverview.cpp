@@ -1,5 +1,6 @@
 #include "SetOverview.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -207,6 +208,18 @@ void TSetOverview::ShowVerdictsToAssistiveTools() {
         m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
                                               lines.join(QStringLiteral(". ")))
                : QString());
+    // Each sequence's item reads its text when asked; a listening screen reader learns that
+    // it may have changed. Not at a tick: the steps played are not in it.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    const int firstSequence = list ? list->childCount() - kSequenceCount : 0;
+    for (int sequence = 0; list && sequence < kSequenceCount; ++sequence) {
+        if (QAccessibleInterface* item = list->child(firstSequence + sequence)) {
+            QAccessibleEvent changed(item, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 bool TSetOverview::IsLit(int sequence, TChannel channel, int step) const {
@@ -316,6 +329,32 @@ QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
     if (row.outsideWarningRule[ChannelIndex(channel)])
         line += QStringLiteral("  !");
     return line;
+}
+
+QString TSetOverview::SequenceDescription(int sequence) const {
+    const TRow& row = m_rows[Index(sequence)];
+    QStringList parts;
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        QString steps;
+        for (int step = 1; step <= kStepCount; ++step)
+            steps += IsLit(sequence, channel, step) ? QLatin1Char('O') : QLatin1Char('-');
+        parts << QStringLiteral("%1 (%2)").arg(FiguresLine(sequence, channel), steps);
+    }
+    parts << NoteLine(sequence);
+    for (const TRuleVerdict& verdict : row.verdicts)
+        parts << QStringLiteral("%1 %2 (%3)")
+                     .arg(QString::fromStdString(verdict.channel),
+                          verdict.pass ? tr("pass") : tr("fail"),
+                          QString::fromStdString(verdict.reason));
+    return parts.join(QStringLiteral("; "));
+}
+
+int TSetOverview::Selection() const {
+    return m_editor.Selection();
+}
+
+void TSetOverview::Choose(int sequence) {
+    m_choose(sequence);
 }
 
 QString TSetOverview::NoteLine(int sequence) const {

@@ -55,6 +55,13 @@ public:
     // A channel's figures as its line shows them.
     QString FiguresLine(int sequence, TChannel channel) const;
 
+    // A sequence as a screen reader reads it: its two rows as steps ("O" lit, "-" dark), their
+    // figures, its note line and its verdicts under the rule.
+    QString SequenceDescription(int sequence) const;
+    int Selection() const;
+    // As a click on the sequence's row.
+    void Choose(int sequence);
+
     // The colours a test reads back.
     static QColor LitCellColour();
     static QColor DarkCellColour();

@@ -29,6 +29,7 @@
 #include <utility>
 #include <unistd.h>
 
+#include "AccessibleInterfaces.h"
 #include "ClipboardText.h"
 #include "CodePage.h"
 #include "ProgramTitle.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
       m_document(m_editor, dialogs ? *dialogs : *m_ownDialogs,
                  SetFolderFor(QCoreApplication::applicationDirPath())),
       m_history(kUndoLimit, kUndoByteLimit), m_clipboard(this) {
+    InstallAccessibleInterfaces();
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
@@ -152,7 +154,9 @@ void TForm1::ConnectEvents() {
     };
     for (int index = 0; index < 2 * kStepCount; ++index) {
         QCheckBox* box = m_client.stepBoxes[static_cast<std::size_t>(index)];
-        connect(box, &QCheckBox::clicked, this, [this, index] { CheckBox1Click(index); });
+        // toggled, not clicked: a screen reader's Toggle action changes the box without a
+        // click, and must make the same edit as the mouse and the space bar.
+        connect(box, &QCheckBox::toggled, this, [this, index] { CheckBox1Click(index); });
         box->installEventFilter(this); // Ctrl+Left and Ctrl+Right rotate the box's row
         openRowMenu(box, StepBoxChannel(index));
     }
@@ -170,6 +174,12 @@ void TForm1::FormCreate() {
     m_client.saveButton->setToolTip(QStringLiteral("Uloží sadu 8 sekvencí záblesků do souboru"));
     m_client.selector->setToolTip(
         QStringLiteral("Výběr ze sady sekvencí záblesků pro zobrazení a úpravy"));
+    // The tooltips are the unit's own words; a screen reader reads the user's language.
+    m_client.loadButton->setAccessibleDescription(
+        tr("Reads a Set of 8 flash sequences from a file"));
+    m_client.saveButton->setAccessibleDescription(tr("Saves the Set of 8 flash sequences to a file"));
+    m_client.selector->setAccessibleDescription(
+        tr("Choice from the Set of flash sequences to show and edit"));
     // Checking item 0 is a change of selection and runs RadioGroup1Click by itself.
     m_client.items[0]->setChecked(true);
     RadioGroup1Click(0);
@@ -432,7 +442,9 @@ void TForm1::ShowSelection() {
 
 void TForm1::ShowSteps() {
     for (int index = 0; index < 2 * kStepCount; ++index) {
-        m_client.stepBoxes[static_cast<std::size_t>(index)]->setChecked(
+        QCheckBox* box = m_client.stepBoxes[static_cast<std::size_t>(index)];
+        const QSignalBlocker quiet(box); // shown from the editor, not an edit of it
+        box->setChecked(
             m_editor.Row(StepBoxChannel(index))[static_cast<std::size_t>(index % kStepCount)]);
     }
     ShowUnapplied();
@@ -445,7 +457,9 @@ void TForm1::ShowUnapplied() {
     // another sequence would lose, is seen before it is lost.
     const bool unapplied = m_editor.HasUnappliedSteps();
     m_client.applyButton->setDefault(unapplied);
-    m_client.applyButton->setAccessibleDescription(unapplied ? tr("Steps not applied") : QString());
+    const QString purpose = tr("Stores the current flash sequence in the Set");
+    m_client.applyButton->setAccessibleDescription(
+        unapplied ? purpose + QStringLiteral(". ") + tr("Steps not applied") : purpose);
 }
 
 void TForm1::ShowLamps() {
@@ -477,6 +491,7 @@ void TForm1::OverviewClick(bool shown) {
             m_editor, m_player,
             [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
         connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
+        m_overview->addActions(m_actions->ProgramWideKeys());
         // Its frame is not known before it is shown; the main window's is a fair guess.
         const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -522,7 +537,10 @@ void TForm1::ConnectActions() {
         connect((*m_actions)[action], &QAction::triggered, this, handler);
     };
     on(TAction::LoadSet, [this] { LoadBtnClick(); });
-    on(TAction::ClearRecentFiles, [this] { m_document.ClearRecentFiles(); });
+    on(TAction::ClearRecentFiles, [this] {
+        m_document.ClearRecentFiles();
+        m_actions->FillMenusForAssistiveTools();
+    });
     on(TAction::Save, [this] { SaveClick(); });
     on(TAction::SaveAs, [this] { SaveAsClick(); });
     on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
