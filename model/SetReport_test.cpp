@@ -65,6 +65,9 @@ TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
         {"\xc2\x9b"
          "2J",
          "\\u009b2J"},
+        // The first and the last C1 control, and the characters just outside them.
+        {"\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
+        {"\xc2\xa0\xc3\x80", "\xc2\xa0\xc3\x80"},
         {"Z\xc3\xa1"
          "blesk \xc2\xa0O",
          "Z\xc3\xa1"

@@ -418,16 +418,19 @@ private slots:
         QVERIFY(label.contains(QChar(0x2026)));
     }
 
-    // A plain settings file keeps the list between runs, and a path longer than PATH_MAX in
-    // it is dropped.
+    // A plain settings file keeps the list between runs, and a path that cannot be opened (as
+    // long as PATH_MAX with its terminating zero, or longer) is dropped.
     void settingsKeepOnlyPathsThatFit() {
         QDir().mkpath(QFileInfo(SettingsFile()).path());
         QFile file(SettingsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nrecentFiles=/" + QByteArray(PATH_MAX + 10, 'x') + ", /kept.txt\n");
+        const QByteArray longest = "/" + QByteArray(PATH_MAX - 2, 'x');
+        file.write("[General]\nrecentFiles=/" + QByteArray(PATH_MAX + 10, 'x') + ", /" +
+                   QByteArray(PATH_MAX - 1, 'x') + ", " + longest + ", /kept.txt\n");
         file.close();
         auto form = NewShownForm(m_dialogs);
-        QCOMPARE(RecentPaths(*form), QStringList{QStringLiteral("/kept.txt")});
+        QCOMPARE(RecentPaths(*form),
+                 (QStringList{QString::fromLatin1(longest), QStringLiteral("/kept.txt")}));
     }
 
 private:
