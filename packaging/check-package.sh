@@ -2,7 +2,7 @@
 # Builds the Debian package from a build tree and checks it the way a packager would:
 # lintian with the default profile must report no error or warning, and the program must be
 # position-independent, stack-protected and linked with full RELRO and immediate binding.
-# It also checks that the program starts without the libraries it loads only on demand, and
+# It recommends Qt's Wayland platform. It also checks that the program starts without the libraries it loads only on demand, and
 # finds that module where the package puts it.
 # Usage: bash packaging/check-package.sh BUILD_DIR
 set -euo pipefail
@@ -19,6 +19,12 @@ if grep -E '^[EW]: ' "$work/lintian.txt"; then
     exit 1
 fi
 
+# A Wayland desktop with no X server needs Qt's Wayland platform: recommended, so installed
+# by default, yet the package installs where it is not wanted.
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' || {
+    echo "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)" >&2
+    exit 1
+}
 dpkg-deb -x "$deb" "$work/root"
 # Fortify and control-flow checks are left out: Debian 12's own binaries fail the latter, and
 # the former only counts calls whose buffer sizes are known at compile time.

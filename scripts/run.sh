@@ -8,7 +8,12 @@ bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build build --target gx5sim
 
-if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+# A Wayland desktop gets a Wayland window, not one through XWayland, unless a platform is
+# chosen already.
+if [[ -n "${WAYLAND_DISPLAY:-}" && ( "${XDG_SESSION_TYPE:-}" == wayland || -z "${DISPLAY:-}" ) ]]; then
+    exec env QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-wayland}" build/ui/gx5sim
+fi
+if [[ -n "${DISPLAY:-}" ]]; then
     exec build/ui/gx5sim
 fi
 

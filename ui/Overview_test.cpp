@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(form->History().Count(), std::size_t(0));
     }
 
-    // Beside the main window where the screen has room: right, else left, else at the
-    // screen's right edge; never above or below the screen.
+    // Beside the main window where the screen has room: right, else left, below, above; else
+    // at the screen edge where it covers less of the window; never off the screen.
     void overviewOpensBesideTheWindow() {
         const QRect available(0, 0, 2000, 1200);
         const QSize size(600, 436);
@@ -61,7 +61,12 @@ private slots:
         } cases[] = {
             {{100, 100, 610, 480}, {718, 100}},   // room to the right
             {{1300, 100, 610, 480}, {692, 100}},  // room only to the left
-            {{500, 900, 1200, 480}, {1400, 764}}, // neither: at the right edge, kept on screen
+            {{100, 100, 1400, 900}, {1400, 100}}, // nowhere: the right edge covers less
+            {{500, 100, 1100, 900}, {0, 100}},    // nowhere: the left edge covers less
+            {{100, -50, 1400, 1300}, {1400, 0}},  // nowhere, and kept on the screen
+            {{500, 100, 1200, 600}, {500, 708}},  // room only below
+            {{500, 600, 1200, 500}, {500, 156}},  // room only above
+            {{1500, 100, 400, 1200}, {892, 100}}, // room only to the left, a tall window
             {{793, 100, 600, 480}, {1401, 100}},  // just room to the right
             {{608, 100, 1400, 480}, {0, 100}},    // just room to the left
             {{100, -50, 610, 480}, {718, 0}},     // a window above the screen's top

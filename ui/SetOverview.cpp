@@ -448,14 +448,26 @@ void TSetOverview::hideEvent(QHideEvent* event) {
 
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available) {
     constexpr int kGap = 8;
-    const int top =
-        std::clamp(mainFrame.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - overviewSize.height()));
+    const int screenRight = available.right() + 1;
+    const int screenBottom = available.bottom() + 1;
+    const int top = std::clamp(mainFrame.top(), available.top(),
+                               std::max(available.top(), screenBottom - overviewSize.height()));
+    const int left = std::clamp(mainFrame.left(), available.left(),
+                                std::max(available.left(), screenRight - overviewSize.width()));
     if (mainFrame.right() + kGap + overviewSize.width() <= available.right() + 1)
         return {mainFrame.right() + 1 + kGap, top};
     if (mainFrame.left() - kGap - overviewSize.width() >= available.left())
         return {mainFrame.left() - kGap - overviewSize.width(), top};
-    return {std::max(available.left(), available.right() + 1 - overviewSize.width()), top};
+    if (mainFrame.bottom() + 1 + kGap + overviewSize.height() <= screenBottom)
+        return {left, mainFrame.bottom() + 1 + kGap};
+    if (mainFrame.top() - kGap - overviewSize.height() >= available.top())
+        return {left, mainFrame.top() - kGap - overviewSize.height()};
+    // No room anywhere: at the screen's edge where it covers the least of the main window.
+    const int rightEdge = std::max(available.left(), screenRight - overviewSize.width());
+    const int coveredAtRight = std::max(0, mainFrame.right() + 1 - rightEdge);
+    const int coveredAtLeft =
+        std::max(0, available.left() + overviewSize.width() - mainFrame.left());
+    return {coveredAtLeft < coveredAtRight ? available.left() : rightEdge, top};
 }
 
 } // namespace gx5

@@ -104,7 +104,8 @@ private:
 };
 
 // Where the overview opens: beside the main window's frame, to its right where the screen has
-// room, else to its left, else as far right as the screen allows.
+// room, else to its left, below or above it; on a screen too small for any of these, at the
+// left or right edge, whichever covers less of the main window.
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available);
 
 } // namespace gx5

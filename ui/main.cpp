@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "Application.h"
 #include "CommandLine.h"
 #include "Unit1.h"
@@ -8,7 +10,9 @@ int main(int argc, char** argv) {
     if (gx5::AsksOnlyForText(argc, argv))
         gx5::AnswerWithText(argc, argv);
     std::thread backgroundSetUp = gx5::StartBackgroundSetUp();
+    auto windowSystemStart = std::make_unique<gx5::TWindowSystemStart>();
     gx5::TApplication application(argc, argv);
+    windowSystemStart.reset();
     backgroundSetUp.join();
     const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
     const gx5::TStartOptions options =
