@@ -30,14 +30,22 @@ QString PdfText(const QString& pdf, const QString& mode) {
     return QString::fromUtf8(toText.readAllStandardOutput());
 }
 
+// The heights in points of each place a word is printed, in the order printed.
+QList<double> WordHeights(const QString& pdf, const QString& text) {
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1<")
+            .arg(QRegularExpression::escape(text)));
+    QList<double> heights;
+    for (const QRegularExpressionMatch& match :
+         word.globalMatch(PdfText(pdf, QStringLiteral("-bbox"))))
+        heights << match.captured(2).toDouble() - match.captured(1).toDouble();
+    return heights;
+}
+
 // The height in points of the sheet's first word, its title's, rounded.
 int TitleHeight(const QString& pdf) {
-    static const QRegularExpression word(
-        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">GX-5<"));
-    const QRegularExpressionMatch match = word.match(PdfText(pdf, QStringLiteral("-bbox")));
-    if (!match.hasMatch())
-        return -1;
-    return qRound(match.captured(2).toDouble() - match.captured(1).toDouble());
+    const QList<double> heights = WordHeights(pdf, QStringLiteral("GX-5"));
+    return heights.isEmpty() ? -1 : qRound(heights.first());
 }
 
 // Three white squares in a row: lamp 0 at x 0, lamp 1 at x 20, lamp 2 at x 40.
@@ -274,6 +282,29 @@ private slots:
         // The title's letters are 18 points high in both, not a page high.
         QCOMPARE(TitleHeight(printed), TitleHeight(exported));
         QVERIFY(TitleHeight(exported) < 30);
+    }
+
+    // The sheet's type: the title largest, each sequence's heading the same size and larger
+    // than the lines under the title, the rows' labels smaller again.
+    void sheetHeadingsStandOut() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sizes.pdf"));
+        const TSheet sheet{QStringLiteral("Sizes.txt"), QDate(2026, 1, 2), TSequenceSet()};
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WritePdfSheet(sheet, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        file.close();
+        const QList<double> headings = WordHeights(pdf, QStringLiteral("Sequence"));
+        QCOMPARE(headings.size(), kSequenceCount);
+        const QList<double> dates = WordHeights(pdf, QStringLiteral("Date:"));
+        const QList<double> rows = WordHeights(pdf, QStringLiteral("Flash"));
+        QVERIFY(!dates.isEmpty() && !rows.isEmpty());
+        for (double heading : headings) {
+            QCOMPARE(heading, headings.first());
+            QVERIFY(heading > dates.first() * 1.1);
+            QVERIFY(heading < TitleHeight(pdf));
+        }
+        QVERIFY(dates.first() > rows.first());
     }
 
     // The sheet's content: every sequence with its two rows of cells (lit ones filled), its

@@ -383,6 +383,9 @@ private slots:
                                   << "a\\nb.txt";
         QTest::newRow("right-to-left override") << "evil\u202Etxt.exe"
                                                 << "evil\\u202etxt.exe";
+        // The last C1 control, and the first character past the controls.
+        QTest::newRow("C1 control") << QString::fromUtf8("a\u009F\u00A0b.txt")
+                                    << QString::fromUtf8("a\\u009f\u00A0b.txt");
     }
 
     void openRecentShowsNamesExactly() {
