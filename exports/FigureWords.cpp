@@ -1,6 +1,7 @@
 #include "FigureWords.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace gx5 {
 
@@ -10,28 +11,34 @@ QString Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
 }
 
+// Numbers as the user writes them (a decimal comma in Czech); the command line's output for
+// scripts does not come through here.
 QString LitPercent(double percent) {
-    return QString::number(percent, 'g', 4);
+    return QLocale().toString(percent, 'g', 4);
+}
+
+// A counted word in the form its number takes: Czech, for one, has three ("1 puls",
+// "2 pulzy", "5 pulzů"). English is the program's own text, with no translation to ask.
+QString Counted(const char* text, int count, const char* one, const char* many) {
+    const QString translated =
+        QCoreApplication::translate("gx5::TPatternSheet", text, nullptr, count);
+    if (translated != QString::fromLatin1(text).replace(QLatin1String("%n"), QString::number(count)))
+        return translated;
+    return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
 }
 
 } // namespace
 
 QString PulsesAndFlashes(const TChannelFigures& figures) {
-    const QString pulses =
-        figures.pulses == 1
-            ? Tr("gx5::TPatternSheet", QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 pulse"))
-            : Tr("gx5::TPatternSheet", QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 pulses"))
-                  .arg(figures.pulses);
-    const QString flashes =
-        figures.flashes == 1
-            ? Tr("gx5::TPatternSheet", QT_TRANSLATE_NOOP("gx5::TPatternSheet", "1 flash"))
-            : Tr("gx5::TPatternSheet", QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 flashes"))
-                  .arg(figures.flashes);
-    return pulses + QStringLiteral(", ") + flashes;
+    return Counted(QT_TRANSLATE_N_NOOP("gx5::TPatternSheet", "%n pulse(s)"), figures.pulses,
+                   "1 pulse", "%1 pulses") +
+           QStringLiteral(", ") +
+           Counted(QT_TRANSLATE_N_NOOP("gx5::TPatternSheet", "%n flash(es)"), figures.flashes,
+                   "1 flash", "%1 flashes");
 }
 
 QString RateText(double flashesPerSecond) {
-    return QString::number(flashesPerSecond, 'f', 2);
+    return QLocale().toString(flashesPerSecond, 'f', 2);
 }
 
 QString ChannelFiguresText(const TChannelFigures& figures) {
@@ -67,7 +74,7 @@ QString PatternMenuText(const QString& name, double flashesPerMinute) {
     if (flashesPerMinute <= 0)
         return name;
     return Tr("gx5::TMenuBar", QT_TRANSLATE_NOOP("gx5::TMenuBar", "%1 (%2 a minute)"))
-        .arg(name, QString::number(flashesPerMinute, 'f', 1));
+        .arg(name, QLocale().toString(flashesPerMinute, 'f', 1));
 }
 
 } // namespace gx5

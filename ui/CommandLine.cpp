@@ -265,22 +265,30 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     parser.setApplicationDescription(Translated(QT_TRANSLATE_NOOP(
         "gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
                              "Unit (GX-5, GX-5X, GX-5XL).")));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // The program's own help and version options, so that their texts are translated with the
+    // rest (Qt's own are not, in every language).
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show the version and exit.")));
+    const QString file = Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"));
+    const QString out = Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "OUT"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         Translated(QT_TRANSLATE_NOOP(
             "gx5::TCommandLine",
             "Print the figures of the set files FILE… as tab-separated values, without a "
             "window, and exit: 0 when every text parses, 1 otherwise.")),
-        QStringLiteral("FILE"));
+        file);
     const QCommandLineOption animation(
         QStringLiteral("export-animation"),
         Translated(QT_TRANSLATE_NOOP(
             "gx5::TCommandLine",
             "Write sequence N of FILE as an animation of the lamps into OUT, a .gif or "
             ".webp file, without a window, and exit.")),
-        QStringLiteral("OUT"));
+        out);
     const QCommandLineOption sequence(
         QStringLiteral("sequence"),
         Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The sequence to export, 0 to 7 (0).")),
@@ -291,7 +299,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "gx5::TCommandLine",
             "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
             "and exit.")),
-        QStringLiteral("OUT"));
+        out);
     const QCommandLineOption check(
         QStringLiteral("check"),
         Translated(QT_TRANSLATE_NOOP(
@@ -299,13 +307,12 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "Check the set files FILE… against RULE (warning, hazard, emergency or screen) and "
             "print the verdicts as tab-separated values, without a window: exit 0 when "
             "everything passes, 1 when anything fails, 2 when a file cannot be read.")),
-        QStringLiteral("RULE"));
-    for (const QCommandLineOption& option : {report, check, animation, sequence, sheet})
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULE")));
+    for (const QCommandLineOption& option : {help, version, report, check, animation, sequence, sheet})
         parser.addOption(option);
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
-        QStringLiteral("[FILE]"));
+        file, Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
+        QStringLiteral("[%1]").arg(file));
 
     TStartOptions options;
     const auto mistake = [&](const QString& what) {
@@ -327,7 +334,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             error[0] = error[0].toLower();
         return mistake(error);
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         options.mode = TStartMode::Help;
         if (QCoreApplication::instance()) // its text names the program as started
             options.helpText = parser.helpText();

@@ -8,10 +8,12 @@
 #include <QMenu>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolTip>
 
 #include <csignal>
 #include <fcntl.h>
@@ -20,6 +22,9 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "RawPicture.h"
+#include "SetOverview.h"
+#include "exports/FigureWords.h"
+#include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
 #include "Translations.h"
 #include "TestSupport.h"
@@ -318,6 +323,80 @@ private slots:
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
                         QMessageBox::Save | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Zrušit"));
+    }
+
+    // Run in Czech too (see CMakeLists.txt): numbers with a decimal comma, counted words in the
+    // form their number takes, and no line of the overview cut, whatever the Set says.
+    void figuresReadNaturallyAndWhole() {
+        InstallTranslations();
+        const bool czech = QLocale().language() == QLocale::Czech;
+        const struct {
+            const char* row;
+            const char* english;
+            const char* czech;
+        } cases[] = {
+            {"O---------------", "Flash 1: 1 pulse, 1 flash, 1.01/s, 6.25 % lit",
+             "Záblesk 1: 1 puls, 1 záblesk, 1,01/s, svítí 6,25 %"},
+            {"O-O-------------", "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit",
+             "Záblesk 1: 2 pulzy, 1 záblesk, 1,01/s, svítí 12,5 %"},
+            {"O---O---O---O---", "Flash 1: 4 pulses, 4 flashes, 4.03/s, 25 % lit",
+             "Záblesk 1: 4 pulzy, 4 záblesky, 4,03/s, svítí 25 %"},
+            {"O-O-O-O-O-O-O-O-", "Flash 1: 8 pulses, 8 flashes, 8.06/s, 50 % lit",
+             "Záblesk 1: 8 pulzů, 8 záblesků, 8,06/s, svítí 50 %"},
+        };
+        for (const auto& c : cases) {
+            const TSequenceFigures figures = SequenceFigures(c.row, "");
+            QCOMPARE(ChannelFiguresLine(1, figures.channels[0]),
+                     QString::fromUtf8(czech ? c.czech : c.english));
+        }
+        QCOMPARE(PatternMenuText(QStringLiteral("X"), 60.5),
+                 czech ? QStringLiteral("X (60,5 za minutu)") : QStringLiteral("X (60.5 a minute)"));
+
+        // The longest lines the overview can have: every figure at its widest, texts that do
+        // not parse, a rule, steps not applied.
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "wide.txt",
+                                       "O-O-O-O-O-O-O-O-\r\n-O-O-O-O-O-O-O-O\r\n"
+                                       "$XYZ\r\nOO-OO-OO-OO-OO-O\r\n"
+                                       "O-OO-OOO-OO-O-OO\r\n$Q\r\n")};
+        TForm1 form(&m_dialogs);
+        FIND_CONTROLS(c, form);
+        form.show();
+        Trigger(form, TAction::LoadSet);
+        c.ClickItem(2);
+        QTest::mouseClick(c.StepBox(16), Qt::LeftButton); // not applied
+        ShowOverview(form);
+        TSetOverview* overview = form.Overview();
+        const auto shortened = [&](int sequence, int line) {
+            return overview->ShownLine(sequence, line).endsWith(QChar(0x2026));
+        };
+        // Without a rule every line fits, a text that does not parse and steps not applied
+        // together included.
+        overview->ChooseRule(QString());
+        QVERIFY(overview->NoteLine(2).contains(czech ? QStringLiteral("neuloženo")
+                                                     : QStringLiteral("not applied")));
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            for (int line = 0; line < 3; ++line)
+                QVERIFY2(!shortened(sequence, line), qPrintable(overview->ShownLine(sequence, line)));
+        }
+        // With a rule's verdict too, a note may be longer than its place: shortened, it is
+        // whole where the pointer rests on it, and for a screen reader.
+        overview->ChooseRule(QStringLiteral("emergency"));
+        QVERIFY(shortened(2, 2));
+        const QRect place = TSetOverview::TextLineRect(2, 2);
+        QHelpEvent help(QEvent::ToolTip, place.center(), overview->mapToGlobal(place.center()));
+        QApplication::sendEvent(overview, &help);
+        QVERIFY2(QToolTip::text().startsWith(overview->NoteLine(2) + QStringLiteral("\n\n")),
+                 qPrintable(QToolTip::text()));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(overview);
+        QVERIFY(list->child(list->childCount() - kSequenceCount + 2)
+                    ->text(QAccessible::Description)
+                    .contains(overview->NoteLine(2)));
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            for (int line = 0; line < 2; ++line) // a channel's figures always fit
+                QVERIFY2(!shortened(sequence, line), qPrintable(overview->ShownLine(sequence, line)));
+        }
+        overview->ChooseRule(QString()); // remembered: the other suites start with none
     }
 
     void terminationSignalsAreAnsweredInTheEventLoop_data() {

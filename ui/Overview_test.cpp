@@ -279,7 +279,7 @@ private slots:
         // The note says which text fails, not how the dark channels relate; a sequence that
         // parses says how its channels relate.
         QCOMPARE(overview->NoteLine(1),
-                 QStringLiteral("\u2716 Flash 1 text does not parse: plays dark"));
+                 QStringLiteral("\u2716 Flash 1 text does not parse"));
         QCOMPARE(overview->NoteLine(2), QStringLiteral("together"));
         QCOMPARE(overview->FiguresLine(2, TChannel::Flash2),
                  QStringLiteral("Flash 2: 1 pulse, 1 flash, 1.01/s, 6.25 % lit"));

@@ -311,15 +311,31 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
     const QRect text(kTextLeft, row.top(), kWidth - kTextLeft, row.height());
     if (!region.intersects(text))
         return;
-    const int lineHeight = 14;
-    QRect line(kTextLeft, row.top() + 4, kWidth - kTextLeft - 6, lineHeight);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         painter.setPen(shown.outsideWarningRule[ChannelIndex(channel)] ? kHint : kText);
-        painter.drawText(line, Qt::AlignVCenter, FiguresLine(sequence, channel));
-        line.translate(0, lineHeight);
+        const int line = static_cast<int>(ChannelIndex(channel));
+        painter.drawText(TextLineRect(sequence, line), Qt::AlignVCenter, ShownLine(sequence, line));
     }
     painter.setPen(!parses ? kProblem : (shown.unapplied ? kHint : kQuiet));
-    painter.drawText(line, Qt::AlignVCenter, NoteLine(sequence));
+    painter.drawText(TextLineRect(sequence, 2), Qt::AlignVCenter, ShownLine(sequence, 2));
+}
+
+QRect TSetOverview::TextLineRect(int sequence, int line) {
+    constexpr int kLineHeight = 14;
+    return {kTextLeft, RowRect(sequence).top() + 4 + kLineHeight * line, kWidth - kTextLeft - 6,
+            kLineHeight};
+}
+
+QString TSetOverview::WholeLine(int sequence, int line) const {
+    return line < 2 ? FiguresLine(sequence, line == 0 ? TChannel::Flash1 : TChannel::Flash2)
+                    : NoteLine(sequence);
+}
+
+QString TSetOverview::ShownLine(int sequence, int line) const {
+    // Too long for its place (a long note, a long translation): shortened visibly, and whole
+    // in the tooltip and in what a screen reader reads.
+    return fontMetrics().elidedText(WholeLine(sequence, line), Qt::ElideRight,
+                                    TextLineRect(sequence, line).width());
 }
 
 QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
@@ -365,7 +381,8 @@ QString TSetOverview::NoteLine(int sequence) const {
                      QLatin1String(m_rule->name);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
-            notes << tr("\u2716 Flash %1 text does not parse: plays dark")
+            // The figures' line above already says the channel is dark.
+            notes << tr("\u2716 Flash %1 text does not parse")
                          .arg(ChannelIndex(channel) + 1);
     }
     if (notes.size() == (m_rule ? 1 : 0))
@@ -376,6 +393,17 @@ QString TSetOverview::NoteLine(int sequence) const {
 }
 
 QString TSetOverview::ToolTip(int sequence, QPoint at) const {
+    QString tip = HelpText(sequence, at);
+    for (int line = 0; line < 3; ++line) {
+        if (TextLineRect(sequence, line).contains(at) &&
+            ShownLine(sequence, line) != WholeLine(sequence, line))
+            tip = tip.isEmpty() ? WholeLine(sequence, line)
+                                : WholeLine(sequence, line) + QStringLiteral("\n\n") + tip;
+    }
+    return tip;
+}
+
+QString TSetOverview::HelpText(int sequence, QPoint at) const {
     const TRow& row = m_rows[Index(sequence)];
     if (m_rule && at.x() >= kTextLeft && at.y() - RowRect(sequence).top() >= 4 + 2 * 14) {
         // The note line: the rule's verdicts, each with its reason.

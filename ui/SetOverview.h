@@ -41,6 +41,8 @@ public:
     static QRect CellRect(int sequence, TChannel channel, int step);
     static QRect MarkRect(int sequence, int step);
     static QRect LampRect(int sequence, int lamp); // 0 Flash 1 left, 1 Flash 2, 2 Flash 1 right
+    // A sequence's lines of text: 0 and 1 its channels' figures, 2 its note line.
+    static QRect TextLineRect(int sequence, int line);
 
     // The line under a sequence's figures: how its channels relate, and what to look at
     // ("does not parse", "not applied").
@@ -54,6 +56,8 @@ public:
 
     // A channel's figures as its line shows them.
     QString FiguresLine(int sequence, TChannel channel) const;
+    // A line of text as drawn in its place: whole, or shortened with "…" where it is too long.
+    QString ShownLine(int sequence, int line) const;
 
     // A sequence as a screen reader reads it: its two rows as steps ("O" lit, "-" dark), their
     // figures, its note line and its verdicts under the rule.
@@ -91,7 +95,9 @@ private:
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
     void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;
+    QString WholeLine(int sequence, int line) const;
     QString ToolTip(int sequence, QPoint at) const;
+    QString HelpText(int sequence, QPoint at) const;
 
     const TStepEditor& m_editor;
     const TFlashPlayer& m_player;

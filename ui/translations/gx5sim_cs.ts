@@ -7,6 +7,14 @@
         <source>Unexpected failure</source>
         <translation>Neočekávané selhání</translation>
     </message>
+    <message>
+        <source>gx5sim: cannot open a window on this Wayland desktop: install the package qt6-wayland (or run the program under XWayland with DISPLAY set)</source>
+        <translation>gx5sim: na této ploše Wayland nelze otevřít okno: nainstalujte balíček qt6-wayland (nebo program spusťte pod XWaylandem s nastaveným DISPLAY)</translation>
+    </message>
+    <message>
+        <source>gx5sim: no display to open a window on: run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); --report, --check and the exports need none</source>
+        <translation>gx5sim: není obrazovka, kde otevřít okno: spusťte program v grafickém sezení nebo nastavte DISPLAY (X11) či WAYLAND_DISPLAY (Wayland); --report, --check a exporty žádnou nepotřebují</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TClientArea</name>
@@ -46,6 +54,18 @@
         <source>%1, step %2</source>
         <translation>%1, krok %2</translation>
     </message>
+    <message>
+        <source>dark</source>
+        <translation>nesvítí</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>svítí</translation>
+    </message>
+    <message>
+        <source>Flash %1</source>
+        <translation>Záblesk %1</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TCommandLine</name>
@@ -55,7 +75,7 @@
     </message>
     <message>
         <source>Write sequence N of FILE as an animation of the lamps into OUT, a .gif or .webp file, without a window, and exit.</source>
-        <translation>Zapíše sekvenci N ze souboru FILE jako animaci lamp do OUT, souboru .gif nebo .webp, bez okna, a skončí.</translation>
+        <translation>Zapíše sekvenci N ze SOUBORU jako animaci lamp do VÝSTUPU, souboru .gif nebo .webp, bez okna, a skončí.</translation>
     </message>
     <message>
         <source>The sequence to export, 0 to 7 (0).</source>
@@ -63,7 +83,7 @@
     </message>
     <message>
         <source>Write the pattern sheet of FILE into OUT, a PDF file, without a window, and exit.</source>
-        <translation>Zapíše list vzorů souboru FILE do OUT, souboru PDF, bez okna, a skončí.</translation>
+        <translation>Zapíše list vzorů SOUBORU do VÝSTUPU, souboru PDF, bez okna, a skončí.</translation>
     </message>
     <message>
         <source>A set file to load at start-up.</source>
@@ -107,7 +127,7 @@
     </message>
     <message>
         <source>Check the set files FILE… against RULE (warning, hazard, emergency or screen) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read.</source>
-        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když vše projde, 1, když něco neprojde, 2, když soubor nelze přečíst.</translation>
+        <translation>Zkontroluje soubory sad SOUBOR… podle PRAVIDLA (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když vše projde, 1, když něco neprojde, 2, když soubor nelze přečíst.</translation>
     </message>
     <message>
         <source>unknown rule &quot;%1&quot; (the rules: %2)</source>
@@ -119,7 +139,27 @@
     </message>
     <message>
         <source>Print the figures of the set files FILE… as tab-separated values, without a window, and exit: 0 when every text parses, 1 otherwise.</source>
-        <translation>Vypíše údaje souborů sad FILE… jako hodnoty oddělené tabulátory, bez okna, a skončí: 0, když lze přečíst každý text, jinak 1.</translation>
+        <translation>Vypíše údaje souborů sad SOUBOR… jako hodnoty oddělené tabulátory, bez okna, a skončí: 0, když lze přečíst každý text, jinak 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Zobrazí tuto nápovědu a skončí.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Zobrazí verzi a skončí.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>SOUBOR</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>VÝSTUP</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>PRAVIDLO</translation>
     </message>
 </context>
 <context>
@@ -153,7 +193,7 @@
     <name>gx5::TFigureWords</name>
     <message>
         <source>dark</source>
-        <translation>tma</translation>
+        <translation>nesvítí</translation>
     </message>
     <message>
         <source>one channel</source>
@@ -180,7 +220,7 @@
     </message>
     <message>
         <source>The steps of sequence %1 are not applied.</source>
-        <translation>Kroky sekvence %1 nejsou použity.</translation>
+        <translation>Kroky sekvence %1 nejsou uloženy do sady.</translation>
     </message>
     <message>
         <source>Save the Set before closing?</source>
@@ -188,11 +228,11 @@
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation>Otočit doleva</translation>
+        <translation>Posun doleva</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation>Otočit doprava</translation>
+        <translation>Posun doprava</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -256,7 +296,7 @@
     </message>
     <message>
         <source>Steps not applied</source>
-        <translation>Kroky nejsou použity</translation>
+        <translation>Kroky nejsou uloženy do sady</translation>
     </message>
     <message>
         <source>Pattern %1</source>
@@ -277,6 +317,22 @@
     <message>
         <source>Nothing was pasted.</source>
         <translation>Nic nebylo vloženo.</translation>
+    </message>
+    <message>
+        <source>Reads a Set of 8 flash sequences from a file</source>
+        <translation>Přečte sadu 8 sekvencí záblesků ze souboru</translation>
+    </message>
+    <message>
+        <source>Saves the Set of 8 flash sequences to a file</source>
+        <translation>Uloží sadu 8 sekvencí záblesků do souboru</translation>
+    </message>
+    <message>
+        <source>Choice from the Set of flash sequences to show and edit</source>
+        <translation>Výběr ze sady sekvencí záblesků pro zobrazení a úpravy</translation>
+    </message>
+    <message>
+        <source>Stores the current flash sequence in the Set</source>
+        <translation>Uloží aktuální sekvenci záblesků do sady</translation>
     </message>
 </context>
 <context>
@@ -359,7 +415,7 @@
     </message>
     <message>
         <source>&amp;Hold</source>
-        <translation>&amp;Zastavit</translation>
+        <translation>&amp;Pozastavit</translation>
     </message>
     <message>
         <source>Step &amp;Forward</source>
@@ -379,11 +435,11 @@
     </message>
     <message>
         <source>Rotate &amp;Left</source>
-        <translation>Otočit do&amp;leva</translation>
+        <translation>Cyklicky posunout do&amp;leva</translation>
     </message>
     <message>
         <source>Rotate &amp;Right</source>
-        <translation>Otočit dop&amp;rava</translation>
+        <translation>Cyklicky posunout dop&amp;rava</translation>
     </message>
     <message>
         <source>&amp;Invert</source>
@@ -473,23 +529,7 @@
     </message>
     <message>
         <source>dark</source>
-        <translation>tma</translation>
-    </message>
-    <message>
-        <source>1 pulse</source>
-        <translation>1 puls</translation>
-    </message>
-    <message>
-        <source>%1 pulses</source>
-        <translation>pulsy: %1</translation>
-    </message>
-    <message>
-        <source>1 flash</source>
-        <translation>1 záblesk</translation>
-    </message>
-    <message>
-        <source>%1 flashes</source>
-        <translation>záblesky: %1</translation>
+        <translation>nesvítí</translation>
     </message>
     <message>
         <source>GX-5 Light Unit: flash sequences</source>
@@ -521,7 +561,7 @@
     </message>
     <message>
         <source>does not parse: plays dark</source>
-        <translation>nelze přečíst: hraje tmu</translation>
+        <translation>nelze přečíst: nesvítí</translation>
     </message>
     <message>
         <source>Flash %1: %2</source>
@@ -542,6 +582,22 @@
     <message>
         <source>Both channels: %1</source>
         <translation>Oba kanály: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse(s)</source>
+        <translation>
+            <numerusform>%n puls</numerusform>
+            <numerusform>%n pulzy</numerusform>
+            <numerusform>%n pulzů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flash(es)</source>
+        <translation>
+            <numerusform>%n záblesk</numerusform>
+            <numerusform>%n záblesky</numerusform>
+            <numerusform>%n záblesků</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,19 +706,15 @@
     </message>
     <message>
         <source>Flash %1: dark</source>
-        <translation>Záblesk %1: tma</translation>
-    </message>
-    <message>
-        <source>✖ Flash %1 text does not parse: plays dark</source>
-        <translation>✖ Text záblesku %1 nelze přečíst: hraje tma</translation>
+        <translation>Záblesk %1: nesvítí</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation>nepoužito</translation>
+        <translation>neuloženo do sady</translation>
     </message>
     <message>
         <source>A text that starts with &quot;$&quot; must go on with one to eight hexadecimal digits (0-9, A-F). Until it does, the whole sequence plays dark.</source>
-        <translation>Text začínající znakem „$“ musí pokračovat jednou až osmi šestnáctkovými číslicemi (0–9, A–F). Dokud tomu tak není, celá sekvence hraje tmu.</translation>
+        <translation>Text začínající znakem „$“ musí pokračovat jednou až osmi šestnáctkovými číslicemi (0–9, A–F). Dokud tomu tak není, celá sekvence nesvítí.</translation>
     </message>
     <message>
         <source>Warning lamps commonly flash 1 to 4 times a second; this is a hint only.</source>
@@ -699,6 +751,10 @@
     <message>
         <source>Sequence %1: %2</source>
         <translation>Sekvence %1: %2</translation>
+    </message>
+    <message>
+        <source>✖ Flash %1 text does not parse</source>
+        <translation>✖ Text záblesku %1 nelze přečíst</translation>
     </message>
 </context>
 <context>
