@@ -27,6 +27,7 @@
 #include "Unit1.h"
 #include "exports/ExportFormats.h"
 #include "model/PatternRules.h"
+#include "model/SetComparison.h"
 #include "model/SetReport.h"
 #include "setfile/SetFileActions.h"
 #include "setfile/SetFileIo.h"
@@ -235,6 +236,8 @@ void AnswerWithText(int argc, char** argv) {
         std::exit(PrintReport(options.files));
     case TStartMode::Check:
         std::exit(RunCheck(options.rule, options.files));
+    case TStartMode::Compare:
+        std::exit(RunCompare(options.files[0], options.files[1]));
     case TStartMode::ExportAnimation:
     case TStartMode::ExportSheet:
         std::exit(RunExport(options));
@@ -308,7 +311,17 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "print the verdicts as tab-separated values, without a window: exit 0 when "
             "everything passes, 1 when anything fails, 2 when a file cannot be read.")),
         Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULE")));
-    for (const QCommandLineOption& option : {help, version, report, check, animation, sequence, sheet})
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Compare the set files FIRST and SECOND by the steps they play and print each "
+            "sequence and channel whose texts differ as tab-separated values, without a "
+            "window: exit 0 when no sequence plays differently, 1 when one does, 2 when a "
+            "file cannot be read.")),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FIRST")));
+    for (const QCommandLineOption& option :
+         {help, version, report, check, compare, animation, sequence, sheet})
         parser.addOption(option);
     parser.addPositionalArgument(
         file, Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
@@ -363,7 +376,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     };
 
     QStringList modes;
-    for (const QCommandLineOption& option : {report, check, animation, sheet}) {
+    for (const QCommandLineOption& option : {report, check, compare, animation, sheet}) {
         if (parser.isSet(option))
             modes << QStringLiteral("--") + option.names().constFirst();
     }
@@ -375,6 +388,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         options.mode = TStartMode::Report;
     else if (parser.isSet(check))
         options.mode = TStartMode::Check;
+    else if (parser.isSet(compare))
+        options.mode = TStartMode::Compare;
     else if (parser.isSet(animation))
         options.mode = TStartMode::ExportAnimation;
     else if (parser.isSet(sheet))
@@ -423,6 +438,17 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             return mistake(
                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check")));
         options.files = nativeFiles;
+        return options;
+    }
+    if (options.mode == TStartMode::Compare) {
+        if (files.isEmpty())
+            return mistake(Translated(QT_TRANSLATE_NOOP(
+                "gx5::TCommandLine", "give the second set file to compare with")));
+        if (files.size() > 1)
+            return mistake(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                        "two set files only, not also %1"))
+                               .arg(files[1]));
+        options.files = {nativeValue(compare), nativeFiles.constFirst()};
         return options;
     }
     if (files.size() > 1)
@@ -510,6 +536,22 @@ int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
     if (!WriteOut({}) || !written)
         return 1;
     return unreadable ? 2 : (everyPass ? 0 : 1);
+}
+
+int RunCompare(const QByteArray& first, const QByteArray& second) {
+    const std::optional<TSequenceSet> firstSet = ReadSetOrFail(first);
+    const std::optional<TSequenceSet> secondSet = ReadSetOrFail(second);
+    if (!firstSet || !secondSet)
+        return 2;
+    const bool written = Emit(ComparisonReport(*firstSet, *secondSet, ToUtf8));
+    if (!WriteOut({}) || !written)
+        return 1;
+    const auto differences = CompareSets(*firstSet, *secondSet);
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        if (PlaysDifferently(differences, sequence))
+            return 1;
+    }
+    return 0;
 }
 
 int RunExport(const TStartOptions& options) {

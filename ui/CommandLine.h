@@ -12,14 +12,14 @@ namespace gx5 {
 class TForm1;
 
 // What a start is asked to do.
-enum class TStartMode { Window, Help, Version, Report, Check, ExportAnimation, ExportSheet };
+enum class TStartMode { Window, Help, Version, Report, Check, Compare, ExportAnimation, ExportSheet };
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not
 // valid UTF-8 would not survive a round trip through QString).
 struct TStartOptions {
     TStartMode mode = TStartMode::Window;
     std::optional<QByteArray> setFile; // FILE: loaded into the window or exported
-    QList<QByteArray> files;           // FILE…: reported or checked, in order
+    QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
     QString rule;                      // --check RULE
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation
@@ -64,6 +64,12 @@ int PrintReport(const QList<QByteArray>& files);
 // passes, 1 when anything fails, 2 when a file cannot be read (said in one line on standard
 // error; the others are still checked).
 int RunCheck(const QString& rule, const QList<QByteArray>& files);
+
+// Compares two set files by what they play: a header, then a line for each sequence and
+// channel whose texts differ, saying whether it plays differently or only its text differs.
+// Returns 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read
+// (said in one line on standard error).
+int RunCompare(const QByteArray& first, const QByteArray& second);
 
 // Makes the export the options ask for from their set file, with no window. Returns the exit
 // status: 0 when written; 1, with one line on standard error and no file left, when anything

@@ -161,6 +161,22 @@
         <source>RULE</source>
         <translation>PRAVIDLO</translation>
     </message>
+    <message>
+        <source>Compare the set files FIRST and SECOND by the steps they play and print each sequence and channel whose texts differ as tab-separated values, without a window: exit 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read.</source>
+        <translation>Porovná soubory sad PRVNÍ a DRUHÝ podle kroků, které hrají, a vypíše každou sekvenci a kanál, jejichž texty se liší, jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když žádná sekvence nehraje jinak, 1, když některá ano, 2, když soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>FIRST</source>
+        <translation>PRVNÍ</translation>
+    </message>
+    <message>
+        <source>give the second set file to compare with</source>
+        <translation>zadejte druhý soubor sady k porovnání</translation>
+    </message>
+    <message>
+        <source>two set files only, not also %1</source>
+        <translation>jen dva soubory sad, ne ještě %1</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TExportActions</name>

@@ -1,0 +1,59 @@
+#include "SetComparison.h"
+
+#include <algorithm>
+
+#include "FlashPattern.h"
+#include "SetReport.h"
+
+namespace gx5 {
+
+std::vector<TChannelDifference> CompareSets(const TSequenceSet& first, const TSequenceSet& second) {
+    std::vector<TChannelDifference> differences;
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const auto played = [sequence](const TSequenceSet& set) {
+            return PlayedPatterns(set.Text(sequence, TChannel::Flash1),
+                                  set.Text(sequence, TChannel::Flash2));
+        };
+        const auto firstPlays = played(first);
+        const auto secondPlays = played(second);
+        for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+            if (first.Text(sequence, channel) == second.Text(sequence, channel))
+                continue;
+            const std::size_t index = ChannelIndex(channel);
+            differences.push_back({sequence, channel,
+                                   firstPlays[index] == secondPlays[index]
+                                       ? TDifference::SameStepsOtherText
+                                       : TDifference::PlaysDifferently});
+        }
+    }
+    return differences;
+}
+
+bool PlaysDifferently(const std::vector<TChannelDifference>& differences, int sequence) {
+    return std::any_of(differences.begin(), differences.end(), [sequence](const auto& entry) {
+        return entry.sequence == sequence && entry.difference == TDifference::PlaysDifferently;
+    });
+}
+
+const char* DifferenceKeyword(TDifference difference) {
+    return difference == TDifference::PlaysDifferently ? "plays differently"
+                                                       : "same steps, other text";
+}
+
+std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second,
+                             const std::function<std::string(std::string_view)>& toUtf8) {
+    std::string report = "sequence\tchannel\tfirst\tsecond\tdifference\n";
+    for (const TChannelDifference& entry : CompareSets(first, second)) {
+        report += std::to_string(entry.sequence);
+        report += entry.channel == TChannel::Flash1 ? "\tFlash 1\t" : "\tFlash 2\t";
+        report += EscapedField(toUtf8(first.Text(entry.sequence, entry.channel)));
+        report += '\t';
+        report += EscapedField(toUtf8(second.Text(entry.sequence, entry.channel)));
+        report += '\t';
+        report += DifferenceKeyword(entry.difference);
+        report += '\n';
+    }
+    return report;
+}
+
+} // namespace gx5

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# gx5sim --compare FIRST SECOND with no display: a line for each sequence and channel whose
+# texts differ, judged by the steps played (a text that does not parse plays dark); exit 0
+# when no sequence plays differently, 1 when one does, 2 with one line when a file cannot be
+# read. The output is the same bytes in every locale.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
+failed=0
+fail() { echo "$*" | cat -v >&2; failed=$((failed + 1)); }
+sixteen() { printf '%s\r\n' "$@"; for ((i = $#; i < 16; i++)); do printf '\r\n'; done; }
+T=$'\t'
+header="sequence${T}channel${T}first${T}second${T}difference"
+
+sixteen 'O' '-O' '$XYZ' '' 'O-O-' > "$work/first.txt"
+# Sequence 0: the same step 16 written out; sequence 1: dark either way (a text that does not
+# parse); sequence 2 plays other steps.
+sixteen '---------------O' '-O' '----' '' 'O--O' > "$work/same.txt"
+sixteen '---------------O' '-O' '----' '' 'O--O' '' '' '' '' '' '' '' '' '' 'O' > "$work/other.txt"
+
+status=0
+run --compare "$work/first.txt" "$work/same.txt" >"$work/out" 2>"$work/err" || status=$?
+[[ $status == 1 ]] || fail "sequence 2 plays differently: status $status, not 1"
+expected="$header
+0${T}Flash 1${T}O${T}---------------O${T}same steps, other text
+1${T}Flash 1${T}\$XYZ${T}----${T}same steps, other text
+2${T}Flash 1${T}O-O-${T}O--O${T}plays differently"
+[[ $(cat "$work/out") == "$expected" ]] || fail "compare: $(diff <(echo "$expected") "$work/out")"
+[[ ! -s $work/err ]] || fail "compare said: $(cat "$work/err")"
+
+# Only texts that play alike differ: status 0, the lines still shown.
+sixteen 'O' '-O' '$XYZ' '' 'O-O-' '' '' '' '' '' '' '' '' '' '' 'o' > "$work/alike.txt"
+sixteen 'O' '-O' '$XYZ' '' 'O-O-' '' '' '' '' '' '' '' '' '' '' 'O' > "$work/alike2.txt"
+status=0
+run --compare "$work/alike.txt" "$work/alike2.txt" >"$work/out" 2>&1 || status=$?
+[[ $status == 0 ]] || fail "texts that play alike: status $status, not 0"
+[[ $(cat "$work/out") == "$header
+7${T}Flash 2${T}o${T}O${T}same steps, other text" ]] || fail "alike: $(cat "$work/out")"
+
+LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 run --compare "$work/first.txt" "$work/other.txt" \
+    >"$work/czech" 2>/dev/null || true
+LANG=C LC_ALL=C run --compare "$work/first.txt" "$work/other.txt" >"$work/c" 2>/dev/null || true
+cmp -s "$work/czech" "$work/c" || fail "the output differs in Czech: $(diff "$work/c" "$work/czech")"
+
+status=0
+run --compare "$work/first.txt" "$work/missing.txt" >"$work/out" 2>"$work/err" || status=$?
+[[ $status == 2 ]] || fail "a missing file: status $status, not 2"
+[[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] && grep -q 'missing.txt' "$work/err" ||
+    fail "a missing file said: $(cat "$work/err") and printed $(cat "$work/out")"
+
+if ((failed > 0)); then
+    echo "compare without a display: $failed failed" >&2
+    exit 1
+fi
+echo "compare without a display: passed"
