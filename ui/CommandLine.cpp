@@ -294,7 +294,9 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         out);
     const QCommandLineOption sequence(
         QStringLiteral("sequence"),
-        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "The sequence to export, 0 to 7 (0).")),
+        Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                     "The sequence to export, 0 to 7, or all: one file for "
+                                     "each, named as OUT with -0 to -7 before its suffix (0).")),
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption sheet(
         QStringLiteral("export-sheet"),
@@ -401,12 +403,15 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                 "gx5::TCommandLine", "--sequence goes only with --export-animation")));
         static const QRegularExpression oneDigit(QStringLiteral("\\A[0-7]\\z"));
         const QString value = parser.value(sequence);
-        if (!oneDigit.match(value).hasMatch())
-            return mistake(
-                Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                             "--sequence takes one digit from 0 to 7, not \"%1\""))
-                    .arg(value));
-        options.sequence = value.toInt();
+        if (value == QLatin1String("all"))
+            options.sequence = kAllSequences;
+        else if (oneDigit.match(value).hasMatch())
+            options.sequence = value.toInt();
+        else
+            return mistake(Translated(QT_TRANSLATE_NOOP(
+                                          "gx5::TCommandLine",
+                                          "--sequence takes one digit from 0 to 7, or all, not \"%1\""))
+                               .arg(value));
     }
 
     const QStringList files = parser.positionalArguments();
@@ -538,6 +543,13 @@ int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
     return unreadable ? 2 : (everyPass ? 0 : 1);
 }
 
+QByteArray NumberedOutput(const QByteArray& out, int sequence) {
+    const qsizetype slash = out.lastIndexOf('/');
+    const qsizetype dot = out.lastIndexOf('.');
+    const qsizetype at = dot > slash + 1 ? dot : out.size();
+    return out.left(at) + '-' + QByteArray::number(sequence) + out.mid(at);
+}
+
 int RunCompare(const QByteArray& first, const QByteArray& second) {
     const std::optional<TSequenceSet> firstSet = ReadSetOrFail(first);
     const std::optional<TSequenceSet> secondSet = ReadSetOrFail(second);
@@ -564,6 +576,17 @@ int RunExport(const TStartOptions& options) {
     if (SameFile(out, *options.setFile))
         return Fail(out, Translated(QT_TRANSLATE_NOOP(
                              "gx5::TCommandLine", "this is the set file itself; nothing written")));
+    if (animation && options.sequence == kAllSequences) {
+        // Each file whole or absent; one that fails is said, and the others are still made.
+        int status = 0;
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            TStartOptions one = options;
+            one.sequence = sequence;
+            one.output = NumberedOutput(out, sequence);
+            status = std::max(status, RunExport(one));
+        }
+        return status;
+    }
     try {
         QByteArray bytes;
         if (animation) {

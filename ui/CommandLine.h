@@ -12,6 +12,9 @@ namespace gx5 {
 class TForm1;
 
 // What a start is asked to do.
+// --sequence all: one animation for each sequence.
+inline constexpr int kAllSequences = -1;
+
 enum class TStartMode { Window, Help, Version, Report, Check, Compare, ExportAnimation, ExportSheet };
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not
@@ -22,7 +25,7 @@ struct TStartOptions {
     QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
     QString rule;                      // --check RULE
     std::optional<QByteArray> output;  // OUT of an export
-    int sequence = 0;                  // --sequence N of an animation
+    int sequence = 0;                  // --sequence N of an animation, or kAllSequences
     // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
     // there is none. Nothing else of the options counts then.
     QString mistake;
@@ -70,6 +73,9 @@ int RunCheck(const QString& rule, const QList<QByteArray>& files);
 // Returns 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read
 // (said in one line on standard error).
 int RunCompare(const QByteArray& first, const QByteArray& second);
+
+// OUT with the sequence's number before its suffix: "seq.gif" and 3 make "seq-3.gif".
+QByteArray NumberedOutput(const QByteArray& out, int sequence);
 
 // Makes the export the options ask for from their set file, with no window. Returns the exit
 // status: 0 when written; 1, with one line on standard error and no file left, when anything

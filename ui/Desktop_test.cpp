@@ -417,6 +417,27 @@ private slots:
         QTRY_COMPARE(answered, signal);
     }
 
+    // --sequence all names each file as OUT with the sequence before the suffix; a folder's
+    // dot or a name without a suffix does not confuse it.
+    void eachSequenceGetsItsOwnFileName() {
+        const struct {
+            QByteArray out, three;
+        } cases[] = {
+            {"seq.gif", "seq-3.gif"},
+            {"a/b.c/out.webp", "a/b.c/out-3.webp"},
+            {"dir.v2/seq", "dir.v2/seq-3"},
+            {"/tmp/.gif", "/tmp/.gif-3"},
+            {"x.tar.gif", "x.tar-3.gif"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(NumberedOutput(c.out, 3), c.three);
+        const TStartOptions all = ParseCommandLine(
+            {QStringLiteral("gx5sim"), QStringLiteral("--export-animation"), QStringLiteral("s.gif"),
+             QStringLiteral("--sequence"), QStringLiteral("all"), QStringLiteral("set.txt")});
+        QCOMPARE(all.mistake, QString());
+        QCOMPARE(all.sequence, kAllSequences);
+    }
+
     // A file name that is not valid UTF-8 (an old Latin-2 name, say) opens from the command
     // line: its bytes go from argv to the file system untouched.
     void fileNamedInOtherBytesLoadsFromTheCommandLine() {

@@ -33,7 +33,7 @@ mistake '--export-animation and --export-sheet cannot' \
     --export-animation "$work/a.gif" --export-sheet "$work/a.pdf" "$set_file"
 mistake '--report and --export-animation cannot' \
     --report "$set_file" --export-animation "$work/x.gif" "$set_file"
-for sequence in 8 -1 ' 3' +3 03 3x ''; do
+for sequence in 8 -1 ' 3' +3 03 3x '' ALL al; do
     mistake "--sequence takes one digit from 0 to 7" \
         --export-animation "$work/x.gif" --sequence "$sequence" "$set_file"
 done

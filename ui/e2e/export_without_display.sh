@@ -21,6 +21,16 @@ run --export-animation "$work/three.WEBP" --sequence 3 "$examples/Default.txt" |
     fail "WebP export failed"
 [[ $(head -c 4 "$work/three.WEBP") == RIFF && $(dd if="$work/three.WEBP" bs=1 skip=8 count=4 2>/dev/null) == WEBP ]] ||
     fail "not a WebP file"
+# Every sequence at once: eight whole files named by their sequence, each its own sequence's
+# animation (the same as exported alone), and nothing else.
+mkdir "$work/all"
+run --export-animation "$work/all/seq.gif" --sequence all "$examples/Default.txt" ||
+    fail "--sequence all failed"
+[[ $(ls -A "$work/all" | tr '\n' ' ') == "seq-0.gif seq-1.gif seq-2.gif seq-3.gif seq-4.gif seq-5.gif seq-6.gif seq-7.gif " ]] ||
+    fail "--sequence all wrote: $(ls -a "$work/all")"
+run --export-animation "$work/all-3.gif" --sequence 3 "$examples/Default.txt"
+cmp -s "$work/all/seq-3.gif" "$work/all-3.gif" || fail "seq-3.gif is not sequence 3's animation"
+cmp -s "$work/all/seq-0.gif" "$work/default.gif" || fail "seq-0.gif is not sequence 0's animation"
 # The sheet: one page, every slot text findable as text.
 printf '%s\r\n' 'O-O-------------' '--O-O-----------' '$F0F0' 'OOOO' 'O--O' '-OO-' 'OO--' '--OO' \
     'O---O---' '-O---O--' '$8001' '$4002' 'OOOOOOOO' '--------OOOOOOOO' 'O-------' '-------O' \

@@ -78,10 +78,6 @@
         <translation>Zapíše sekvenci N ze SOUBORU jako animaci lamp do VÝSTUPU, souboru .gif nebo .webp, bez okna, a skončí.</translation>
     </message>
     <message>
-        <source>The sequence to export, 0 to 7 (0).</source>
-        <translation>Exportovaná sekvence, 0 až 7 (0).</translation>
-    </message>
-    <message>
         <source>Write the pattern sheet of FILE into OUT, a PDF file, without a window, and exit.</source>
         <translation>Zapíše list vzorů SOUBORU do VÝSTUPU, souboru PDF, bez okna, a skončí.</translation>
     </message>
@@ -112,10 +108,6 @@
     <message>
         <source>--sequence goes only with --export-animation</source>
         <translation>--sequence patří jen k --export-animation</translation>
-    </message>
-    <message>
-        <source>--sequence takes one digit from 0 to 7, not &quot;%1&quot;</source>
-        <translation>--sequence bere jednu číslici od 0 do 7, ne „%1“</translation>
     </message>
     <message>
         <source>one set file only, not also %1</source>
@@ -176,6 +168,14 @@
     <message>
         <source>two set files only, not also %1</source>
         <translation>jen dva soubory sad, ne ještě %1</translation>
+    </message>
+    <message>
+        <source>The sequence to export, 0 to 7, or all: one file for each, named as OUT with -0 to -7 before its suffix (0).</source>
+        <translation>Sekvence k exportu, 0 až 7, nebo all: soubor pro každou, pojmenovaný jako VÝSTUP s -0 až -7 před příponou (0).</translation>
+    </message>
+    <message>
+        <source>--sequence takes one digit from 0 to 7, or all, not &quot;%1&quot;</source>
+        <translation>--sequence bere jednu číslici od 0 do 7 nebo all, ne „%1“</translation>
     </message>
 </context>
 <context>
