@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace gx5 {
 namespace {
@@ -78,6 +81,41 @@ TEST(PatternRulesTest, ATextThatDoesNotParseFailsItsSequence) {
             EXPECT_FALSE(verdict.pass);
             EXPECT_EQ(verdict.reason, "Flash 2 text does not parse");
         }
+    }
+}
+
+// Every limit a verdict names is one the rule's words give: the chooser's tooltip and the
+// README show the words, the verdicts come from the checks, and the two must agree.
+TEST(PatternRulesTest, TheLimitsInWordsAreTheLimitsChecked) {
+    const auto numbersIn = [](const std::string& text) {
+        std::vector<double> numbers;
+        const std::regex number("[0-9]+(\\.[0-9]+)?");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+             it != std::sregex_iterator(); ++it)
+            numbers.push_back(std::stod(it->str()));
+        return numbers;
+    };
+    const std::regex limit("(below|above|to|more than) ([0-9.]+)");
+    for (const TPatternRule& rule : PatternRules()) {
+        const std::vector<double> inWords = numbersIn(rule.numbers);
+        int limitsSeen = 0;
+        // Too fast, too slow, and both channels: every kind of verdict of every rule.
+        for (const char* row : {"O-O-O-O-O-O-O-O-", "O---------------", "OO--OO--OO--OO--"}) {
+            TSequenceSet set;
+            set.SetText(0, TChannel::Flash1, row);
+            set.SetText(0, TChannel::Flash2, row);
+            for (const TRuleVerdict& verdict : CheckSet(set, rule)) {
+                for (auto it = std::sregex_iterator(verdict.reason.begin(), verdict.reason.end(),
+                                                    limit);
+                     it != std::sregex_iterator(); ++it) {
+                    const double named = std::stod((*it)[2].str());
+                    EXPECT_NE(std::find(inWords.begin(), inWords.end(), named), inWords.end())
+                        << rule.name << ": " << verdict.reason << " / " << rule.numbers;
+                    ++limitsSeen;
+                }
+            }
+        }
+        EXPECT_GT(limitsSeen, 0) << rule.name;
     }
 }
 

@@ -26,27 +26,43 @@ TEST(SetComparisonTest, JudgesByTheStepsPlayed) {
     } cases[] = {
         {"equal texts", SetWith(3, "O", "-O"), SetWith(3, "O", "-O"), {}},
         // A short text is right-aligned: "O" is step 16 lit.
-        {"the same steps written shorter", SetWith(3, "---------------O", "-O"),
+        {"the same steps written shorter",
+         SetWith(3, "---------------O", "-O"),
          SetWith(3, "O", "-O"),
          {{3, TChannel::Flash1, TDifference::SameStepsOtherText}}},
-        {"step 1 is not step 16", SetWith(3, "O---------------", "-O"), SetWith(3, "O", "-O"),
+        {"step 1 is not step 16",
+         SetWith(3, "O---------------", "-O"),
+         SetWith(3, "O", "-O"),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
-        {"other letters for lit and dark", SetWith(3, "o0x", "-O"), SetWith(3, "OO-", "-O"),
+        {"other letters for lit and dark",
+         SetWith(3, "o0x", "-O"),
+         SetWith(3, "OO-", "-O"),
          {{3, TChannel::Flash1, TDifference::SameStepsOtherText}}},
-        {"hexadecimal and steps alike", SetWith(3, "$8000", "-O"),
+        {"hexadecimal and steps alike",
+         SetWith(3, "$8000", "-O"),
          SetWith(3, "O---------------", "-O"),
          {{3, TChannel::Flash1, TDifference::SameStepsOtherText}}},
-        {"other steps", SetWith(3, "O-O", "-O"), SetWith(3, "O--", "-O"),
+        {"other steps",
+         SetWith(3, "O-O", "-O"),
+         SetWith(3, "O--", "-O"),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
         // A text that does not parse plays dark: like a dark text, not like what it says.
-        {"does not parse against dark", SetWith(3, "$XYZ", ""), SetWith(3, "----", ""),
+        {"does not parse against dark",
+         SetWith(3, "$XYZ", ""),
+         SetWith(3, "----", ""),
          {{3, TChannel::Flash1, TDifference::SameStepsOtherText}}},
-        {"does not parse against lit", SetWith(3, "$XYZ", ""), SetWith(3, "O", ""),
+        {"does not parse against lit",
+         SetWith(3, "$XYZ", ""),
+         SetWith(3, "O", ""),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
         // One text that does not parse darkens the other channel too, whose text is equal.
-        {"a broken text darkens its partner", SetWith(3, "$Q", "-O"), SetWith(3, "-O", "-O"),
+        {"a broken text darkens its partner",
+         SetWith(3, "$Q", "-O"),
+         SetWith(3, "-O", "-O"),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
-        {"both channels, two sequences", SetWith(0, "O", "O"), SetWith(7, "O", "O"),
+        {"both channels, two sequences",
+         SetWith(0, "O", "O"),
+         SetWith(7, "O", "O"),
          {{0, TChannel::Flash1, TDifference::PlaysDifferently},
           {0, TChannel::Flash2, TDifference::PlaysDifferently},
           {7, TChannel::Flash1, TDifference::PlaysDifferently},
@@ -75,7 +91,8 @@ TEST(SetComparisonTest, ReportIsOneLineForEachDifferenceWithTextsEscaped) {
               "sequence\tchannel\tfirst\tsecond\tdifference\n"
               "1\tFlash 1\tO\\tO\tO\tplays differently\n"
               "1\tFlash 2\tO\t---------------O\tsame steps, other text\n");
-    EXPECT_EQ(ComparisonReport(first, first, AsIs), "sequence\tchannel\tfirst\tsecond\tdifference\n");
+    EXPECT_EQ(ComparisonReport(first, first, AsIs),
+              "sequence\tchannel\tfirst\tsecond\tdifference\n");
 }
 
 } // namespace

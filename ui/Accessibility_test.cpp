@@ -90,7 +90,8 @@ private slots:
                  return true;
              },
              [](TForm1&, const TControls& c) {
-                 return DoAction(Accessible(c.StepBox(2)), QAccessibleActionInterface::toggleAction());
+                 return DoAction(Accessible(c.StepBox(2)),
+                                 QAccessibleActionInterface::toggleAction());
              }},
             {"a step box ticked, then Apply pressed",
              [](TForm1&, const TControls& c) {
@@ -99,7 +100,8 @@ private slots:
                  return true;
              },
              [](TForm1&, const TControls& c) {
-                 return DoAction(Accessible(c.StepBox(20)), QAccessibleActionInterface::toggleAction()) &&
+                 return DoAction(Accessible(c.StepBox(20)),
+                                 QAccessibleActionInterface::toggleAction()) &&
                         DoAction(Accessible(c.apply), QAccessibleActionInterface::pressAction());
              }},
             {"a sequence chosen",
@@ -108,7 +110,8 @@ private slots:
                  return true;
              },
              [](TForm1&, const TControls& c) {
-                 return DoAction(Accessible(c.items[5]), QAccessibleActionInterface::toggleAction());
+                 return DoAction(Accessible(c.items[5]),
+                                 QAccessibleActionInterface::toggleAction());
              }},
             {"a menu entry triggered",
              [](TForm1& form, const TControls&) {
@@ -180,8 +183,9 @@ private slots:
             // Found by a point inside its row, as a screen reader's mouse review finds it.
             const QPoint inside = overview->mapToGlobal(TSetOverview::RowRect(sequence).center());
             QCOMPARE(list->childAt(inside.x(), inside.y()), item);
-            QCOMPARE(item->rect(), QRect(overview->mapToGlobal(TSetOverview::RowRect(sequence).topLeft()),
-                                         TSetOverview::RowRect(sequence).size()));
+            QCOMPARE(item->rect(),
+                     QRect(overview->mapToGlobal(TSetOverview::RowRect(sequence).topLeft()),
+                           TSetOverview::RowRect(sequence).size()));
         }
         // Chosen through its action, as a click chooses it: the same undo step.
         QVERIFY(DoAction(list->child(first + 6), QAccessibleActionInterface::pressAction()));
@@ -200,7 +204,9 @@ private slots:
         const bool flash1 = form->Player().IsFlash1Lit();
         const bool flash2 = form->Player().IsFlash2Lit();
         QVERIFY(flash1 != flash2);
-        const auto said = [](bool lit) { return lit ? QStringLiteral("lit") : QStringLiteral("dark"); };
+        const auto said = [](bool lit) {
+            return lit ? QStringLiteral("lit") : QStringLiteral("dark");
+        };
         for (const auto& [name, lit] : {std::pair{"Image5", flash1}, std::pair{"Image9", flash1},
                                         std::pair{"Image1", flash2}}) {
             QAccessibleInterface* lamp = Accessible(c.Picture(name));

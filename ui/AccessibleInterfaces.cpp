@@ -41,9 +41,7 @@ public:
                                                     : nullptr;
     }
 
-    QStringList actionNames() const override {
-        return {pressAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -72,9 +70,7 @@ public:
 
     TSetOverview* Overview() const { return static_cast<TSetOverview*>(widget()); }
 
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + kSequenceCount;
-    }
+    int childCount() const override { return QAccessibleWidget::childCount() + kSequenceCount; }
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
@@ -162,9 +158,8 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value || kind == QAccessible::Description)
-            return widget()->isHidden()
-                       ? QCoreApplication::translate("gx5::TClientArea", "dark")
-                       : QCoreApplication::translate("gx5::TClientArea", "lit");
+            return widget()->isHidden() ? QCoreApplication::translate("gx5::TClientArea", "dark")
+                                        : QCoreApplication::translate("gx5::TClientArea", "lit");
         return QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {

@@ -443,8 +443,8 @@ void TActions::FillPatternMenu(QMenu* menu) {
     for (std::size_t index = 0; index < patterns.size(); ++index) {
         const TNamedPattern& pattern = patterns[index];
         const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
-        const double rate = std::max(figures.channels[0].flashesPerMinute,
-                                     figures.channels[1].flashesPerMinute);
+        const double rate =
+            std::max(figures.channels[0].flashesPerMinute, figures.channels[1].flashesPerMinute);
         QAction* action = menu->addAction(
             PatternMenuText(QCoreApplication::translate("gx5::TPatterns", pattern.name), rate));
         action->setObjectName(QStringLiteral("Pattern%1Action").arg(index));

@@ -87,9 +87,9 @@ QString NoWindowSystemMessage() {
         const QString translated = texts.translate("gx5::TApplication", english);
         return translated.isEmpty() ? QString::fromUtf8(english) : translated;
     };
-    const bool waylandPlatform = QFileInfo::exists(
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-        QStringLiteral("/platforms/libqwayland-generic.so"));
+    const bool waylandPlatform =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/libqwayland-generic.so"));
     if (WaylandOnly() && !waylandPlatform)
         return text(QT_TRANSLATE_NOOP(
             "gx5::TApplication",

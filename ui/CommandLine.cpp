@@ -408,10 +408,11 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         else if (oneDigit.match(value).hasMatch())
             options.sequence = value.toInt();
         else
-            return mistake(Translated(QT_TRANSLATE_NOOP(
-                                          "gx5::TCommandLine",
-                                          "--sequence takes one digit from 0 to 7, or all, not \"%1\""))
-                               .arg(value));
+            return mistake(
+                Translated(
+                    QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                      "--sequence takes one digit from 0 to 7, or all, not \"%1\""))
+                    .arg(value));
     }
 
     const QStringList files = parser.positionalArguments();

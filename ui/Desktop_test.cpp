@@ -350,7 +350,8 @@ private slots:
                      QString::fromUtf8(czech ? c.czech : c.english));
         }
         QCOMPARE(PatternMenuText(QStringLiteral("X"), 60.5),
-                 czech ? QStringLiteral("X (60,5 za minutu)") : QStringLiteral("X (60.5 a minute)"));
+                 czech ? QStringLiteral("X (60,5 za minutu)")
+                       : QStringLiteral("X (60.5 a minute)"));
 
         // The longest lines the overview can have: every figure at its widest, texts that do
         // not parse, a rule, steps not applied.
@@ -377,7 +378,8 @@ private slots:
                                                      : QStringLiteral("not applied")));
         for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
             for (int line = 0; line < 3; ++line)
-                QVERIFY2(!shortened(sequence, line), qPrintable(overview->ShownLine(sequence, line)));
+                QVERIFY2(!shortened(sequence, line),
+                         qPrintable(overview->ShownLine(sequence, line)));
         }
         // With a rule's verdict too, a note may be longer than its place: shortened, it is
         // whole where the pointer rests on it, and for a screen reader.
@@ -394,7 +396,8 @@ private slots:
                     .contains(overview->NoteLine(2)));
         for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
             for (int line = 0; line < 2; ++line) // a channel's figures always fit
-                QVERIFY2(!shortened(sequence, line), qPrintable(overview->ShownLine(sequence, line)));
+                QVERIFY2(!shortened(sequence, line),
+                         qPrintable(overview->ShownLine(sequence, line)));
         }
         overview->ChooseRule(QString()); // remembered: the other suites start with none
     }
@@ -423,17 +426,16 @@ private slots:
         const struct {
             QByteArray out, three;
         } cases[] = {
-            {"seq.gif", "seq-3.gif"},
-            {"a/b.c/out.webp", "a/b.c/out-3.webp"},
-            {"dir.v2/seq", "dir.v2/seq-3"},
-            {"/tmp/.gif", "/tmp/.gif-3"},
+            {"seq.gif", "seq-3.gif"},       {"a/b.c/out.webp", "a/b.c/out-3.webp"},
+            {"dir.v2/seq", "dir.v2/seq-3"}, {"/tmp/.gif", "/tmp/.gif-3"},
             {"x.tar.gif", "x.tar-3.gif"},
         };
         for (const auto& c : cases)
             QCOMPARE(NumberedOutput(c.out, 3), c.three);
-        const TStartOptions all = ParseCommandLine(
-            {QStringLiteral("gx5sim"), QStringLiteral("--export-animation"), QStringLiteral("s.gif"),
-             QStringLiteral("--sequence"), QStringLiteral("all"), QStringLiteral("set.txt")});
+        const TStartOptions all =
+            ParseCommandLine({QStringLiteral("gx5sim"), QStringLiteral("--export-animation"),
+                              QStringLiteral("s.gif"), QStringLiteral("--sequence"),
+                              QStringLiteral("all"), QStringLiteral("set.txt")});
         QCOMPARE(all.mistake, QString());
         QCOMPARE(all.sequence, kAllSequences);
     }

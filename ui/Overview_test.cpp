@@ -245,7 +245,8 @@ private slots:
             const QPoint at(400, TSetOverview::RowRect(1).top() + 40);
             QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
             QCoreApplication::sendEvent(overview, &help);
-            QVERIFY2(QToolTip::text().contains(QStringLiteral("Flash 1: fail, 8.06 a second, above 4.0")),
+            QVERIFY2(QToolTip::text().contains(
+                         QStringLiteral("Flash 1: fail, 8.06 a second, above 4.0")),
                      qPrintable(QToolTip::text()));
             QVERIFY(QToolTip::text().contains(QStringLiteral("SAE J845")));
             QVERIFY2(overview->accessibleDescription().contains(
@@ -261,6 +262,36 @@ private slots:
     }
 
     // A text that does not parse plays dark and says so in its tooltip.
+    // The figures and notes are written in the overview's small type, not in the large one of
+    // the sequence numbers beside them: each line's ink ends where its text in that type ends.
+    void figuresAreWrittenSmall() {
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        const QImage image = Grab(*overview);
+        for (int sequence : {0, 5}) {
+            for (int line = 0; line < 3; ++line) {
+                const QRect place = TSetOverview::TextLineRect(sequence, line);
+                const int textEnd = place.left() + overview->fontMetrics().horizontalAdvance(
+                                                       overview->ShownLine(sequence, line));
+                int inkEnd = -1;
+                for (int y = place.top(); y <= place.bottom(); ++y) {
+                    for (int x = place.left(); x < image.width(); ++x) {
+                        if (qGray(image.pixel(x, y)) > 100)
+                            inkEnd = std::max(inkEnd, x);
+                    }
+                }
+                QVERIFY(inkEnd > place.left());
+                QVERIFY2(inkEnd <= textEnd + 1,
+                         qPrintable(QStringLiteral("%1 %2: ink to %3, text to %4")
+                                        .arg(sequence)
+                                        .arg(line)
+                                        .arg(inkEnd)
+                                        .arg(textEnd)));
+            }
+        }
+    }
+
     void textThatDoesNotParseIsMarked() {
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "bad.txt", "O\r\nO\r\n$XYZ\r\nOOOO\r\nO\r\nO\r\n")};
@@ -278,8 +309,7 @@ private slots:
                  qPrintable(QToolTip::text()));
         // The note says which text fails, not how the dark channels relate; a sequence that
         // parses says how its channels relate.
-        QCOMPARE(overview->NoteLine(1),
-                 QStringLiteral("\u2716 Flash 1 text does not parse"));
+        QCOMPARE(overview->NoteLine(1), QStringLiteral("\u2716 Flash 1 text does not parse"));
         QCOMPARE(overview->NoteLine(2), QStringLiteral("together"));
         QCOMPARE(overview->FiguresLine(2, TChannel::Flash2),
                  QStringLiteral("Flash 2: 1 pulse, 1 flash, 1.01/s, 6.25 % lit"));

@@ -77,9 +77,9 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
                                  "A check of the figures, not a certification."));
     m_ruleChooser->addItem(tr("No rule"), QString());
     for (const TPatternRule& rule : PatternRules())
-        m_ruleChooser->addItem(QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name),
-                                                            QLatin1String(rule.source)),
-                               QLatin1String(rule.name));
+        m_ruleChooser->addItem(
+            QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name), QLatin1String(rule.source)),
+            QLatin1String(rule.name));
     const int remembered = m_ruleChooser->findData(ReadSetting(kRuleSetting));
     m_ruleChooser->setCurrentIndex(std::max(remembered, 0));
     m_rule = FindPatternRule(RuleName().toStdString());
@@ -181,10 +181,10 @@ void TSetOverview::ReadRows() {
         }
         const auto warning = CheckSequence(row.figures, sequence, *FindPatternRule("warning"));
         for (std::size_t channel = 0; channel < 2; ++channel)
-            row.outsideWarningRule[channel] = row.figures.parses[0] && row.figures.parses[1] &&
-                                              !warning[channel].pass;
-        row.verdicts = m_rule ? CheckSequence(row.figures, sequence, *m_rule)
-                              : std::vector<TRuleVerdict>();
+            row.outsideWarningRule[channel] =
+                row.figures.parses[0] && row.figures.parses[1] && !warning[channel].pass;
+        row.verdicts =
+            m_rule ? CheckSequence(row.figures, sequence, *m_rule) : std::vector<TRuleVerdict>();
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
     }
     m_shownStep = m_player.ShownStep();
@@ -204,10 +204,9 @@ void TSetOverview::ShowVerdictsToAssistiveTools() {
                                  QString::fromStdString(verdict.reason));
         lines << tr("Sequence %1: %2").arg(sequence).arg(verdicts.join(QStringLiteral("; ")));
     }
-    setAccessibleDescription(
-        m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
-                                              lines.join(QStringLiteral(". ")))
-               : QString());
+    setAccessibleDescription(m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
+                                                                   lines.join(QStringLiteral(". ")))
+                                    : QString());
     // Each sequence's item reads its text when asked; a listening screen reader learns that
     // it may have changed. Not at a tick: the steps played are not in it.
     if (!QAccessible::isActive())
@@ -382,8 +381,7 @@ QString TSetOverview::NoteLine(int sequence) const {
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             // The figures' line above already says the channel is dark.
-            notes << tr("\u2716 Flash %1 text does not parse")
-                         .arg(ChannelIndex(channel) + 1);
+            notes << tr("\u2716 Flash %1 text does not parse").arg(ChannelIndex(channel) + 1);
     }
     if (notes.size() == (m_rule ? 1 : 0))
         notes << RelationText(row.figures.relation);
