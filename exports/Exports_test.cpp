@@ -334,8 +334,13 @@ private slots:
               QStringLiteral("Flash 1: 2 pulses, 1 flash, 1.01 a second, 12.5 % lit"),
               QStringLiteral("Flash 2: dark"),
               QStringLiteral("Flash 1: does not parse: plays dark"),
+              QStringLiteral("62 ms a step, 992 ms a cycle"),
               QString(47, u'-') + QChar(0x2026)})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        // The steps numbered over the cells, in order.
+        static const QRegularExpression numbered(QStringLiteral(
+            "\\b1\\s+2\\s+3\\s+4\\s+5\\s+6\\s+7\\s+8\\s+9\\s+10\\s+11\\s+12\\s+13\\s+14\\s+15\\s+16\\b"));
+        QVERIFY2(numbered.match(PdfText(pdf, QStringLiteral("-layout"))).hasMatch(), qPrintable(text));
         QVERIFY(!text.contains(QString(48, u'-')));
         // The slot texts in the plain fixed font, the titles bold.
         QProcess fonts;
@@ -359,7 +364,7 @@ private slots:
         painter.end();
         const auto filled = [&](int step, int row) {
             const int column = step - 1;
-            const QPoint centre(40 + 50 + column * 13 + (column / 4) * 6 + 5, 130 + 16 * row + 5);
+            const QPoint centre(40 + 50 + column * 13 + (column / 4) * 6 + 5, 144 + 16 * row + 5);
             return QColor(page.pixel(centre)).lightness() < 100;
         };
         QVERIFY(filled(1, 0));

@@ -18,6 +18,17 @@ constexpr qreal kCellPitch = 13;
 constexpr qreal kGroupGap = 6;
 constexpr int kLongestShownText = 48;
 
+// Step 1 to 16's cell in a row at top, grouped by four as the step boxes are.
+QRectF CellRect(qreal left, qreal top, int step) {
+    const int column = step - 1;
+    return {left + 50 + column * kCellPitch + (column / 4) * kGroupGap, top, kCell, kCell};
+}
+
+// Where the texts right of the cells begin.
+qreal TextLeft(qreal left) {
+    return left + 50 + kStepCount * kCellPitch + 3 * kGroupGap + 14;
+}
+
 QString Tr(const char* text) {
     return QCoreApplication::translate("gx5::TPatternSheet", text);
 }
@@ -74,7 +85,19 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
     painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
                      Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1"))
                          .arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
-    y += 24;
+    y += 22;
+
+    // The steps' numbers over the cells' columns, and the time the unit gives them.
+    painter.setFont(Font(painter, 7));
+    for (int step = 1; step <= kStepCount; ++step)
+        painter.drawText(CellRect(left, y, step).adjusted(-2, 0, 2, 0), Qt::AlignCenter,
+                         QString::number(step));
+    painter.drawText(QRectF(TextLeft(left), y, width - (TextLeft(left) - left), kCell),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 ms a step, %2 ms a cycle"))
+                         .arg(kStepMilliseconds)
+                         .arg(kCycleMilliseconds));
+    y += 16;
 
     const qreal rowHeight = (page.bottom() - kMargin - y) / kSequenceCount;
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
@@ -108,14 +131,11 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                 QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
                 Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
             for (int step = 1; step <= kStepCount; ++step) {
-                const int column = step - 1;
-                const QRectF cell(left + 50 + column * kCellPitch + (column / 4) * kGroupGap,
-                                  rowTop, kCell, kCell);
                 painter.setBrush(IsStepLit(figures.played[index], step) ? QBrush(Qt::black)
                                                                         : QBrush(Qt::NoBrush));
-                painter.drawRect(cell);
+                painter.drawRect(CellRect(left, rowTop, step));
             }
-            const qreal textLeft = left + 50 + 16 * kCellPitch + 3 * kGroupGap + 14;
+            const qreal textLeft = TextLeft(left);
             painter.setFont(Font(painter, 9, false, true));
             const QString text = sheet.decode(index == 0 ? flash1 : flash2);
             painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),

@@ -615,6 +615,10 @@
             <numerusform>%n záblesků</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 ms a step, %2 ms a cycle</source>
+        <translation>%1 ms na krok, %2 ms na cyklus</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TPatterns</name>
