@@ -49,6 +49,22 @@ std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArra
     }
 }
 
+std::optional<TSetFileActions::TOtherSet> TSetFileActions::ChooseSetToCompareWith() {
+    const auto path = m_dialogs.ChooseFile(
+        TFileDialogKind::Open,
+        Request(QCoreApplication::translate("gx5::TSetFileActions", "Compare With Set File"),
+                m_lastLoadChoice));
+    if (!path)
+        return std::nullopt;
+    const QString cleanPath = QDir::cleanPath(*path);
+    try {
+        return TOtherSet{cleanPath, ReadSetFileFrom(cleanPath)};
+    } catch (const std::exception& failure) {
+        ReportFailure(cleanPath, failure);
+        return std::nullopt;
+    }
+}
+
 bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_proposedFileName));

@@ -65,6 +65,15 @@ public:
     // shown and remembered as it decodes.
     std::optional<TSlotTexts> LoadSetFromNativePath(const QByteArray& nativePath);
 
+    // Asks for another set file to hold the Set against and reads it, changing nothing that
+    // Load Set remembers: the chosen path and its texts, or nothing when the user cancels or
+    // the read fails (then after reporting one error).
+    struct TOtherSet {
+        QString path;
+        TSlotTexts texts;
+    };
+    std::optional<TOtherSet> ChooseSetToCompareWith();
+
     // Asks for a file and writes the texts into it. A failed save reports one error and leaves
     // any earlier file as it was. Returns whether the file was written.
     bool SaveSet(const TSlotTexts& texts);

@@ -28,6 +28,7 @@ enum class TAction {
     ClearRecentFiles,
     Save,
     SaveAs,
+    CompareWith,
     ExportAnimation,
     ExportSheet,
     Print,

@@ -94,6 +94,7 @@ private slots:
         row("StepForwardAction", {QStringLiteral("Ctrl+.")});
         row("StepBackAction", {QStringLiteral("Ctrl+,")});
         row("SwapRowsAction", {});
+        row("CompareWithAction", {});
         row("ExportAnimationAction", {});
         row("ExportSheetAction", {});
         row("AboutAction", {});
@@ -131,7 +132,7 @@ private slots:
             QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
             QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
         }
-        QCOMPARE(actions, 23); // every TAction but Clear Menu, which Open Recent holds
+        QCOMPARE(actions, 24); // every TAction but Clear Menu, which Open Recent holds
     }
 
     // A screen reader speaks a row tool's name alone; its key is the action's own, shown by

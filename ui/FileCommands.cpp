@@ -2,6 +2,8 @@
 // caption that names the Set's file. The document decides; these show what it decided.
 #include "Unit1.h"
 
+#include <QFileInfo>
+
 #include "ErrorReport.h"
 #include "ExportActions.h"
 #include "SetOverview.h"
@@ -42,6 +44,17 @@ bool TForm1::SaveClick() {
 
 void TForm1::SaveAsClick() {
     SaveBtnClick();
+}
+
+void TForm1::CompareWithClick() {
+    const auto other = m_document.Files().ChooseSetToCompareWith();
+    if (!other)
+        return;
+    TSequenceSet set;
+    set.ReplaceSlotTexts(other->texts);
+    OverviewClick(true);
+    m_overview->CompareWith(set, QFileInfo(other->path).fileName());
+    ShowActionStates();
 }
 
 void TForm1::ShowCaption() {

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <utility>
 
+#include "CodePage.h"
 #include "RecentFiles.h"
 #include "exports/FigureWords.h"
 
@@ -88,7 +90,34 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
         WriteSetting(kRuleSetting, RuleName());
         ShowSet();
     });
+    m_endComparison = new QPushButton(tr("End Comparison"), this);
+    m_endComparison->setObjectName(QStringLiteral("EndComparison"));
+    m_endComparison->setGeometry(kTextLeft, 2, 128, kHeaderHeight - 4);
+    m_endComparison->hide();
+    connect(m_endComparison, &QPushButton::clicked, this, &TSetOverview::EndComparison);
     ReadRows();
+}
+
+void TSetOverview::CompareWith(const TSequenceSet& other, const QString& fileName) {
+    m_other = other;
+    m_otherName = fileName;
+    setWindowTitle(tr("Set Overview \u2014 compared with %1").arg(fileName));
+    m_endComparison->show();
+    ShowSet();
+}
+
+void TSetOverview::EndComparison() {
+    m_other.reset();
+    m_otherName.clear();
+    m_differences.clear();
+    setWindowTitle(tr("Set Overview"));
+    m_endComparison->hide();
+    setFocus();
+    ShowSet();
+}
+
+bool TSetOverview::PlaysDifferently(int sequence) const {
+    return gx5::PlaysDifferently(m_differences, sequence);
 }
 
 QString TSetOverview::RememberedRule() {
@@ -188,6 +217,8 @@ void TSetOverview::ReadRows() {
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
     }
     m_shownStep = m_player.ShownStep();
+    m_differences =
+        m_other ? CompareSets(m_editor.Set(), *m_other) : std::vector<TChannelDifference>();
     ShowVerdictsToAssistiveTools();
 }
 
@@ -246,8 +277,9 @@ void TSetOverview::paintEvent(QPaintEvent* event) {
                          tr("Sequence"));
         painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
                          tr("Flash 1 and Flash 2, steps 1-16"));
-        painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
-                         tr("Figures"));
+        if (!IsComparing())
+            painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight),
+                             Qt::AlignVCenter, tr("Figures"));
     }
     const QRect footer(0, RowRect(kSequenceCount - 1).bottom() + 1, kWidth, kHeight);
     if (region.intersects(footer))
@@ -310,6 +342,8 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
     const QRect text(kTextLeft, row.top(), kWidth - kTextLeft, row.height());
     if (!region.intersects(text))
         return;
+    if (IsComparing())
+        return PaintComparison(painter, sequence);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         painter.setPen(shown.outsideWarningRule[ChannelIndex(channel)] ? kHint : kText);
         const int line = static_cast<int>(ChannelIndex(channel));
@@ -317,6 +351,45 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
     }
     painter.setPen(!parses ? kProblem : (shown.unapplied ? kHint : kQuiet));
     painter.drawText(TextLineRect(sequence, 2), Qt::AlignVCenter, ShownLine(sequence, 2));
+}
+
+// The other Set's rows in the figures' column, cell under cell as the own rows are drawn: a
+// step lit as in the own row in lime, a step that differs in amber (lit) or outlined (dark).
+void TSetOverview::PaintComparison(QPainter& painter, int sequence) const {
+    const auto played = PlayedPatterns(m_other->Text(sequence, TChannel::Flash1),
+                                       m_other->Text(sequence, TChannel::Flash2));
+    const QPoint shift(kTextLeft - kCellLeft, 0);
+    painter.setBrush(Qt::NoBrush); // an outline only, whatever the lamps left
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        for (int step = 1; step <= kStepCount; ++step) {
+            const QRect cell = CellRect(sequence, channel, step).translated(shift);
+            const bool lit = IsStepLit(played[ChannelIndex(channel)], step);
+            const bool same = lit == IsLit(sequence, channel, step);
+            painter.fillRect(cell, lit ? (same ? kLime : kHint) : kDarkCell);
+            if (!same && !lit) {
+                painter.setPen(kHint);
+                painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+    const bool differs = PlaysDifferently(sequence);
+    painter.setPen(differs ? kHint : kQuiet);
+    painter.drawText(TextLineRect(sequence, 2).adjusted(0, 4, 0, 4), Qt::AlignVCenter,
+                     fontMetrics().elidedText(ComparisonText(sequence), Qt::ElideRight,
+                                              TextLineRect(sequence, 2).width()));
+    if (differs)
+        painter.fillRect(QRect(kWidth - 4, RowRect(sequence).top(), 4, kRowHeight), kHint);
+}
+
+// "plays differently", "same steps, other text" or "the same", with the other file's name.
+QString TSetOverview::ComparisonText(int sequence) const {
+    bool textsDiffer = false;
+    for (const TChannelDifference& entry : m_differences)
+        textsDiffer = textsDiffer || entry.sequence == sequence;
+    const QString verdict = PlaysDifferently(sequence) ? tr("\u2260 plays differently in %1")
+                            : textsDiffer              ? tr("= same steps as %1, other text")
+                                                       : tr("= the same as in %1");
+    return verdict.arg(m_otherName);
 }
 
 QRect TSetOverview::TextLineRect(int sequence, int line) {
@@ -356,6 +429,18 @@ QString TSetOverview::SequenceDescription(int sequence) const {
         parts << QStringLiteral("%1 (%2)").arg(FiguresLine(sequence, channel), steps);
     }
     parts << NoteLine(sequence);
+    if (IsComparing()) {
+        QString steps[2];
+        const auto played = PlayedPatterns(m_other->Text(sequence, TChannel::Flash1),
+                                           m_other->Text(sequence, TChannel::Flash2));
+        for (int channel = 0; channel < 2; ++channel) {
+            for (int step = 1; step <= kStepCount; ++step)
+                steps[channel] += IsStepLit(played[static_cast<std::size_t>(channel)], step)
+                                      ? QLatin1Char('O')
+                                      : QLatin1Char('-');
+        }
+        parts << ComparisonText(sequence) + QStringLiteral(" (%1, %2)").arg(steps[0], steps[1]);
+    }
     for (const TRuleVerdict& verdict : row.verdicts)
         parts << QStringLiteral("%1 %2 (%3)")
                      .arg(QString::fromStdString(verdict.channel),
@@ -391,6 +476,14 @@ QString TSetOverview::NoteLine(int sequence) const {
 }
 
 QString TSetOverview::ToolTip(int sequence, QPoint at) const {
+    if (IsComparing() && at.x() >= kTextLeft) {
+        // The other Set's texts, and the figures the comparison draws over.
+        return QStringLiteral("%1\n%2: %3\n%4: %5\n\n%6\n%7")
+            .arg(ComparisonText(sequence), tr("Flash %1").arg(1),
+                 DecodeSlotText(m_other->Text(sequence, TChannel::Flash1)), tr("Flash %1").arg(2),
+                 DecodeSlotText(m_other->Text(sequence, TChannel::Flash2)),
+                 FiguresLine(sequence, TChannel::Flash1), FiguresLine(sequence, TChannel::Flash2));
+    }
     QString tip = HelpText(sequence, at);
     for (int line = 0; line < 3; ++line) {
         if (TextLineRect(sequence, line).contains(at) &&
@@ -446,6 +539,8 @@ void TSetOverview::keyPressEvent(QKeyEvent* event) {
             return m_choose(m_editor.Selection() + 1);
         if (key == Qt::Key_Up || key == Qt::Key_Down)
             return;
+        if (key == Qt::Key_Escape && IsComparing())
+            return EndComparison();
     }
     QWidget::keyPressEvent(event);
 }

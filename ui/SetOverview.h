@@ -4,12 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
+class QPushButton;
 
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
+#include "model/SetComparison.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
 
@@ -54,6 +57,16 @@ public:
     // The rule remembered in the settings, for a sheet printed while the overview is closed.
     static QString RememberedRule();
 
+    // Holds the Set against another, read from the set file fileName: each sequence that
+    // plays differently is marked, and the other Set's rows are drawn beside its own, in the
+    // figures' column (the figures stay in the tooltips and what a screen reader reads). Ends
+    // with its End Comparison button or Esc. Nothing of the Set changes.
+    void CompareWith(const TSequenceSet& other, const QString& fileName);
+    void EndComparison();
+    bool IsComparing() const { return m_other.has_value(); }
+    // Whether sequence plays differently in the other Set; false when not comparing.
+    bool PlaysDifferently(int sequence) const;
+
     // A channel's figures as its line shows them.
     QString FiguresLine(int sequence, TChannel channel) const;
     // A line of text as drawn in its place: whole, or shortened with "…" where it is too long.
@@ -95,6 +108,8 @@ private:
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
     void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;
+    void PaintComparison(QPainter& painter, int sequence) const;
+    QString ComparisonText(int sequence) const;
     QString WholeLine(int sequence, int line) const;
     QString ToolTip(int sequence, QPoint at) const;
     QString HelpText(int sequence, QPoint at) const;
@@ -107,6 +122,10 @@ private:
     QComboBox* m_ruleChooser = nullptr;
     int m_shownStep = 0;
     std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};
+    std::optional<TSequenceSet> m_other;
+    QString m_otherName;
+    std::vector<TChannelDifference> m_differences;
+    QPushButton* m_endComparison = nullptr;
 };
 
 // Where the overview opens: beside the main window's frame, to its right where the screen has

@@ -543,6 +543,7 @@ void TForm1::ConnectActions() {
     });
     on(TAction::Save, [this] { SaveClick(); });
     on(TAction::SaveAs, [this] { SaveAsClick(); });
+    on(TAction::CompareWith, [this] { CompareWithClick(); });
     on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
     on(TAction::ExportSheet, [this] { ExportSheetClick(); });
     on(TAction::Print, [this] { PrintClick(); });

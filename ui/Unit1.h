@@ -105,6 +105,7 @@ private:
     void StepBackClick();
     void OverviewClick(bool shown);
     void PatternClick(int index);
+    void CompareWithClick();
     void ExportAnimationClick();
     void ExportSheetClick();
     void PrintClick();

@@ -517,6 +517,10 @@
         <source>%1 (%2 a minute)</source>
         <translation>%1 (%2 za minutu)</translation>
     </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>Po&amp;rovnat s…</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TOnDemand</name>
@@ -680,6 +684,13 @@
     </message>
 </context>
 <context>
+    <name>gx5::TSetFileActions</name>
+    <message>
+        <source>Compare With Set File</source>
+        <translation>Porovnat se souborem sady</translation>
+    </message>
+</context>
+<context>
     <name>gx5::TSetFileError</name>
     <message>
         <source>Not enough memory</source>
@@ -775,6 +786,30 @@
     <message>
         <source>✖ Flash %1 text does not parse</source>
         <translation>✖ Text záblesku %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>End Comparison</source>
+        <translation>Ukončit porovnání</translation>
+    </message>
+    <message>
+        <source>Set Overview — compared with %1</source>
+        <translation>Přehled sady — porovnání s %1</translation>
+    </message>
+    <message>
+        <source>≠ plays differently in %1</source>
+        <translation>≠ v %1 hraje jinak</translation>
+    </message>
+    <message>
+        <source>= same steps as %1, other text</source>
+        <translation>= stejné kroky jako v %1, jiný text</translation>
+    </message>
+    <message>
+        <source>= the same as in %1</source>
+        <translation>= stejné jako v %1</translation>
+    </message>
+    <message>
+        <source>Flash %1</source>
+        <translation>Záblesk %1</translation>
     </message>
 </context>
 <context>
