@@ -305,6 +305,17 @@ private slots:
             QVERIFY(heading < TitleHeight(pdf));
         }
         QVERIFY(dates.first() > rows.first());
+
+        // A rule's verdict of both channels beside a heading: smaller than the rows' labels.
+        TSheet judged = sheet;
+        judged.rule = FindPatternRule("emergency");
+        QFile again(pdf);
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        again.write(WritePdfSheet(judged, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        again.close();
+        const QList<double> both = WordHeights(pdf, QStringLiteral("Both"));
+        QCOMPARE(both.size(), kSequenceCount);
+        QVERIFY(both.first() < WordHeights(pdf, QStringLiteral("Flash")).first());
     }
 
     // The sheet's content: every sequence with its two rows of cells (lit ones filled), its

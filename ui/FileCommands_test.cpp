@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "RecentFiles.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -438,6 +439,20 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         QCOMPARE(RecentPaths(*form),
                  (QStringList{QString::fromLatin1(longest), QStringLiteral("/kept.txt")}));
+    }
+
+    // A settings file with more entries than the menu keeps: the first eight, in order.
+    void settingsKeepAtMostTheLimit() {
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
+        QFile file(SettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QStringList written;
+        for (int n = 1; n <= TRecentFiles::kLimit + 2; ++n)
+            written << QStringLiteral("/set%1.txt").arg(n);
+        file.write("[General]\nrecentFiles=" + written.join(QStringLiteral(", ")).toUtf8() + "\n");
+        file.close();
+        auto form = NewShownForm(m_dialogs);
+        QCOMPARE(RecentPaths(*form), written.mid(0, TRecentFiles::kLimit));
     }
 
 private:

@@ -264,6 +264,19 @@ private slots:
     }
 
     // A text that does not parse plays dark and says so in its tooltip.
+    // The header's titles can be read: light on the black ground.
+    void headerIsWrittenLight() {
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        const QImage image = Grab(*form->Overview());
+        int light = 0;
+        for (int y = 0; y < TSetOverview::RowRect(0).top(); ++y) {
+            for (int x = 0; x < TSetOverview::CellRect(0, TChannel::Flash1, 16).right(); ++x)
+                light += qGray(image.pixel(x, y)) > 100 ? 1 : 0;
+        }
+        QVERIFY2(light > 50, qPrintable(QString::number(light)));
+    }
+
     // The figures and notes are written in the overview's small type, not in the large one of
     // the sequence numbers beside them: each line's ink ends where its text in that type ends.
     void figuresAreWrittenSmall() {
