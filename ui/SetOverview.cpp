@@ -496,7 +496,7 @@ QString TSetOverview::ToolTip(int sequence, QPoint at) const {
 
 QString TSetOverview::HelpText(int sequence, QPoint at) const {
     const TRow& row = m_rows[Index(sequence)];
-    if (m_rule && at.x() >= kTextLeft && at.y() - RowRect(sequence).top() >= 4 + 2 * 14) {
+    if (m_rule && at.x() >= kTextLeft && at.y() >= TextLineRect(sequence, 2).top()) {
         // The note line: the rule's verdicts, each with its reason.
         QStringList lines{QStringLiteral("%1 (%2): %3")
                               .arg(QLatin1String(m_rule->name), QLatin1String(m_rule->source),
@@ -511,7 +511,7 @@ QString TSetOverview::HelpText(int sequence, QPoint at) const {
     if (!(row.figures.parses[0] && row.figures.parses[1]))
         return tr("A text that starts with \"$\" must go on with one to eight hexadecimal "
                   "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
-    const int channel = at.y() - RowRect(sequence).top() < 4 + 14 ? 0 : 1;
+    const int channel = at.y() < TextLineRect(sequence, 1).top() ? 0 : 1;
     if (at.x() >= kTextLeft && row.outsideWarningRule[static_cast<std::size_t>(channel)])
         return tr("Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
     if (row.unapplied)
