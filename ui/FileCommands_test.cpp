@@ -206,6 +206,9 @@ private slots:
         QVERIFY(!c.apply->isDefault());
         QVERIFY(!form->isWindowModified());
         QVERIFY(!form->History().CanUndo());
+        // And the menu says so: nothing to undo, not "Undo Load Set".
+        QVERIFY(!form->Actions()[TAction::Undo]->isEnabled());
+        QCOMPARE(form->Actions()[TAction::Undo]->text(), MenuText("&Undo"));
         // The lamps play the loaded rows: the player's register is a rotation of them.
         bool playing = false;
         for (int shift = 0; shift < kStepCount; ++shift) {
