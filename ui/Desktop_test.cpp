@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QToolTip>
 
 #include <csignal>
@@ -329,6 +330,12 @@ private slots:
     // Run in Czech too (see CMakeLists.txt): numbers with a decimal comma, counted words in the
     // form their number takes, and no line of the overview cut, whatever the Set says.
     void figuresReadNaturallyAndWhole() {
+        // The rule chosen below is remembered: in a settings folder of this test's own, not
+        // the one the suites running beside it read.
+        QTemporaryDir settings;
+        const QByteArray sharedSettings = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", sharedSettings); });
         InstallTranslations();
         const bool czech = QLocale().language() == QLocale::Czech;
         const struct {
@@ -400,7 +407,6 @@ private slots:
                 QVERIFY2(!shortened(sequence, line),
                          qPrintable(overview->ShownLine(sequence, line)));
         }
-        overview->ChooseRule(QString()); // remembered: the other suites start with none
     }
 
     void terminationSignalsAreAnsweredInTheEventLoop_data() {

@@ -390,6 +390,7 @@ private slots:
         form->LoadBtnClick();
         ShowOverview(*form);
         TSetOverview* overview = form->Overview();
+        overview->ChooseRule(QString()); // whatever another suite left remembered
         const QImage image = Grab(*overview);
         QCOMPARE(image.pixelColor(TSetOverview::CellRect(1, TChannel::Flash2, 13).center()),
                  TSetOverview::DarkCellColour());
