@@ -422,24 +422,19 @@ QString TSetOverview::FiguresLine(int sequence, TChannel channel) const {
 QString TSetOverview::SequenceDescription(int sequence) const {
     const TRow& row = m_rows[Index(sequence)];
     QStringList parts;
-    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-        QString steps;
-        for (int step = 1; step <= kStepCount; ++step)
-            steps += IsLit(sequence, channel, step) ? QLatin1Char('O') : QLatin1Char('-');
-        parts << QStringLiteral("%1 (%2)").arg(FiguresLine(sequence, channel), steps);
-    }
+    // Steps as the canonical slot text writes them: "O" lit, "-" dark, step 1 first.
+    const auto steps = [](TFlashPattern pattern) {
+        return QString::fromStdString(PatternToText(pattern));
+    };
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2})
+        parts << QStringLiteral("%1 (%2)").arg(FiguresLine(sequence, channel),
+                                               steps(row.figures.played[ChannelIndex(channel)]));
     parts << NoteLine(sequence);
     if (IsComparing()) {
-        QString steps[2];
         const auto played = PlayedPatterns(m_other->Text(sequence, TChannel::Flash1),
                                            m_other->Text(sequence, TChannel::Flash2));
-        for (int channel = 0; channel < 2; ++channel) {
-            for (int step = 1; step <= kStepCount; ++step)
-                steps[channel] += IsStepLit(played[static_cast<std::size_t>(channel)], step)
-                                      ? QLatin1Char('O')
-                                      : QLatin1Char('-');
-        }
-        parts << ComparisonText(sequence) + QStringLiteral(" (%1, %2)").arg(steps[0], steps[1]);
+        parts << ComparisonText(sequence) +
+                     QStringLiteral(" (%1, %2)").arg(steps(played[0]), steps(played[1]));
     }
     for (const TRuleVerdict& verdict : row.verdicts)
         parts << QStringLiteral("%1 %2 (%3)")
