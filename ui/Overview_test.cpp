@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QToolTip>
@@ -264,6 +265,18 @@ private slots:
     }
 
     // A text that does not parse plays dark and says so in its tooltip.
+    // The chosen rule is remembered also where the settings folder does not exist yet.
+    void ruleIsRememberedInAFreshSettingsFolder() {
+        QTemporaryDir settings;
+        const QByteArray shared = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath(QStringLiteral("new"))));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", shared); });
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        form->Overview()->ChooseRule(QStringLiteral("hazard"));
+        QCOMPARE(TSetOverview::RememberedRule(), QStringLiteral("hazard"));
+    }
+
     // The header's titles can be read: light on the black ground.
     void headerIsWrittenLight() {
         auto form = NewShownForm(m_dialogs);
