@@ -40,10 +40,12 @@ int main(int argc, char** argv) {
     const gx5::TSequenceSet set;
     const auto played =
         gx5::PlayedPatterns(set.Text(0, gx5::TChannel::Flash1), set.Text(0, gx5::TChannel::Flash2));
-    Measure("GIF, 5 cycles", runs,
-            [&] { return gx5::EncodeGif(gx5::StrobeLampLayout(), played[0], played[1], 1); });
-    Measure("WebP", runs,
-            [&] { return gx5::EncodeWebP(gx5::StrobeLampLayout(), played[0], played[1], 1); });
+    const auto cycle = [&] {
+        return gx5::SequenceAnimationCycle(0, QStringLiteral("Default.txt"), played[0], played[1],
+                                           1);
+    };
+    Measure("GIF, 5 cycles", runs, [&] { return gx5::EncodeGif(cycle(), 1); });
+    Measure("WebP", runs, [&] { return gx5::EncodeWebP(cycle(), 1); });
     Measure("PDF sheet", runs, [&] {
         return gx5::WritePdfSheet(gx5::SheetOf(set, QStringLiteral("Default.txt")), QLocale());
     });

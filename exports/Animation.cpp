@@ -1,33 +1,30 @@
 #include "Animation.h"
 
-#include <QPainter>
-
 #include <gif_lib.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
-#include <cmath>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace gx5 {
 
 namespace {
 
-constexpr int kCubeLevels = 6; // a 6 x 6 x 6 colour cube, the rest of 256 black
+// The frames are quantized into 255 colours; the last index leaves a pixel as it was.
+constexpr int kColours = 255;
+constexpr GifByteType kUnchanged = 255;
 
-bool StepLit(TFlashPattern pattern, int frame) {
-    return IsStepLit(pattern, frame % kStepCount + 1);
-}
-
-int CubeLevel(int channel) {
-    return (channel * (kCubeLevels - 1) + 127) / 255;
-}
-
-GifByteType PaletteIndex(QRgb pixel) {
-    return static_cast<GifByteType>(CubeLevel(qRed(pixel)) * kCubeLevels * kCubeLevels +
-                                    CubeLevel(qGreen(pixel)) * kCubeLevels +
-                                    CubeLevel(qBlue(pixel)));
+void CheckCycle(const std::vector<QImage>& cycle) {
+    if (cycle.size() != static_cast<std::size_t>(kStepCount))
+        throw TExportError("an animation takes one frame for each of the 16 steps");
+    for (const QImage& frame : cycle) {
+        if (frame.isNull() || frame.size() != cycle.front().size() ||
+            frame.format() != QImage::Format_RGB32)
+            throw TExportError("the frames of an animation differ in size or format");
+    }
 }
 
 int WriteToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
@@ -40,29 +37,104 @@ int WriteToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
     throw TExportError(reason ? reason : "GIF encoder failed");
 }
 
-// The part of the frame that differs from the previous one: the lamps that changed.
-QRect ChangedArea(const TLampLayout& layout, std::array<bool, 3> before, std::array<bool, 3> now) {
-    QRect area;
-    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
-        if (before[lamp] != now[lamp])
-            area |= QRect(layout.lamps[lamp].at, layout.lamps[lamp].picture.size());
+const QRgb* Line(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+// The smallest rectangle holding every pixel that differs; empty when none does.
+QRect ChangedArea(const QImage& before, const QImage& now) {
+    const int width = now.width();
+    const std::size_t lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < now.height(); ++y) {
+        const QRgb* a = Line(before, y);
+        const QRgb* b = Line(now, y);
+        if (std::memcmp(a, b, lineBytes) == 0)
+            continue;
+        top = top < 0 ? y : top;
+        bottom = y;
+        int x = 0;
+        while (a[x] == b[x])
+            ++x;
+        left = std::min(left, x);
+        x = width - 1;
+        while (a[x] == b[x])
+            --x;
+        right = std::max(right, x);
     }
-    return area.isEmpty() ? QRect(0, 0, 1, 1) : area.intersected(QRect(QPoint(), layout.frameSize));
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// giflib's median cut places colours by their top five bits of red, green and blue, so every
+// colour with the same such key gets the same index.
+int Key(QRgb pixel) {
+    return (qRed(pixel) >> 3) << 10 | (qGreen(pixel) >> 3) << 5 | (qBlue(pixel) >> 3);
+}
+
+// The palette for every pixel of the cycle, and the index of each key.
+struct TPalette {
+    std::array<GifColorType, 256> colours{};
+    std::vector<GifByteType> indexOfKey = std::vector<GifByteType>(1 << 15);
+
+    GifByteType operator()(QRgb pixel) const {
+        return indexOfKey[static_cast<std::size_t>(Key(pixel))];
+    }
+};
+
+// Made from what the cycle shows: its first frame whole and, for each later frame, the part
+// that changed (every other pixel is one already counted).
+TPalette MakePalette(const std::vector<QImage>& cycle, const std::vector<QRect>& changed) {
+    std::vector<GifByteType> red;
+    std::vector<GifByteType> green;
+    std::vector<GifByteType> blue;
+    const auto take = [&](const QImage& frame, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb* pixels = Line(frame, y);
+            for (int x = area.left(); x <= area.right(); ++x) {
+                red.push_back(static_cast<GifByteType>(qRed(pixels[x])));
+                green.push_back(static_cast<GifByteType>(qGreen(pixels[x])));
+                blue.push_back(static_cast<GifByteType>(qBlue(pixels[x])));
+            }
+        }
+    };
+    take(cycle.front(), cycle.front().rect());
+    for (std::size_t frame = 1; frame < cycle.size(); ++frame)
+        take(cycle[frame], changed[frame]);
+
+    TPalette palette;
+    std::vector<GifByteType> indices(red.size());
+    int size = kColours;
+    if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
+                          blue.data(), indices.data(), palette.colours.data()) == GIF_ERROR)
+        throw TExportError("GIF palette could not be made");
+    // The cut keeps five bits of each colour; the mean of the pixels themselves is exact.
+    std::array<std::array<unsigned long long, 4>, 256> sums{};
+    for (std::size_t at = 0; at < indices.size(); ++at) {
+        auto& sum = sums[indices[at]];
+        sum[0] += red[at];
+        sum[1] += green[at];
+        sum[2] += blue[at];
+        ++sum[3];
+        palette.indexOfKey[static_cast<std::size_t>(
+            Key(qRgb(red[at], green[at], blue[at])))] = indices[at];
+    }
+    for (std::size_t index = 0; index < sums.size(); ++index) {
+        const auto& sum = sums[index];
+        if (sum[3] == 0)
+            continue;
+        const auto mean = [&](int channel) {
+            return static_cast<GifByteType>((sum[static_cast<std::size_t>(channel)] + sum[3] / 2) /
+                                            sum[3]);
+        };
+        palette.colours[index] = {mean(0), mean(1), mean(2)};
+    }
+    return palette;
 }
 
 } // namespace
-
-QImage LampFrame(const TLampLayout& layout, bool flash1Lit, bool flash2Lit) {
-    QImage frame(layout.frameSize, QImage::Format_RGB32);
-    frame.fill(Qt::black);
-    QPainter painter(&frame);
-    const std::array<bool, 3> lit = {flash1Lit, flash2Lit, flash1Lit};
-    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
-        if (lit[lamp])
-            painter.drawImage(layout.lamps[lamp].at, layout.lamps[lamp].picture);
-    }
-    return frame;
-}
 
 std::vector<int> GifDelays(int steps, int speedDivisor) {
     std::vector<int> delays;
@@ -77,8 +149,15 @@ std::vector<int> GifDelays(int steps, int speedDivisor) {
     return delays;
 }
 
-QByteArray EncodeGif(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
-                     int speedDivisor) {
+QByteArray EncodeGif(const std::vector<QImage>& cycle, int speedDivisor) {
+    CheckCycle(cycle);
+    // changed[n]: what differs between the frame before n (the last, for the first) and n.
+    std::vector<QRect> changed;
+    for (std::size_t frame = 0; frame < cycle.size(); ++frame)
+        changed.push_back(
+            ChangedArea(cycle[(frame + cycle.size() - 1) % cycle.size()], cycle[frame]));
+    const TPalette palette = MakePalette(cycle, changed);
+
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, WriteToBuffer, &error);
@@ -89,21 +168,12 @@ QByteArray EncodeGif(const TLampLayout& layout, TFlashPattern flash1, TFlashPatt
         EGifCloseFile(file, &ignored);
     };
     std::unique_ptr<GifFileType, decltype(close)> owned(gif, close);
-
-    GifColorType colours[256] = {};
-    for (int index = 0; index < kCubeLevels * kCubeLevels * kCubeLevels; ++index) {
-        const auto level = [](int step) {
-            return static_cast<GifByteType>(step * 255 / (kCubeLevels - 1));
-        };
-        colours[index] = {level(index / (kCubeLevels * kCubeLevels)),
-                          level(index / kCubeLevels % kCubeLevels), level(index % kCubeLevels)};
-    }
-    std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> palette(
-        GifMakeMapObject(256, colours), &GifFreeMapObject);
+    std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> colourMap(
+        GifMakeMapObject(256, palette.colours.data()), &GifFreeMapObject);
     EGifSetGifVersion(gif, true);
-    const int width = layout.frameSize.width();
-    const int height = layout.frameSize.height();
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, palette.get()) == GIF_ERROR)
+    const int width = cycle.front().width();
+    const int height = cycle.front().height();
+    if (!colourMap || EGifPutScreenDesc(gif, width, height, 8, 0, colourMap.get()) == GIF_ERROR)
         FailGif(gif->Error);
     // Loops for ever.
     const GifByteType loop[3] = {1, 0, 0};
@@ -113,37 +183,50 @@ QByteArray EncodeGif(const TLampLayout& layout, TFlashPattern flash1, TFlashPatt
         EGifPutExtensionTrailer(gif) == GIF_ERROR)
         FailGif(gif->Error);
 
-    const int frames = kExportCycles * kStepCount;
+    const int steps = static_cast<int>(cycle.size());
+    const int frames = kExportCycles * steps;
     const std::vector<int> delays = GifDelays(frames, speedDivisor);
-    std::array<bool, 3> shown{};
+    // A frame's picture is the same in every cycle after the first frame, so it is compressed
+    // once and its bytes written again.
+    std::vector<std::optional<QByteArray>> written(cycle.size());
     std::vector<GifByteType> line(static_cast<std::size_t>(width));
     for (int frame = 0; frame < frames; ++frame) {
-        const bool lit1 = StepLit(flash1, frame);
-        const bool lit2 = StepLit(flash2, frame);
-        const std::array<bool, 3> now = {lit1, lit2, lit1};
-        const QRect area =
-            frame == 0 ? QRect(QPoint(), layout.frameSize) : ChangedArea(layout, shown, now);
-        shown = now;
-        const QImage image = LampFrame(layout, lit1, lit2);
-
+        const auto step = static_cast<std::size_t>(frame % steps);
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = delays[static_cast<std::size_t>(frame)];
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor = frame == 0 ? NO_TRANSPARENT_COLOR : kUnchanged;
         GifByteType extension[4];
         const std::size_t length = EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
-                GIF_ERROR ||
-            EGifPutImageDesc(gif, area.left(), area.top(), area.width(), area.height(), false,
+            GIF_ERROR)
+            FailGif(gif->Error);
+        if (frame > 0 && written[step]) {
+            bytes.append(*written[step]);
+            continue;
+        }
+        const QImage& now = cycle[step];
+        const QImage& before = cycle[(step + cycle.size() - 1) % cycle.size()];
+        QRect area = frame == 0 ? now.rect() : changed[step];
+        if (area.isEmpty())
+            area = QRect(0, 0, 1, 1); // a frame must hold a pixel; this one stays as it was
+        const qsizetype start = bytes.size();
+        if (EGifPutImageDesc(gif, area.left(), area.top(), area.width(), area.height(), false,
                              nullptr) == GIF_ERROR)
             FailGif(gif->Error);
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < area.width(); ++x)
-                line[static_cast<std::size_t>(x)] = PaletteIndex(pixels[area.left() + x]);
+            const QRgb* pixels = Line(now, y);
+            const QRgb* previous = Line(before, y);
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb pixel = pixels[area.left() + x];
+                line[static_cast<std::size_t>(x)] =
+                    frame > 0 && pixel == previous[area.left() + x] ? kUnchanged : palette(pixel);
+            }
             if (EGifPutLine(gif, line.data(), area.width()) == GIF_ERROR)
                 FailGif(gif->Error);
         }
+        if (frame > 0)
+            written[step] = bytes.mid(start);
     }
     GifFileType* closing = owned.release();
     if (EGifCloseFile(closing, &error) == GIF_ERROR)
@@ -151,10 +234,10 @@ QByteArray EncodeGif(const TLampLayout& layout, TFlashPattern flash1, TFlashPatt
     return bytes;
 }
 
-QByteArray EncodeWebP(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
-                      int speedDivisor) {
-    const int width = layout.frameSize.width();
-    const int height = layout.frameSize.height();
+QByteArray EncodeWebP(const std::vector<QImage>& cycle, int speedDivisor) {
+    CheckCycle(cycle);
+    const int width = cycle.front().width();
+    const int height = cycle.front().height();
     WebPAnimEncoderOptions options;
     if (!WebPAnimEncoderOptionsInit(&options))
         throw TExportError("WebP encoder version mismatch");
@@ -168,8 +251,8 @@ QByteArray EncodeWebP(const TLampLayout& layout, TFlashPattern flash1, TFlashPat
     config.lossless = 1;
     config.quality = 50; // effort, for lossless
     const int stepMs = kStepMilliseconds * speedDivisor;
-    for (int frame = 0; frame < kStepCount; ++frame) {
-        const QImage image = LampFrame(layout, StepLit(flash1, frame), StepLit(flash2, frame));
+    for (std::size_t frame = 0; frame < cycle.size(); ++frame) {
+        const QImage& image = cycle[frame];
         WebPPicture picture;
         if (!WebPPictureInit(&picture))
             throw TExportError("WebP encoder version mismatch");
@@ -179,13 +262,13 @@ QByteArray EncodeWebP(const TLampLayout& layout, TFlashPattern flash1, TFlashPat
         // Qt's RGB32 is B, G, R, A in memory on a little-endian machine.
         const bool imported = WebPPictureImportBGRA(&picture, image.constBits(),
                                                     static_cast<int>(image.bytesPerLine()));
-        const bool added =
-            imported && WebPAnimEncoderAdd(encoder.get(), &picture, frame * stepMs, &config);
+        const bool added = imported && WebPAnimEncoderAdd(encoder.get(), &picture,
+                                                          static_cast<int>(frame) * stepMs, &config);
         WebPPictureFree(&picture);
         if (!added)
             throw TExportError(WebPAnimEncoderGetError(encoder.get()));
     }
-    WebPAnimEncoderAdd(encoder.get(), nullptr, kStepCount * stepMs, nullptr);
+    WebPAnimEncoderAdd(encoder.get(), nullptr, static_cast<int>(cycle.size()) * stepMs, nullptr);
     WebPData data;
     WebPDataInit(&data);
     if (!WebPAnimEncoderAssemble(encoder.get(), &data))

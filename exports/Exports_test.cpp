@@ -1,12 +1,15 @@
 // Exports decoded with the formats' own libraries: frame counts, delays, the loop, and which
 // lamps are lit on which frame, for a known sequence drawn with plain test lamps.
 #include "Animation.h"
+#include "AnimationFrames.h"
 #include "ExportFormats.h"
 #include "FigureWords.h"
 #include "PatternSheet.h"
 
 #include <QLocale>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +19,7 @@
 #include <gif_lib.h>
 #include <webp/demux.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -48,15 +52,51 @@ int TitleHeight(const QString& pdf) {
     return heights.isEmpty() ? -1 : qRound(heights.first());
 }
 
-// Three white squares in a row: lamp 0 at x 0, lamp 1 at x 20, lamp 2 at x 40.
+// Three white squares in a row: lamp 0 (Flash 1) at x 0, lamp 1 (Flash 2) at x 20, lamp 2
+// (Flash 1) at x 40.
 TLampLayout TestLayout() {
     TLampLayout layout;
-    for (std::size_t lamp = 0; lamp < 3; ++lamp) {
+    for (int lamp = 0; lamp < 3; ++lamp) {
         QImage square(10, 10, QImage::Format_RGB32);
         square.fill(Qt::white);
-        layout.lamps[lamp] = {square, QPoint(20 * static_cast<int>(lamp), 0)};
+        layout.lamps.push_back(
+            {square, QPoint(20 * lamp, 0), lamp == 1 ? TLampRole::Flash2 : TLampRole::Flash1});
     }
-    layout.frameSize = QSize(50, 10);
+    return layout;
+}
+
+// The middle of a lamp of the test layout within a frame.
+QPoint LampCentre(int lamp) {
+    return QPoint(20 * lamp + 5, 5) - LampArea(TestLayout()).topLeft();
+}
+
+// A strobe as the window's are drawn: a white core fading through blue-white into black, on a
+// black square; for the glow that must fade without a ring.
+QImage GlowPicture() {
+    QImage glow(32, 32, QImage::Format_RGB32);
+    glow.fill(Qt::black);
+    QPainter painter(&glow);
+    QRadialGradient gradient(QPointF(16, 16), 16);
+    gradient.setColorAt(0.0, Qt::white);
+    gradient.setColorAt(0.3, QColor(170, 200, 255));
+    gradient.setColorAt(1.0, Qt::black);
+    painter.fillRect(glow.rect(), gradient);
+    return glow;
+}
+
+// A steady lamp body, a green dome's gradient, with a glowing strobe lying over its corner.
+TLampLayout GlowLayout() {
+    QImage body(40, 60, QImage::Format_RGB32);
+    QPainter painter(&body);
+    QLinearGradient dome(QPointF(0, 0), QPointF(40, 60));
+    dome.setColorAt(0.0, QColor(120, 255, 120));
+    dome.setColorAt(1.0, QColor(0, 60, 0));
+    painter.fillRect(body.rect(), dome);
+    painter.end();
+    TLampLayout layout;
+    layout.lamps.push_back({body, QPoint(0, 0), TLampRole::Steady});
+    layout.lamps.push_back({GlowPicture(), QPoint(24, 36), TLampRole::Flash1});
+    layout.lamps.push_back({GlowPicture(), QPoint(80, 10), TLampRole::Flash2});
     return layout;
 }
 
@@ -77,9 +117,69 @@ int ReadFromMemory(GifFileType* gif, GifByteType* into, int length) {
     return count;
 }
 
-// Whether the lamp at the given x is lit in a frame of 8-bit palette indices.
-bool Lit(const std::vector<GifByteType>& canvas, const ColorMapObject* palette, int x) {
-    return palette->Colors[canvas[static_cast<std::size_t>(5 * 50 + x + 5)]].Red == 255;
+// A GIF decoded with giflib, as a viewer shows it: each frame drawn over the one before, its
+// transparent pixels leaving what was there; with each frame's delay.
+struct TDecodedGif {
+    std::vector<QImage> frames;
+    std::vector<int> delays;
+    bool loopsForEver = false;
+};
+
+TDecodedGif DecodeGif(const QByteArray& bytes) {
+    TDecodedGif decoded;
+    TMemory memory{&bytes};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&memory, ReadFromMemory, &error);
+    if (!gif || DGifSlurp(gif) != GIF_OK)
+        return decoded;
+    // Extensions before the first image belong to it, as giflib reads them.
+    const SavedImage& first = gif->SavedImages[0];
+    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+        const ExtensionBlock& block = first.ExtensionBlocks[i];
+        if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
+            std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0) {
+            const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
+            decoded.loopsForEver = data.ByteCount == 3 && data.Bytes[0] == 1 &&
+                                   data.Bytes[1] == 0 && data.Bytes[2] == 0;
+        }
+    }
+    QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta); // a pixel no frame set shows up
+    for (int frame = 0; frame < gif->ImageCount; ++frame) {
+        const SavedImage& image = gif->SavedImages[frame];
+        GraphicsControlBlock control{};
+        DGifSavedExtensionToGCB(gif, frame, &control);
+        const GifImageDesc& area = image.ImageDesc;
+        const ColorMapObject* palette = area.ColorMap ? area.ColorMap : gif->SColorMap;
+        for (int y = 0; y < area.Height; ++y) {
+            for (int x = 0; x < area.Width; ++x) {
+                const int index = image.RasterBits[y * area.Width + x];
+                if (index == control.TransparentColor)
+                    continue;
+                const GifColorType colour = palette->Colors[index];
+                canvas.setPixel(area.Left + x, area.Top + y,
+                                qRgb(colour.Red, colour.Green, colour.Blue));
+            }
+        }
+        decoded.frames.push_back(canvas.copy());
+        decoded.delays.push_back(control.DelayTime);
+    }
+    DGifCloseFile(gif, &error);
+    return decoded;
+}
+
+// The largest difference of a red, green or blue value between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -118,51 +218,110 @@ private slots:
     }
 
     void gifPlaysTheSequenceForEver() {
-        const QByteArray bytes = EncodeGif(TestLayout(), kFlash1, kFlash2, 1);
-        TMemory memory{&bytes};
-        int error = 0;
-        GifFileType* gif = DGifOpen(&memory, ReadFromMemory, &error);
-        QVERIFY(gif);
-        QCOMPARE(DGifSlurp(gif), GIF_OK);
-        QCOMPARE(gif->ImageCount, 80);
-        QCOMPARE(gif->SWidth, 50);
-
-        // Extensions before the first image belong to it, as giflib reads them.
-        bool loops = false;
-        const SavedImage& first = gif->SavedImages[0];
-        for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-            const ExtensionBlock& block = first.ExtensionBlocks[i];
-            if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
-                std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0) {
-                const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
-                loops = data.ByteCount == 3 && data.Bytes[0] == 1 && data.Bytes[1] == 0 &&
-                        data.Bytes[2] == 0;
-            }
+        const TDecodedGif gif = DecodeGif(
+            EncodeGif(SequenceCycle(TestLayout(), kFlash1, kFlash2, QStringLiteral("caption")), 1));
+        QCOMPARE(gif.frames.size(), 80u);
+        QVERIFY(gif.loopsForEver);
+        QCOMPARE(gif.delays, GifDelays(80, 1));
+        QCOMPARE(gif.frames.front().size(), LampArea(TestLayout()).size() + QSize(0, 20));
+        const auto lit = [&](const QImage& frame, int lamp) {
+            return frame.pixel(LampCentre(lamp)) == qRgb(255, 255, 255);
+        };
+        for (std::size_t frame = 0; frame < gif.frames.size(); ++frame) {
+            const int step = static_cast<int>(frame) % 16 + 1;
+            QCOMPARE(lit(gif.frames[frame], 0), step == 1);
+            QCOMPARE(lit(gif.frames[frame], 1), step == 3);
+            QCOMPARE(lit(gif.frames[frame], 2), step == 1);
         }
-        QVERIFY(loops);
+    }
 
-        const std::vector<int> delays = GifDelays(80, 1);
-        std::vector<GifByteType> canvas(50 * 10, 0);
-        for (int frame = 0; frame < gif->ImageCount; ++frame) {
-            const SavedImage& image = gif->SavedImages[frame];
-            GraphicsControlBlock control{};
-            QCOMPARE(DGifSavedExtensionToGCB(gif, frame, &control), GIF_OK);
-            QCOMPARE(control.DelayTime, delays[static_cast<std::size_t>(frame)]);
-            const GifImageDesc& area = image.ImageDesc;
-            for (int y = 0; y < area.Height; ++y)
-                for (int x = 0; x < area.Width; ++x)
-                    canvas[static_cast<std::size_t>((area.Top + y) * 50 + area.Left + x)] =
-                        image.RasterBits[y * area.Width + x];
-            const int step = frame % 16 + 1;
-            QCOMPARE(Lit(canvas, gif->SColorMap, 0), step == 1);
-            QCOMPARE(Lit(canvas, gif->SColorMap, 20), step == 3);
-            QCOMPARE(Lit(canvas, gif->SColorMap, 40), step == 1);
+    // What a viewer shows is what was drawn: every frame of every cycle, with the soft glow of
+    // a strobe over a lamp body's gradient, within a few levels of each colour (a fixed palette
+    // of six levels a colour was 25 levels off, and drew a dark ring round each glow).
+    void gifShowsTheFramesAsDrawn() {
+        const std::vector<QImage> cycle =
+            SequenceCycle(GlowLayout(), 0xA5A5, 0x0F0F, QStringLiteral("Sequence 5  ·  A.txt"));
+        const TDecodedGif gif = DecodeGif(EncodeGif(cycle, 1));
+        QCOMPARE(gif.frames.size(), 80u);
+        for (std::size_t frame = 0; frame < gif.frames.size(); ++frame) {
+            const int difference = LargestDifference(gif.frames[frame], cycle[frame % 16]);
+            QVERIFY2(difference <= 8, qPrintable(QStringLiteral("frame %1 is %2 levels off")
+                                                     .arg(frame)
+                                                     .arg(difference)));
         }
-        DGifCloseFile(gif, &error);
+    }
+
+    // A strobe's light falls on the lamp body under it: where its picture is black, the body
+    // shows as it does while the strobe is dark, and nowhere is the lit frame darker.
+    void strobeLightensTheBodyUnderIt() {
+        const TLampLayout layout = GlowLayout();
+        const QImage dark = SequenceFrame(layout, false, false, QString());
+        const QImage lit = SequenceFrame(layout, true, false, QString());
+        const QPoint origin = LampArea(layout).topLeft();
+        const QPoint corner = QPoint(24, 36) - origin; // the strobe's black corner, on the body
+        QCOMPARE(lit.pixel(corner), dark.pixel(corner));
+        QVERIFY(QColor(dark.pixel(corner)).lightness() > 20);
+        for (int y = 0; y < dark.height(); ++y) {
+            for (int x = 0; x < dark.width(); ++x)
+                QVERIFY(QColor(lit.pixel(x, y)).lightness() >= QColor(dark.pixel(x, y)).lightness());
+        }
+    }
+
+    // Each strobe is named with its channel under it; a steady lamp is not named.
+    void strobesAreNamed() {
+        const TLampLayout layout = GlowLayout();
+        const QImage frame = SequenceFrame(layout, false, false, QString());
+        const auto inkUnder = [&](const TLampLayout::TLamp& lamp) {
+            const QRect picture(lamp.at - LampArea(layout).topLeft(), lamp.picture.size());
+            int ink = 0;
+            for (int y = picture.bottom() + 3; y < picture.bottom() + 15; ++y)
+                for (int x = picture.left() - 8; x <= picture.right() + 8; ++x)
+                    ink += QColor(frame.pixel(x, y)).lightness() > 60 ? 1 : 0;
+            return ink;
+        };
+        QVERIFY(inkUnder(layout.lamps[1]) > 10);
+        QVERIFY(inkUnder(layout.lamps[2]) > 10);
+        // A body alone: its picture, the margin of 6 around it and the caption strip, no name.
+        const QImage bodyOnly = SequenceFrame({{layout.lamps[0]}}, false, false, QString());
+        QCOMPARE(bodyOnly.size(), QSize(40 + 12, 60 + 12 + 20));
+    }
+
+    void captionsSayWhatPlays_data() {
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a sequence") << 3 << "Set.txt" << 1
+                                    << "Sequence 3  ·  Set.txt  ·  normal speed, 62 ms a step";
+        QTest::newRow("the Set, slowed") << -1 << "Set.txt" << 8
+                                         << "Set.txt  ·  1/8 speed, 496 ms a step";
+        QTest::newRow("not saved") << 0 << "" << 2
+                                   << "Sequence 0  ·  not saved  ·  1/2 speed, 124 ms a step";
+    }
+
+    void captionsSayWhatPlays() {
+        QFETCH(int, sequence);
+        QFETCH(QString, file);
+        QFETCH(int, speed);
+        QFETCH(QString, caption);
+        QCOMPARE(AnimationCaption(sequence, file, speed), caption);
+    }
+
+    // Sixteen frames of one size, or nothing is made.
+    void wrongCyclesAreRefused() {
+        const std::vector<QImage> cycle = SequenceCycle(TestLayout(), kFlash1, kFlash2, {});
+        std::vector<QImage> short15(cycle.begin(), cycle.end() - 1);
+        std::vector<QImage> mixed = cycle;
+        mixed[7] = mixed[7].scaled(10, 10);
+        for (const auto& frames : {short15, mixed}) {
+            QVERIFY_THROWS_EXCEPTION(TExportError, EncodeGif(frames, 1));
+            QVERIFY_THROWS_EXCEPTION(TExportError, EncodeWebP(frames, 1));
+        }
     }
 
     void webpPlaysTheSequenceForEver() {
-        const QByteArray bytes = EncodeWebP(TestLayout(), kFlash1, kFlash2, 2);
+        const QByteArray bytes =
+            EncodeWebP(SequenceCycle(TestLayout(), kFlash1, kFlash2, QStringLiteral("c")), 2);
         WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()),
                       static_cast<std::size_t>(bytes.size())};
         WebPAnimDecoderOptions options;
@@ -173,18 +332,19 @@ private slots:
         WebPAnimInfo info;
         QVERIFY(WebPAnimDecoderGetInfo(decoder, &info));
         QCOMPARE(info.loop_count, 0u);
-        QCOMPARE(info.canvas_width, 50u);
+        const QSize size = LampArea(TestLayout()).size() + QSize(0, 20);
+        QCOMPARE(int(info.canvas_width), size.width());
         // Identical steps may be one frame; what counts is what shows when.
         int previous = 0;
         while (WebPAnimDecoderHasMoreFrames(decoder)) {
             uint8_t* pixels = nullptr;
             int ends = 0;
             QVERIFY(WebPAnimDecoderGetNext(decoder, &pixels, &ends));
-            const QImage frame(pixels, 50, 10, QImage::Format_ARGB32);
+            const QImage frame(pixels, size.width(), size.height(), QImage::Format_ARGB32);
             for (int at = previous; at < ends; at += 124) {
                 const int step = at / 124 + 1;
-                QCOMPARE(qRed(frame.pixel(5, 5)) == 255, step == 1);
-                QCOMPARE(qRed(frame.pixel(25, 5)) == 255, step == 3);
+                QCOMPARE(qRed(frame.pixel(LampCentre(0))) == 255, step == 1);
+                QCOMPARE(qRed(frame.pixel(LampCentre(1))) == 255, step == 3);
             }
             previous = ends;
         }

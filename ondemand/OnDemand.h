@@ -13,15 +13,13 @@ namespace gx5 {
 // libwebp) and printing (Qt Print Support), in a module of their own. Linked into the program,
 // their libraries slowed every start-up before the window showed (bench/README.md), for
 // commands most sessions never use.
-inline constexpr int kOnDemandVersion = 1;
+inline constexpr int kOnDemandVersion = 2;
 
 struct TOnDemandFunctions {
     int version; // kOnDemandVersion of the module; a module from another build is refused
-    // Both throw TExportError.
-    QByteArray (*encodeGif)(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
-                            int speedDivisor);
-    QByteArray (*encodeWebP)(const TLampLayout& layout, TFlashPattern flash1, TFlashPattern flash2,
-                             int speedDivisor);
+    // One cycle of sixteen frames (Animation.h); both throw TExportError.
+    QByteArray (*encodeGif)(const std::vector<QImage>& cycle, int speedDivisor);
+    QByteArray (*encodeWebP)(const std::vector<QImage>& cycle, int speedDivisor);
     // The sheet through a print preview, modal over the parent.
     void (*printSheet)(QWidget* parent, const TSheet& sheet);
 };

@@ -30,6 +30,7 @@ enum class TAction {
     SaveAs,
     CompareWith,
     ExportAnimation,
+    ExportOverview,
     ExportSheet,
     Print,
     Quit,

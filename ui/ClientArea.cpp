@@ -347,24 +347,16 @@ QString ChannelName(TChannel channel) {
         .arg(ChannelIndex(channel) + 1);
 }
 
-TLampLayout StrobeLampLayout() {
-    constexpr int kFrameMargin = 6;
-    QRect frame;
-    for (const auto& layout : kPictures) {
-        if (layout.member)
-            frame |= layout.box;
-    }
-    frame.adjust(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+TLampLayout UnitLampLayout() {
     TLampLayout lamps;
-    lamps.frameSize = frame.size();
-    std::size_t lamp = 0;
     for (const auto& layout : kPictures) {
-        if (!layout.member)
-            continue;
         const QImage picture =
             ReadRawPicture(QStringLiteral(":/lamps/%1.raw").arg(Latin1(layout.file)));
-        lamps.lamps[lamp++] = {picture.copy(QRect(QPoint(), layout.box.size())),
-                               layout.box.topLeft() - frame.topLeft()};
+        const TLampRole role = layout.member == &TClientArea::flash2Lamp ? TLampRole::Flash2
+                               : layout.member                           ? TLampRole::Flash1
+                                                                         : TLampRole::Steady;
+        lamps.lamps.push_back(
+            {picture.copy(QRect(QPoint(), layout.box.size())), layout.box.topLeft(), role});
     }
     return lamps;
 }

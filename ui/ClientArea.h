@@ -48,10 +48,9 @@ struct TClientArea {
 // playing-step marks, and the buttons, in the keyboard order of the original.
 TClientArea BuildClientArea(QMainWindow& window);
 
-// The three strobe lamps as the client area lays them out (Flash 1 left, Flash 2, Flash 1
-// right), each picture clipped to its box, placed in a frame around them with a margin, for
-// the animations.
-TLampLayout StrobeLampLayout();
+// The lamps as the client area lays them out, steady ones and strobes, each picture clipped
+// to its box, for the animations.
+TLampLayout UnitLampLayout();
 
 // Step boxes 0 to 15 are Flash 1, 16 to 31 Flash 2.
 TChannel StepBoxChannel(int boxIndex);

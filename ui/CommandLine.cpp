@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -23,6 +25,7 @@
 
 #include "CodePage.h"
 #include "ExportActions.h"
+#include "SetOverview.h"
 #include "Translations.h"
 #include "Unit1.h"
 #include "exports/ExportFormats.h"
@@ -214,7 +217,13 @@ void AnswerWithText(int argc, char** argv) {
     // folder, say) may come before it or mix into a report's error line.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // The overview is painted by its widget, which needs the widgets' application object; the
+    // rest needs no more than fonts.
+    const bool widgets =
+        ParseCommandLine(WithoutQtOptions(argc, argv)).mode == TStartMode::ExportOverview;
+    const std::unique_ptr<QGuiApplication> application =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
     InstallTranslations();
     const TStartOptions options =
@@ -239,6 +248,7 @@ void AnswerWithText(int argc, char** argv) {
     case TStartMode::Compare:
         std::exit(RunCompare(options.files[0], options.files[1]));
     case TStartMode::ExportAnimation:
+    case TStartMode::ExportOverview:
     case TStartMode::ExportSheet:
         std::exit(RunExport(options));
     case TStartMode::Window:
@@ -298,6 +308,13 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                                      "The sequence to export, 0 to 7, or all: one file for "
                                      "each, named as OUT with -0 to -7 before its suffix (0).")),
         QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption overview(
+        QStringLiteral("export-overview"),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Write all eight sequences of FILE as the Set Overview shows them, playing in step, "
+            "as one animation into OUT, a .gif or .webp file, without a window, and exit.")),
+        out);
     const QCommandLineOption sheet(
         QStringLiteral("export-sheet"),
         Translated(QT_TRANSLATE_NOOP(
@@ -323,7 +340,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "file cannot be read.")),
         Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FIRST")));
     for (const QCommandLineOption& option :
-         {help, version, report, check, compare, animation, sequence, sheet})
+         {help, version, report, check, compare, animation, sequence, overview, sheet})
         parser.addOption(option);
     parser.addPositionalArgument(
         file, Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
@@ -378,7 +395,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     };
 
     QStringList modes;
-    for (const QCommandLineOption& option : {report, check, compare, animation, sheet}) {
+    for (const QCommandLineOption& option : {report, check, compare, animation, overview, sheet}) {
         if (parser.isSet(option))
             modes << QStringLiteral("--") + option.names().constFirst();
     }
@@ -394,6 +411,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         options.mode = TStartMode::Compare;
     else if (parser.isSet(animation))
         options.mode = TStartMode::ExportAnimation;
+    else if (parser.isSet(overview))
+        options.mode = TStartMode::ExportOverview;
     else if (parser.isSet(sheet))
         options.mode = TStartMode::ExportSheet;
 
@@ -461,9 +480,11 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         return mistake(
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
                 .arg(files[1]));
-    if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportSheet) {
-        options.output =
-            nativeValue(options.mode == TStartMode::ExportAnimation ? animation : sheet);
+    if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportOverview ||
+        options.mode == TStartMode::ExportSheet) {
+        options.output = nativeValue(options.mode == TStartMode::ExportAnimation ? animation
+                                     : options.mode == TStartMode::ExportOverview ? overview
+                                                                                   : sheet);
         if (files.isEmpty())
             return mistake(
                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));
@@ -571,6 +592,7 @@ int RunExport(const TStartOptions& options) {
     const QByteArray& out = *options.output;
     const QString outName = QFile::decodeName(out);
     const bool animation = options.mode == TStartMode::ExportAnimation;
+    const QString setName = QFileInfo(QFile::decodeName(*options.setFile)).fileName();
     const std::optional<TSequenceSet> set = ReadSetOrFail(*options.setFile);
     if (!set)
         return 1;
@@ -590,15 +612,19 @@ int RunExport(const TStartOptions& options) {
     }
     try {
         QByteArray bytes;
-        if (animation) {
+        if (options.mode == TStartMode::ExportOverview) {
+            bytes = AnimationFor(outName,
+                                 OverviewAnimationCycle(*set, AnimationCaption(-1, setName, 1)), 1);
+        } else if (animation) {
             const auto played = PlayedPatterns(set->Text(options.sequence, TChannel::Flash1),
                                                set->Text(options.sequence, TChannel::Flash2));
-            bytes = AnimationFor(outName, played[0], played[1], 1);
+            bytes = AnimationFor(
+                outName, SequenceAnimationCycle(options.sequence, setName, played[0], played[1], 1),
+                1);
         } else {
             if (!ExportFormatFor(outName, TExportKind::Sheet))
                 throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
-            const QString file = QFile::decodeName(*options.setFile);
-            bytes = WritePdfSheet(SheetOf(*set, QFileInfo(file).fileName()), QLocale());
+            bytes = WritePdfSheet(SheetOf(*set, setName), QLocale());
         }
         const TTerminationHeldBack heldBack;
         WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));

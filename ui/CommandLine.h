@@ -15,7 +15,17 @@ class TForm1;
 // --sequence all: one animation for each sequence.
 inline constexpr int kAllSequences = -1;
 
-enum class TStartMode { Window, Help, Version, Report, Check, Compare, ExportAnimation, ExportSheet };
+enum class TStartMode {
+    Window,
+    Help,
+    Version,
+    Report,
+    Check,
+    Compare,
+    ExportAnimation,
+    ExportOverview,
+    ExportSheet
+};
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not
 // valid UTF-8 would not survive a round trip through QString).

@@ -133,7 +133,7 @@ private slots:
             QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
             QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
         }
-        QCOMPARE(actions, 24); // every TAction but Clear Menu, which Open Recent holds
+        QCOMPARE(actions, 25); // every TAction but Clear Menu, which Open Recent holds
     }
 
     // A screen reader speaks a row tool's name alone; its key is the action's own, shown by
@@ -280,23 +280,36 @@ private slots:
         QCOMPARE(m_dialogs.errors, 0);
         QImageReader reader(path);
         QCOMPARE(reader.imageCount(), 80);
-        const TLampLayout layout = StrobeLampLayout();
+        const TLampLayout layout = UnitLampLayout();
+        const QPoint origin = LampArea(layout).topLeft();
+        // The strobes in the window's order: Flash 1 left, Flash 2, Flash 1 right.
+        std::vector<QPoint> strobes;
+        for (const auto& [picture, at, role] : layout.lamps) {
+            if (role != TLampRole::Steady)
+                strobes.push_back(at - origin + QPoint(picture.width() / 2, picture.height() / 2));
+        }
+        QCOMPARE(strobes.size(), 3u);
         const auto lit = [&](const QImage& frame, int lamp) {
-            const auto& [picture, at] = layout.lamps[std::size_t(lamp)];
-            return QColor(frame.pixel(at + QPoint(picture.width() / 2, picture.height() / 2)))
-                       .lightness() > 128;
+            return QColor(frame.pixel(strobes[std::size_t(lamp)])).lightness() > 128;
         };
         int totalMs = 0;
         for (int frame = 0; frame < 80; ++frame) {
             const QImage image = reader.read();
             QVERIFY(!image.isNull());
             totalMs += reader.nextImageDelay();
+            // The lamp bodies show on every frame, the strobes over them.
+            for (const auto& [picture, at, role] : layout.lamps) {
+                const QPoint centre = at - origin + QPoint(picture.width() / 2, picture.height() / 2);
+                if (role == TLampRole::Steady)
+                    QVERIFY(QColor(image.pixel(centre)).value() > 60);
+            }
             const int step = frame % 16 + 1;
             QCOMPARE(lit(image, 0), step == 1);
             QCOMPARE(lit(image, 2), step == 1);
             QCOMPARE(lit(image, 1), step == 3);
         }
         QCOMPARE(totalMs, 9920);
+        QVERIFY(QFileInfo(path).size() < 100 * 1024);
     }
 
     // Run with LANG=cs_CZ.UTF-8 (see CMakeLists.txt): the program's own texts and Qt's

@@ -30,25 +30,30 @@ TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
             [](std::string_view text) { return DecodeSlotText(text); }};
 }
 
-QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
-                        int speedDivisor) {
+std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
+                                           TFlashPattern flash1, TFlashPattern flash2,
+                                           int speedDivisor) {
+    return SequenceCycle(UnitLampLayout(), flash1, flash2,
+                         AnimationCaption(sequence, setName, speedDivisor));
+}
+
+QByteArray AnimationFor(const QString& path, const std::vector<QImage>& cycle, int speedDivisor) {
     switch (ExportFormatFor(path, TExportKind::Animation).value_or(TExportFormat::Pdf)) {
     case TExportFormat::Gif:
-        return OnDemand().encodeGif(StrobeLampLayout(), flash1, flash2, speedDivisor);
+        return OnDemand().encodeGif(cycle, speedDivisor);
     case TExportFormat::WebP:
-        return OnDemand().encodeWebP(StrobeLampLayout(), flash1, flash2, speedDivisor);
+        return OnDemand().encodeWebP(cycle, speedDivisor);
     case TExportFormat::Pdf:
         break;
     }
     throw TExportError(ExportSuffixMistake(TExportKind::Animation).toStdString());
 }
 
-void ExportAnimation(TSetFileActions& files, const QString& folder, TFlashPattern flash1,
-                     TFlashPattern flash2, int speedDivisor) {
-    files.ExportTo(
-        Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
-        ExportDialogFilter(TExportKind::Animation), Beside(folder, QStringLiteral("Sequence.gif")),
-        [&](const QString& path) { return AnimationFor(path, flash1, flash2, speedDivisor); });
+void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& proposedName,
+                     const std::vector<QImage>& cycle, int speedDivisor) {
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
+                   ExportDialogFilter(TExportKind::Animation), Beside(folder, proposedName),
+                   [&](const QString& path) { return AnimationFor(path, cycle, speedDivisor); });
 }
 
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet) {

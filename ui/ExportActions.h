@@ -14,18 +14,23 @@ class TSetFileActions;
 // The sheet of a Set, its texts decoded as the slot fields show them.
 TSheet SheetOf(const TSequenceSet& set, const QString& fileName);
 
-// File > Export > Animation…: a GIF or WebP of the two patterns at the given speed. The
-// dialog proposes its name in folder, the Set's own file's, when there is one.
-void ExportAnimation(TSetFileActions& files, const QString& folder, TFlashPattern flash1,
-                     TFlashPattern flash2, int speedDivisor);
+// File > Export > Animation…: a GIF or WebP of one cycle's frames at the given speed. The
+// dialog proposes proposedName in folder, the Set's own file's, when there is one.
+void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& proposedName,
+                     const std::vector<QImage>& cycle, int speedDivisor);
 // File > Export > Pattern Sheet (PDF)…, proposed in folder as the animation is.
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet);
 // File > Print…: the sheet through a print preview.
 void PrintSheet(QWidget* parent, const TSheet& sheet);
 
+// The frames of a sequence's animation: the window's lamps and a caption naming the
+// sequence, the Set's file (its name only) and the speed.
+std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
+                                           TFlashPattern flash1, TFlashPattern flash2,
+                                           int speedDivisor);
+
 // The bytes of an animation for a file name ending in .gif or .webp (any case). Throws
 // TExportError for any other name.
-QByteArray AnimationFor(const QString& path, TFlashPattern flash1, TFlashPattern flash2,
-                        int speedDivisor);
+QByteArray AnimationFor(const QString& path, const std::vector<QImage>& cycle, int speedDivisor);
 
 } // namespace gx5

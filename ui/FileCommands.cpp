@@ -73,9 +73,22 @@ TSheet TForm1::Sheet() const {
 
 void TForm1::ExportAnimationClick() {
     // The selected sequence as the rows stand now, at the speed playing now.
+    const int speed = static_cast<int>(m_player.Speed());
+    ExportAnimation(m_document.Files(), m_document.Folder(), QStringLiteral("Sequence.gif"),
+                    SequenceAnimationCycle(m_editor.Selection(), m_document.SheetFileName(),
+                                           StepsToPattern(m_editor.Row(TChannel::Flash1)),
+                                           StepsToPattern(m_editor.Row(TChannel::Flash2)), speed),
+                    speed);
+}
+
+void TForm1::ExportOverviewClick() {
+    // All eight as the overview shows them, also when it is closed, at the speed playing now.
+    MakeOverview();
+    m_overview->ShowSet();
+    const int speed = static_cast<int>(m_player.Speed());
     ExportAnimation(
-        m_document.Files(), m_document.Folder(), StepsToPattern(m_editor.Row(TChannel::Flash1)),
-        StepsToPattern(m_editor.Row(TChannel::Flash2)), static_cast<int>(m_player.Speed()));
+        m_document.Files(), m_document.Folder(), QStringLiteral("Overview.gif"),
+        m_overview->AnimationCycle(AnimationCaption(-1, m_document.SheetFileName(), speed)), speed);
 }
 
 void TForm1::ExportSheetClick() {

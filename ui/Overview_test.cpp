@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QHelpEvent>
@@ -394,6 +396,77 @@ private slots:
         QCOMPARE(m_dialogs.errors, 1);
         QVERIFY(!overview->IsComparing());
         QVERIFY(form->Editor().State() == before);
+    }
+
+    // The overview exported as one animation, also while it is closed: all eight sequences
+    // playing in step, every row's mark and lamps on the frame's step, five cycles in exactly
+    // 4.96 s, no row highlighted; the Set and its selection as they were.
+    void exportedOverviewPlaysAllEightInStep() {
+        QTemporaryDir folder;
+        QByteArray lines; // sequence n: Flash 1 lit on step n + 1, Flash 2 on step 16 - n
+        for (int n = 0; n < kSequenceCount; ++n) {
+            lines += QByteArray(n, '-') + 'O' + QByteArray(15 - n, '-') + "\r\n";
+            lines += QByteArray(15 - n, '-') + 'O' + QByteArray(n, '-') + "\r\n";
+        }
+        const QString out = folder.filePath(QStringLiteral("overview.gif"));
+        m_dialogs.answers = {WriteFile(folder, "steps.txt", lines), out};
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        Trigger(*form, TAction::LoadSet);
+        c.ClickItem(2);
+        const TEditorState before = form->Editor().State();
+        Trigger(*form, TAction::ExportOverview);
+        QCOMPARE(m_dialogs.errors, 0);
+        QCOMPARE(m_dialogs.requests.last().title, QStringLiteral("Export Animation"));
+        QVERIFY(!OverviewShown(*form));
+        QVERIFY(form->Editor().State() == before);
+
+        QImageReader reader(out);
+        QCOMPARE(reader.imageCount(), 80);
+        int totalMs = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            const QImage image = reader.read();
+            QVERIFY(!image.isNull());
+            totalMs += reader.nextImageDelay();
+            const int step = frame % 16 + 1;
+            const auto lime = [&](const QRect& box) {
+                const QColor colour = image.pixelColor(box.center());
+                return colour.green() > 200 && colour.red() < 100;
+            };
+            const auto lit = [&](int sequence, int lamp) {
+                return image.pixelColor(TSetOverview::LampRect(sequence, lamp).center())
+                           .lightness() > 128;
+            };
+            for (int n = 0; n < kSequenceCount; ++n) {
+                for (int marked = 1; marked <= kStepCount; ++marked)
+                    QCOMPARE(lime(TSetOverview::MarkRect(n, marked)), marked == step);
+                QCOMPARE(lit(n, 0), step == n + 1);
+                QCOMPARE(lit(n, 2), step == n + 1);
+                QCOMPARE(lit(n, 1), step == 16 - n);
+            }
+            QCOMPARE(image.pixelColor(1, TSetOverview::RowRect(2).center().y()),
+                     QColor(Qt::black));
+        }
+        QCOMPARE(totalMs, 4960);
+        QVERIFY(QFileInfo(out).size() <= 300 * 1024);
+    }
+
+    // The overview's context menu (a right click, or the Menu key) exports it and compares.
+    void contextMenuExportsAndCompares() {
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  overview->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(overview, &menuKey);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList names;
+        for (const QAction* action : menu->actions())
+            names << action->objectName();
+        QCOMPARE(names, QStringList({QStringLiteral("ExportOverviewAction"),
+                                     QStringLiteral("CompareWithAction")}));
+        menu->close();
     }
 
     void textThatDoesNotParseIsMarked() {

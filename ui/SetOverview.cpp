@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +17,7 @@
 
 #include "CodePage.h"
 #include "RecentFiles.h"
+#include "exports/AnimationFrames.h"
 #include "exports/FigureWords.h"
 
 namespace gx5 {
@@ -59,7 +62,7 @@ std::size_t Index(int sequence) {
 } // namespace
 
 TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
-                           QWidget* parent)
+                           QWidget* parent, std::optional<QString> rule)
     : QWidget(parent, Qt::Window), m_editor(editor), m_player(player), m_choose(std::move(choose)) {
     setObjectName(QStringLiteral("SetOverview"));
     setWindowTitle(tr("Set Overview"));
@@ -82,8 +85,8 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
         m_ruleChooser->addItem(
             QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name), QLatin1String(rule.source)),
             QLatin1String(rule.name));
-    const int remembered = m_ruleChooser->findData(ReadSetting(kRuleSetting));
-    m_ruleChooser->setCurrentIndex(std::max(remembered, 0));
+    const int chosen = m_ruleChooser->findData(rule ? *rule : ReadSetting(kRuleSetting));
+    m_ruleChooser->setCurrentIndex(std::max(chosen, 0));
     m_rule = FindPatternRule(RuleName().toStdString());
     connect(m_ruleChooser, &QComboBox::currentIndexChanged, this, [this] {
         m_rule = FindPatternRule(RuleName().toStdString());
@@ -269,33 +272,71 @@ std::array<bool, 3> TSetOverview::LampsLit(int sequence) const {
 void TSetOverview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& region = event->region();
-    const QRect header(0, 0, kWidth, kHeaderHeight);
-    if (region.intersects(header)) {
-        painter.fillRect(header, Qt::black);
-        painter.setPen(kQuiet);
-        painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
-                         tr("Sequence"));
-        painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
-                         tr("Flash 1 and Flash 2, steps 1-16"));
-        if (!IsComparing())
-            painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight),
-                             Qt::AlignVCenter, tr("Figures"));
-    }
+    PaintHeader(painter, region, false);
     const QRect footer(0, RowRect(kSequenceCount - 1).bottom() + 1, kWidth, kHeight);
     if (region.intersects(footer))
         painter.fillRect(footer, Qt::black);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         if (region.intersects(RowRect(sequence)))
-            PaintRow(painter, region, sequence);
+            PaintRow(painter, region, sequence, m_player.ShownStep(), LampsLit(sequence),
+                     sequence == m_editor.Selection());
     }
+}
+
+void TSetOverview::PaintHeader(QPainter& painter, const QRegion& region, bool picture) const {
+    const QRect header(0, 0, kWidth, kHeaderHeight);
+    if (!region.intersects(header))
+        return;
+    painter.fillRect(header, Qt::black);
+    painter.setPen(kQuiet);
+    painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter, tr("Sequence"));
+    painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
+                     tr("Flash 1 and Flash 2, steps 1-16"));
+    if (!IsComparing())
+        painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
+                         tr("Figures"));
+    if (!picture)
+        return;
+    // A picture has no controls: what they hold is written where they are.
+    const QRect right(kTextLeft, 0, kWidth - kTextLeft - 6, kHeaderHeight);
+    QStringList words;
+    if (IsComparing())
+        words << tr("compared with %1").arg(m_otherName);
+    if (m_rule)
+        words << m_ruleChooser->currentText();
+    painter.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
+                     fontMetrics().elidedText(words.join(QStringLiteral("  \u00b7  ")),
+                                              Qt::ElideMiddle, right.width()));
+}
+
+QImage TSetOverview::AnimationFrame(int step) const {
+    QImage frame(kWidth, kHeight, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    QPainter painter(&frame);
+    painter.setFont(font());
+    const QRegion whole(frame.rect());
+    PaintHeader(painter, whole, true);
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        const bool flash1 = IsLit(sequence, TChannel::Flash1, step);
+        PaintRow(painter, whole, sequence, step,
+                 {flash1, IsLit(sequence, TChannel::Flash2, step), flash1}, false);
+    }
+    return frame;
+}
+
+std::vector<QImage> TSetOverview::AnimationCycle(const QString& caption) const {
+    std::vector<QImage> frames;
+    for (int step = 1; step <= kStepCount; ++step)
+        frames.push_back(WithCaption(AnimationFrame(step), caption));
+    return frames;
 }
 
 // Paints only what the region touches: on a tick that is a few lamps and marks, not the rows'
 // texts, which cost more to draw than everything else together.
-void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequence) const {
+void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequence, int step,
+                            std::array<bool, 3> lamps, bool selected) const {
     const QRect row = RowRect(sequence);
     const TRow& shown = m_rows[Index(sequence)];
-    const bool selected = sequence == m_editor.Selection();
     const QColor ground = selected ? kSelectedRow : QColor(Qt::black);
     for (const QRect& part : region) {
         if (part.intersects(row))
@@ -316,7 +357,6 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
         painter.setFont(font());
     }
 
-    const std::array<bool, 3> lamps = LampsLit(sequence);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     for (int lamp = 0; lamp < 3; ++lamp) {
@@ -328,15 +368,15 @@ void TSetOverview::PaintRow(QPainter& painter, const QRegion& region, int sequen
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    for (int step = 1; step <= kStepCount; ++step) {
+    for (int cellStep = 1; cellStep <= kStepCount; ++cellStep) {
         for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-            const QRect cell = CellRect(sequence, channel, step);
+            const QRect cell = CellRect(sequence, channel, cellStep);
             if (region.intersects(cell))
-                painter.fillRect(cell, IsLit(sequence, channel, step) ? kLime : kDarkCell);
+                painter.fillRect(cell, IsLit(sequence, channel, cellStep) ? kLime : kDarkCell);
         }
-        const QRect mark = MarkRect(sequence, step);
+        const QRect mark = MarkRect(sequence, cellStep);
         if (region.intersects(mark))
-            painter.fillRect(mark, step == m_player.ShownStep() ? kLime : ground);
+            painter.fillRect(mark, cellStep == step ? kLime : ground);
     }
 
     const QRect text(kTextLeft, row.top(), kWidth - kTextLeft, row.height());
@@ -540,6 +580,16 @@ void TSetOverview::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TSetOverview::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_contextActions.isEmpty())
+        return QWidget::contextMenuEvent(event);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("OverviewMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(m_contextActions);
+    menu->popup(event->globalPos());
+}
+
 bool TSetOverview::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
@@ -560,6 +610,21 @@ bool TSetOverview::event(QEvent* event) {
 void TSetOverview::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     emit hidden();
+}
+
+std::vector<QImage> OverviewAnimationCycle(const TSequenceSet& set, const QString& caption) {
+    // Nothing plays: the frames are painted step by step, not at a tick.
+    class TNoTicks final : public TTickSource {
+        void Start() override {}
+        void Stop() override {}
+        void SetInterval(int) override {}
+    } ticks;
+    TFlashPlayer player(ticks);
+    TStepEditor editor(player);
+    editor.Set() = set;
+    editor.SelectSequence(0);
+    const TSetOverview overview(editor, player, [](int) {}, nullptr, QString());
+    return overview.AnimationCycle(caption);
 }
 
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QPushButton;
 
@@ -31,8 +32,10 @@ class TSetOverview final : public QWidget {
 public:
     using TChoose = std::function<void(int sequence)>;
 
+    // Checks against rule, a keyword of PatternRules() or empty for none; by default against
+    // the rule remembered in the settings.
     TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
-                 QWidget* parent);
+                 QWidget* parent, std::optional<QString> rule = std::nullopt);
 
     // The Set, the selection or the rows changed: figures and rows are read again.
     void ShowSet();
@@ -46,6 +49,12 @@ public:
     static QRect LampRect(int sequence, int lamp); // 0 Flash 1 left, 1 Flash 2, 2 Flash 1 right
     // A sequence's lines of text: 0 and 1 its channels' figures, 2 its note line.
     static QRect TextLineRect(int sequence, int line);
+
+    // The overview as a picture, all eight sequences at a step (1 to 16): the step marked,
+    // their lamps lit as it says, no sequence highlighted, the header's controls written out.
+    QImage AnimationFrame(int step) const;
+    // Its sixteen steps, each with the caption strip under it, for an animation.
+    std::vector<QImage> AnimationCycle(const QString& caption) const;
 
     // The line under a sequence's figures: how its channels relate, and what to look at
     // ("does not parse", "not applied").
@@ -72,6 +81,9 @@ public:
     // A line of text as drawn in its place: whole, or shortened with "…" where it is too long.
     QString ShownLine(int sequence, int line) const;
 
+    // The commands of its context menu (the Menu key or a right click).
+    void SetContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
+
     // A sequence as a screen reader reads it: its two rows as steps ("O" lit, "-" dark), their
     // figures, its note line and its verdicts under the rule.
     QString SequenceDescription(int sequence) const;
@@ -92,6 +104,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -107,7 +120,9 @@ private:
     void ShowVerdictsToAssistiveTools();
     bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
-    void PaintRow(QPainter& painter, const QRegion& region, int sequence) const;
+    void PaintHeader(QPainter& painter, const QRegion& region, bool picture) const;
+    void PaintRow(QPainter& painter, const QRegion& region, int sequence, int step,
+                  std::array<bool, 3> lamps, bool selected) const;
     void PaintComparison(QPainter& painter, int sequence) const;
     QString ComparisonText(int sequence) const;
     QString WholeLine(int sequence, int line) const;
@@ -126,7 +141,12 @@ private:
     QString m_otherName;
     std::vector<TChannelDifference> m_differences;
     QPushButton* m_endComparison = nullptr;
+    QList<QAction*> m_contextActions;
 };
+
+// The overview's animation of a Set, as AnimationCycle makes it, with no window shown and
+// checked against no rule: for an export from the command line.
+std::vector<QImage> OverviewAnimationCycle(const TSequenceSet& set, const QString& caption);
 
 // Where the overview opens: beside the main window's frame, to its right where the screen has
 // room, else to its left, below or above it; on a screen too small for any of these, at the

@@ -486,22 +486,28 @@ void TForm1::OverviewClick(bool shown) {
             m_overview->hide();
         return;
     }
-    if (!m_overview) {
-        m_overview = new TSetOverview(
-            m_editor, m_player,
-            [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
-        connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
-        m_overview->addActions(m_actions->ProgramWideKeys());
-        // Its frame is not known before it is shown; the main window's is a fair guess.
-        const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_overview->move(OverviewPosition(frameGeometry(), frame, screen->availableGeometry()));
-    }
+    MakeOverview();
     m_overview->ShowSet();
     m_overview->show();
     m_overview->raise();
     m_overview->activateWindow();
     ShowActionStates();
+}
+
+void TForm1::MakeOverview() {
+    if (m_overview)
+        return;
+    m_overview = new TSetOverview(
+        m_editor, m_player,
+        [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
+    connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
+    m_overview->addActions(m_actions->ProgramWideKeys());
+    m_overview->SetContextActions(
+        {(*m_actions)[TAction::ExportOverview], (*m_actions)[TAction::CompareWith]});
+    // Its frame is not known before it is shown; the main window's is a fair guess.
+    const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_overview->move(OverviewPosition(frameGeometry(), frame, screen->availableGeometry()));
 }
 
 bool TForm1::OverviewShown() const {
@@ -545,6 +551,7 @@ void TForm1::ConnectActions() {
     on(TAction::SaveAs, [this] { SaveAsClick(); });
     on(TAction::CompareWith, [this] { CompareWithClick(); });
     on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
+    on(TAction::ExportOverview, [this] { ExportOverviewClick(); });
     on(TAction::ExportSheet, [this] { ExportSheetClick(); });
     on(TAction::Print, [this] { PrintClick(); });
     on(TAction::Quit, [this] { close(); });

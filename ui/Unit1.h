@@ -107,6 +107,7 @@ private:
     void PatternClick(int index);
     void CompareWithClick();
     void ExportAnimationClick();
+    void ExportOverviewClick();
     void ExportSheetClick();
     void PrintClick();
     void AboutClick();
@@ -122,6 +123,8 @@ private:
     std::optional<TChannel> FocusedStepRow() const;
     bool SelectorHasFocus() const;
     bool OverviewShown() const;
+    // The overview window, made hidden if it was not yet.
+    void MakeOverview();
     TSheet Sheet() const;
 
     void ShowSet();
