@@ -1,9 +1,11 @@
 // How long the exports take, and how large they are: a five-cycle GIF and a WebP of the
-// default Set's sequence 0 with the window's own lamps, and the PDF sheet of the default Set.
-// Each time is the median of RUNS; no display is needed.
+// default Set's sequence 0 with the window's own lamps, the Set Overview's animation of the
+// example Set whose steps change most (its frames painted, then encoded), and the PDF sheet of
+// the default Set. Each time is the median of RUNS, frames and encoding apart; no display is
+// needed.
 // Usage: gx5_export_bench [RUNS]   (default 9)
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "ui/ClientArea.h"
+#include "setfile/SetFileIo.h"
 #include "ui/ExportActions.h"
+#include "ui/SetOverview.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ void Measure(const char* name, int runs, const std::function<QByteArray()>& make
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv); // the overview is a widget
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const gx5::TSequenceSet set;
     const auto played =
@@ -44,8 +48,21 @@ int main(int argc, char** argv) {
         return gx5::SequenceAnimationCycle(0, QStringLiteral("Default.txt"), played[0], played[1],
                                            1);
     };
-    Measure("GIF, 5 cycles", runs, [&] { return gx5::EncodeGif(cycle(), 1); });
-    Measure("WebP", runs, [&] { return gx5::EncodeWebP(cycle(), 1); });
+    Measure("Sequence GIF, 5 cycles, frames and encoding", runs,
+            [&] { return gx5::EncodeGif(cycle(), 1); });
+    Measure("Sequence WebP, frames and encoding", runs,
+            [&] { return gx5::EncodeWebP(cycle(), 1); });
+    gx5::TSequenceSet alternating;
+    alternating.ReplaceSlotTexts(gx5::ReadSetFileFrom(QStringLiteral(GX5_EXAMPLES_DIR) +
+                                                      QStringLiteral("/Alternating.txt")));
+    const QString caption = gx5::AnimationCaption(-1, QStringLiteral("Alternating.txt"), 1);
+    const std::vector<QImage> overview = gx5::OverviewAnimationCycle(alternating, caption);
+    Measure("Overview frames, painted", runs, [&] {
+        return QByteArray::number(
+            qsizetype(gx5::OverviewAnimationCycle(alternating, caption).size()));
+    });
+    Measure("Overview GIF, 5 cycles, encoded", runs, [&] { return gx5::EncodeGif(overview, 1); });
+    Measure("Overview WebP, encoded", runs, [&] { return gx5::EncodeWebP(overview, 1); });
     Measure("PDF sheet", runs, [&] {
         return gx5::WritePdfSheet(gx5::SheetOf(set, QStringLiteral("Default.txt")), QLocale());
     });

@@ -299,7 +299,8 @@ private slots:
             totalMs += reader.nextImageDelay();
             // The lamp bodies show on every frame, the strobes over them.
             for (const auto& [picture, at, role] : layout.lamps) {
-                const QPoint centre = at - origin + QPoint(picture.width() / 2, picture.height() / 2);
+                const QPoint centre =
+                    at - origin + QPoint(picture.width() / 2, picture.height() / 2);
                 if (role == TLampRole::Steady)
                     QVERIFY(QColor(image.pixel(centre)).value() > 60);
             }
@@ -327,6 +328,9 @@ private slots:
         QVERIFY(titles.contains(QStringLiteral("&Přehrávání")));
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("SaveAsAction"))->text(),
                  QStringLiteral("Uložit &jako…"));
+        // The animations' captions.
+        QCOMPARE(AnimationCaption(3, QStringLiteral("A.txt"), 2),
+                 QStringLiteral("Sekvence 3  ·  A.txt  ·  rychlost 1/2, 124 ms na krok"));
         QCOMPARE(c.apply->text(), QStringLiteral("Apply"));
         QCOMPARE(c.load->text(), QStringLiteral("Load Set"));
         QCOMPARE(c.save->text(), QStringLiteral("Save Set"));

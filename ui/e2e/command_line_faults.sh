@@ -38,6 +38,11 @@ for sequence in 8 -1 ' 3' +3 03 3x '' ALL al; do
         --export-animation "$work/x.gif" --sequence "$sequence" "$set_file"
 done
 mistake '--sequence goes only with --export-animation' --sequence 3 "$set_file"
+mistake '--sequence goes only with --export-animation' \
+    --export-overview "$work/o.gif" --sequence 3 "$set_file"
+mistake '--export-animation and --export-overview cannot' \
+    --export-animation "$work/a.gif" --export-overview "$work/o.gif" "$set_file"
+mistake 'give the set file to export' --export-overview "$work/o.gif"
 mistake 'unknown rule "loud" (the rules: warning, hazard, emergency, screen)' --check loud "$set_file"
 mistake "missing value after '--check'" --check
 mistake 'give the set files to check' --check warning

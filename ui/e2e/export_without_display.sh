@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# gx5sim --export-animation and --export-sheet with no display at all: the files they write
+# gx5sim --export-animation, --export-overview and --export-sheet with no display at all: the files they write
 # (checked with the formats' own tools where Debian has them), and each failure giving one
 # line on standard error, exit status 1 and no file.
 set -euo pipefail
@@ -31,6 +31,26 @@ run --export-animation "$work/all/seq.gif" --sequence all "$examples/Default.txt
 run --export-animation "$work/all-3.gif" --sequence 3 "$examples/Default.txt"
 cmp -s "$work/all/seq-3.gif" "$work/all-3.gif" || fail "seq-3.gif is not sequence 3's animation"
 cmp -s "$work/all/seq-0.gif" "$work/default.gif" || fail "seq-0.gif is not sequence 0's animation"
+for gif in "$work"/all/*.gif; do
+    size=$(stat -c %s "$gif")
+    ((size < 100 * 1024)) || fail "$(basename "$gif") has $size bytes, not under 100 KB"
+done
+# The whole Set as the overview shows it, one animation: GIF (under 300 KB, the same bytes
+# each time) and WebP; in Czech its words are Czech, so its picture is another.
+run --export-overview "$work/overview.gif" "$examples/Alternating.txt" ||
+    fail "overview GIF export failed"
+[[ $(head -c 6 "$work/overview.gif") == GIF89a ]] || fail "the overview is not a GIF89a"
+size=$(stat -c %s "$work/overview.gif")
+((size <= 300 * 1024)) || fail "the overview GIF has $size bytes, over 300 KB"
+run --export-overview "$work/again.gif" "$examples/Alternating.txt"
+cmp -s "$work/overview.gif" "$work/again.gif" || fail "two overview exports differ"
+LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 run --export-overview "$work/czech.gif" \
+    "$examples/Alternating.txt" || fail "Czech overview export failed"
+! cmp -s "$work/overview.gif" "$work/czech.gif" || fail "the Czech overview is the English one"
+run --export-overview "$work/overview.webp" "$examples/Alternating.txt" ||
+    fail "overview WebP export failed"
+[[ $(dd if="$work/overview.webp" bs=1 skip=8 count=4 2>/dev/null) == WEBP ]] ||
+    fail "the overview is not a WebP file"
 # The sheet: one page, every slot text findable as text.
 printf '%s\r\n' 'O-O-------------' '--O-O-----------' '$F0F0' 'OOOO' 'O--O' '-OO-' 'OO--' '--OO' \
     'O---O---' '-O---O--' '$8001' '$4002' 'OOOOOOOO' '--------OOOOOOOO' 'O-------' '-------O' \
@@ -57,6 +77,10 @@ expect_failure "$work/x.gif" 'missing.txt: No such file or directory' \
     --export-animation "$work/x.gif" "$work/missing.txt"
 expect_failure "$work/x.png" 'must end in .gif or .webp' \
     --export-animation "$work/x.png" "$examples/Default.txt"
+expect_failure "$work/x.png" 'must end in .gif or .webp' \
+    --export-overview "$work/x.png" "$examples/Default.txt"
+expect_failure "$work/x.gif" 'missing.txt: No such file or directory' \
+    --export-overview "$work/x.gif" "$work/missing.txt"
 expect_failure "$work/no/such/folder/x.pdf" 'x.pdf: No such file or directory' \
     --export-sheet "$work/no/such/folder/x.pdf" "$examples/Default.txt"
 

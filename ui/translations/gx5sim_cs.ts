@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>gx5::TAnimation</name>
+    <message>
+        <source>Flash %1</source>
+        <translation>Záblesk %1</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Sekvence %1</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>neuloženo</translation>
+    </message>
+    <message>
+        <source>normal speed, %1 ms a step</source>
+        <translation>normální rychlost, %1 ms na krok</translation>
+    </message>
+    <message>
+        <source>1/%1 speed, %2 ms a step</source>
+        <translation>rychlost 1/%1, %2 ms na krok</translation>
+    </message>
+</context>
+<context>
     <name>gx5::TApplication</name>
     <message>
         <source>Unexpected failure</source>
@@ -176,6 +199,10 @@
     <message>
         <source>--sequence takes one digit from 0 to 7, or all, not &quot;%1&quot;</source>
         <translation>--sequence bere jednu číslici od 0 do 7 nebo all, ne „%1“</translation>
+    </message>
+    <message>
+        <source>Write all eight sequences of FILE as the Set Overview shows them, playing in step, as one animation into OUT, a .gif or .webp file, without a window, and exit.</source>
+        <translation>Zapíše všech osm sekvencí SOUBORU, jak je ukazuje Přehled sady, hrající v kroku, jako jednu animaci do VÝSTUPU, souboru .gif nebo .webp, bez okna, a skončí.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +548,10 @@
         <source>Co&amp;mpare With…</source>
         <translation>Po&amp;rovnat s…</translation>
     </message>
+    <message>
+        <source>Set &amp;Overview Animation…</source>
+        <translation>Animaci &amp;přehledu sady…</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TOnDemand</name>
@@ -810,6 +841,10 @@
     <message>
         <source>Flash %1</source>
         <translation>Záblesk %1</translation>
+    </message>
+    <message>
+        <source>compared with %1</source>
+        <translation>porovnáno s %1</translation>
     </message>
 </context>
 <context>
