@@ -118,8 +118,8 @@ TPalette MakePalette(const std::vector<QImage>& cycle, const std::vector<QRect>&
         sum[1] += green[at];
         sum[2] += blue[at];
         ++sum[3];
-        palette.indexOfKey[static_cast<std::size_t>(
-            Key(qRgb(red[at], green[at], blue[at])))] = indices[at];
+        palette.indexOfKey[static_cast<std::size_t>(Key(qRgb(red[at], green[at], blue[at])))] =
+            indices[at];
     }
     for (std::size_t index = 0; index < sums.size(); ++index) {
         const auto& sum = sums[index];
@@ -262,8 +262,9 @@ QByteArray EncodeWebP(const std::vector<QImage>& cycle, int speedDivisor) {
         // Qt's RGB32 is B, G, R, A in memory on a little-endian machine.
         const bool imported = WebPPictureImportBGRA(&picture, image.constBits(),
                                                     static_cast<int>(image.bytesPerLine()));
-        const bool added = imported && WebPAnimEncoderAdd(encoder.get(), &picture,
-                                                          static_cast<int>(frame) * stepMs, &config);
+        const bool added =
+            imported &&
+            WebPAnimEncoderAdd(encoder.get(), &picture, static_cast<int>(frame) * stepMs, &config);
         WebPPictureFree(&picture);
         if (!added)
             throw TExportError(WebPAnimEncoderGetError(encoder.get()));

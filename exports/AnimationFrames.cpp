@@ -108,15 +108,14 @@ QString AnimationCaption(int sequence, const QString& setName, int speedDivisor)
     QStringList parts;
     if (sequence >= 0)
         parts << Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "Sequence %1")).arg(sequence);
-    parts << (setName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "not saved"))
-                                : setName);
+    parts << (setName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "not saved")) : setName);
     const int stepMs = kStepMilliseconds * speedDivisor;
-    parts << (speedDivisor == 1
-                  ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "normal speed, %1 ms a step"))
-                        .arg(stepMs)
-                  : Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "1/%1 speed, %2 ms a step"))
-                        .arg(speedDivisor)
-                        .arg(stepMs));
+    parts
+        << (speedDivisor == 1
+                ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "normal speed, %1 ms a step")).arg(stepMs)
+                : Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "1/%1 speed, %2 ms a step"))
+                      .arg(speedDivisor)
+                      .arg(stepMs));
     return parts.join(QStringLiteral("  \u00b7  "));
 }
 

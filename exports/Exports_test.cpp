@@ -245,9 +245,9 @@ private slots:
         QCOMPARE(gif.frames.size(), 80u);
         for (std::size_t frame = 0; frame < gif.frames.size(); ++frame) {
             const int difference = LargestDifference(gif.frames[frame], cycle[frame % 16]);
-            QVERIFY2(difference <= 8, qPrintable(QStringLiteral("frame %1 is %2 levels off")
-                                                     .arg(frame)
-                                                     .arg(difference)));
+            QVERIFY2(
+                difference <= 8,
+                qPrintable(QStringLiteral("frame %1 is %2 levels off").arg(frame).arg(difference)));
         }
     }
 
@@ -263,7 +263,8 @@ private slots:
         QVERIFY(QColor(dark.pixel(corner)).lightness() > 20);
         for (int y = 0; y < dark.height(); ++y) {
             for (int x = 0; x < dark.width(); ++x)
-                QVERIFY(QColor(lit.pixel(x, y)).lightness() >= QColor(dark.pixel(x, y)).lightness());
+                QVERIFY(QColor(lit.pixel(x, y)).lightness() >=
+                        QColor(dark.pixel(x, y)).lightness());
         }
     }
 
@@ -291,12 +292,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("speed");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("a sequence") << 3 << "Set.txt" << 1
-                                    << "Sequence 3  ·  Set.txt  ·  normal speed, 62 ms a step";
-        QTest::newRow("the Set, slowed") << -1 << "Set.txt" << 8
-                                         << "Set.txt  ·  1/8 speed, 496 ms a step";
-        QTest::newRow("not saved") << 0 << "" << 2
-                                   << "Sequence 0  ·  not saved  ·  1/2 speed, 124 ms a step";
+        QTest::newRow("a sequence")
+            << 3 << "Set.txt" << 1 << "Sequence 3  ·  Set.txt  ·  normal speed, 62 ms a step";
+        QTest::newRow("the Set, slowed")
+            << -1 << "Set.txt" << 8 << "Set.txt  ·  1/8 speed, 496 ms a step";
+        QTest::newRow("not saved")
+            << 0 << "" << 2 << "Sequence 0  ·  not saved  ·  1/2 speed, 124 ms a step";
     }
 
     void captionsSayWhatPlays() {
@@ -505,13 +506,14 @@ private slots:
               QStringLiteral("Flash 1: 2 pulses, 1 flash, 1.01 a second, 12.5 % lit"),
               QStringLiteral("Flash 2: dark"),
               QStringLiteral("Flash 1: does not parse: plays dark"),
-              QStringLiteral("62 ms a step, 992 ms a cycle"),
-              QString(47, u'-') + QChar(0x2026)})
+              QStringLiteral("62 ms a step, 992 ms a cycle"), QString(47, u'-') + QChar(0x2026)})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
         // The steps numbered over the cells, in order.
-        static const QRegularExpression numbered(QStringLiteral(
-            "\\b1\\s+2\\s+3\\s+4\\s+5\\s+6\\s+7\\s+8\\s+9\\s+10\\s+11\\s+12\\s+13\\s+14\\s+15\\s+16\\b"));
-        QVERIFY2(numbered.match(PdfText(pdf, QStringLiteral("-layout"))).hasMatch(), qPrintable(text));
+        static const QRegularExpression numbered(
+            QStringLiteral("\\b1\\s+2\\s+3\\s+4\\s+5\\s+6\\s+7\\s+8\\s+9\\s+10\\s+11\\s+12\\s+"
+                           "13\\s+14\\s+15\\s+16\\b"));
+        QVERIFY2(numbered.match(PdfText(pdf, QStringLiteral("-layout"))).hasMatch(),
+                 qPrintable(text));
         QVERIFY(!text.contains(QString(48, u'-')));
         // The slot texts in the plain fixed font, the titles bold.
         QProcess fonts;
@@ -563,9 +565,11 @@ private slots:
         const QString warning = text(FindPatternRule("warning"));
         QVERIFY2(warning.contains(QStringLiteral("warning: fail (8.06 a second, above 4.0)")),
                  qPrintable(warning));
-        QVERIFY(warning.contains(QStringLiteral("warning: pass (2.02 a second, within 1.0 to 4.0)")));
+        QVERIFY(
+            warning.contains(QStringLiteral("warning: pass (2.02 a second, within 1.0 to 4.0)")));
         const QString emergency = text(FindPatternRule("emergency"));
-        QVERIFY2(emergency.contains(QStringLiteral("Both channels: emergency: pass (604.8 a minute together")),
+        QVERIFY2(emergency.contains(
+                     QStringLiteral("Both channels: emergency: pass (604.8 a minute together")),
                  qPrintable(emergency));
         QVERIFY(!text(nullptr).contains(QStringLiteral("pass (")));
     }

@@ -22,7 +22,8 @@ QString LitPercent(double percent) {
 QString Counted(const char* text, int count, const char* one, const char* many) {
     const QString translated =
         QCoreApplication::translate("gx5::TPatternSheet", text, nullptr, count);
-    if (translated != QString::fromLatin1(text).replace(QLatin1String("%n"), QString::number(count)))
+    if (translated !=
+        QString::fromLatin1(text).replace(QLatin1String("%n"), QString::number(count)))
         return translated;
     return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
 }

@@ -112,7 +112,8 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         const std::string& flash2 = sheet.set.Text(sequence, TChannel::Flash2);
         const TSequenceFigures figures = SequenceFigures(flash1, flash2);
         const std::vector<TRuleVerdict> verdicts =
-            sheet.rule ? CheckSequence(figures, sequence, *sheet.rule) : std::vector<TRuleVerdict>();
+            sheet.rule ? CheckSequence(figures, sequence, *sheet.rule)
+                       : std::vector<TRuleVerdict>();
         for (const TRuleVerdict& verdict : verdicts) {
             // A rule of both channels together: its verdict beside the sequence's title.
             if (verdict.channel == "both") {

@@ -94,11 +94,10 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
         verdicts.push_back(verdict);
     }
     if (std::string_view(rule.name) == "emergency") {
-        TRuleVerdict both = !unparsed.empty()
-                                ? TRuleVerdict{.pass = false, .reason = unparsed}
-                                : AtLeast(figures.channels[0].flashesPerMinute +
-                                              figures.channels[1].flashesPerMinute,
-                                          150, " a minute together");
+        TRuleVerdict both = !unparsed.empty() ? TRuleVerdict{.pass = false, .reason = unparsed}
+                                              : AtLeast(figures.channels[0].flashesPerMinute +
+                                                            figures.channels[1].flashesPerMinute,
+                                                        150, " a minute together");
         both.sequence = sequence;
         both.channel = "both";
         verdicts.push_back(both);

@@ -105,8 +105,8 @@ TEST(PatternRulesTest, TheLimitsInWordsAreTheLimitsChecked) {
             set.SetText(0, TChannel::Flash1, row);
             set.SetText(0, TChannel::Flash2, row);
             for (const TRuleVerdict& verdict : CheckSet(set, rule)) {
-                for (auto it = std::sregex_iterator(verdict.reason.begin(), verdict.reason.end(),
-                                                    limit);
+                for (auto it =
+                         std::sregex_iterator(verdict.reason.begin(), verdict.reason.end(), limit);
                      it != std::sregex_iterator(); ++it) {
                     const double named = std::stod((*it)[2].str());
                     EXPECT_NE(std::find(inWords.begin(), inWords.end(), named), inWords.end())

@@ -482,9 +482,9 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
                 .arg(files[1]));
     if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportOverview ||
         options.mode == TStartMode::ExportSheet) {
-        options.output = nativeValue(options.mode == TStartMode::ExportAnimation ? animation
+        options.output = nativeValue(options.mode == TStartMode::ExportAnimation  ? animation
                                      : options.mode == TStartMode::ExportOverview ? overview
-                                                                                   : sheet);
+                                                                                  : sheet);
         if (files.isEmpty())
             return mistake(
                 Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export")));

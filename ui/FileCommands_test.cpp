@@ -387,13 +387,13 @@ private slots:
                                   << "a\\nb.txt";
         QTest::newRow("right-to-left override") << "evil\u202Etxt.exe"
                                                 << "evil\\u202etxt.exe";
-        QTest::newRow("left-to-right mark") << QString::fromUtf8("a\u200Eb.txt")
-                                            << QStringLiteral("a\\u200eb.txt");
+        QTest::newRow("left-to-right mark")
+            << QString::fromUtf8("a\u200Eb.txt") << QStringLiteral("a\\u200eb.txt");
         QTest::newRow("isolate") << QString::fromUtf8("a\u2066b\u2069.txt")
                                  << QStringLiteral("a\\u2066b\\u2069.txt");
         // The last C1 control, and the first character past the controls.
-        QTest::newRow("C1 control") << QString::fromUtf8("a\u009F\u00A0b.txt")
-                                    << QString::fromUtf8("a\\u009f\u00A0b.txt");
+        QTest::newRow("C1 control")
+            << QString::fromUtf8("a\u009F\u00A0b.txt") << QString::fromUtf8("a\\u009f\u00A0b.txt");
     }
 
     void openRecentShowsNamesExactly() {

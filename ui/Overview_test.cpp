@@ -444,8 +444,7 @@ private slots:
                 QCOMPARE(lit(n, 2), step == n + 1);
                 QCOMPARE(lit(n, 1), step == 16 - n);
             }
-            QCOMPARE(image.pixelColor(1, TSetOverview::RowRect(2).center().y()),
-                     QColor(Qt::black));
+            QCOMPARE(image.pixelColor(1, TSetOverview::RowRect(2).center().y()), QColor(Qt::black));
         }
         QCOMPARE(totalMs, 4960);
         QVERIFY(QFileInfo(out).size() <= 300 * 1024);

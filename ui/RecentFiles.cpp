@@ -70,7 +70,8 @@ void WriteSetting(const QString& key, const QString& value) {
         }
         QDir().mkpath(QFileInfo(TRecentFiles::SettingsPath()).path());
         const QByteArray stored = copy.Bytes();
-        WriteFileToNativePath(path, std::string_view(stored.constData(), std::size_t(stored.size())));
+        WriteFileToNativePath(path,
+                              std::string_view(stored.constData(), std::size_t(stored.size())));
     } catch (const std::exception&) {
         // Not remembered: the setting still holds for this session.
     }

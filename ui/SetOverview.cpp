@@ -623,7 +623,8 @@ std::vector<QImage> OverviewAnimationCycle(const TSequenceSet& set, const QStrin
     TStepEditor editor(player);
     editor.Set() = set;
     editor.SelectSequence(0);
-    const TSetOverview overview(editor, player, [](int) {}, nullptr, QString());
+    const TSetOverview overview(
+        editor, player, [](int) {}, nullptr, QString());
     return overview.AnimationCycle(caption);
 }
 

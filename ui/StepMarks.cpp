@@ -35,7 +35,8 @@ void TStepMarks::ShowStep(int step) {
     m_step = step;
     if (m_step > 0)
         update(MarkRect(m_step));
-    setAccessibleDescription(step > 0 ? QCoreApplication::translate("gx5::TStepMarks", "Step %1").arg(step) : QString());
+    setAccessibleDescription(
+        step > 0 ? QCoreApplication::translate("gx5::TStepMarks", "Step %1").arg(step) : QString());
 }
 
 QRect TStepMarks::MarkRect(int step) const {

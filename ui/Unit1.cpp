@@ -177,7 +177,8 @@ void TForm1::FormCreate() {
     // The tooltips are the unit's own words; a screen reader reads the user's language.
     m_client.loadButton->setAccessibleDescription(
         tr("Reads a Set of 8 flash sequences from a file"));
-    m_client.saveButton->setAccessibleDescription(tr("Saves the Set of 8 flash sequences to a file"));
+    m_client.saveButton->setAccessibleDescription(
+        tr("Saves the Set of 8 flash sequences to a file"));
     m_client.selector->setAccessibleDescription(
         tr("Choice from the Set of flash sequences to show and edit"));
     // Checking item 0 is a change of selection and runs RadioGroup1Click by itself.
