@@ -84,7 +84,19 @@ QImage GlowPicture() {
     return glow;
 }
 
-// A steady lamp body, a green dome's gradient, with a glowing strobe lying over its corner.
+// A glow whose last line and column are a colour of their own: a palette made without the
+// edges of what changed would show them in another.
+QImage EdgedGlowPicture() {
+    QImage glow = GlowPicture();
+    for (int at = 0; at < glow.width(); ++at) {
+        glow.setPixel(at, glow.height() - 1, qRgb(200, 40, 160));
+        glow.setPixel(glow.width() - 1, at, qRgb(40, 160, 200));
+    }
+    return glow;
+}
+
+// A steady lamp body, a green dome's gradient, with a glowing strobe lying over its corner,
+// and a strobe with coloured edges.
 TLampLayout GlowLayout() {
     QImage body(40, 60, QImage::Format_RGB32);
     QPainter painter(&body);
@@ -96,7 +108,7 @@ TLampLayout GlowLayout() {
     TLampLayout layout;
     layout.lamps.push_back({body, QPoint(0, 0), TLampRole::Steady});
     layout.lamps.push_back({GlowPicture(), QPoint(24, 36), TLampRole::Flash1});
-    layout.lamps.push_back({GlowPicture(), QPoint(80, 10), TLampRole::Flash2});
+    layout.lamps.push_back({EdgedGlowPicture(), QPoint(80, 10), TLampRole::Flash2});
     return layout;
 }
 

@@ -450,6 +450,26 @@ private slots:
         QVERIFY(QFileInfo(out).size() <= 300 * 1024);
     }
 
+    // Exported after it was closed, the overview shows the rows as they are now, not as they
+    // were when it was last open.
+    void exportedOverviewIsTheSetAsItIsNow() {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("now.gif"));
+        m_dialogs.answers = {out};
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        ShowOverview(*form);
+        Trigger(*form, TAction::SetOverview);
+        QVERIFY(!OverviewShown(*form));
+        c.ClickItem(3);
+        QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
+        Trigger(*form, TAction::ExportOverview);
+        QCOMPARE(m_dialogs.errors, 0);
+        const QImage first = QImageReader(out).read();
+        QCOMPARE(first.pixelColor(TSetOverview::CellRect(3, TChannel::Flash1, 16).center()),
+                 TSetOverview::LitCellColour());
+    }
+
     // The overview's context menu (a right click, or the Menu key) exports it and compares.
     void contextMenuExportsAndCompares() {
         auto form = NewShownForm(m_dialogs);
