@@ -470,6 +470,35 @@ private slots:
                  TSetOverview::LitCellColour());
     }
 
+    // The window shows its header's controls and nothing under them; a picture of it has no
+    // controls and writes what they hold in their place: the other file and the rule.
+    void headerControlsAreWrittenOutOnlyInPictures() {
+        QTemporaryDir settings;
+        const QByteArray shared = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", shared); });
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "a-long-name-for-the-other-set.txt", "O\r\n")};
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        const auto ink = [](const QImage& image, int left, int right) {
+            int light = 0;
+            for (int y = 0; y < TSetOverview::RowRect(0).top(); ++y)
+                for (int x = left; x <= right; ++x)
+                    light += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
+            return light;
+        };
+        QCOMPARE(ink(overview->AnimationFrame(1), 442, 596), 0); // no rule, no comparison
+        overview->ChooseRule(QStringLiteral("warning"));
+        QVERIFY(ink(overview->AnimationFrame(1), 442, 596) > 20);
+        Trigger(*form, TAction::CompareWith);
+        QVERIFY(overview->IsComparing());
+        QVERIFY(ink(overview->AnimationFrame(1), 302, 440) > 20);
+        // Between the End Comparison button and the rule chooser the window is black.
+        QCOMPARE(ink(Grab(*overview), 432, 439), 0);
+    }
+
     // The overview's context menu (a right click, or the Menu key) exports it and compares.
     void contextMenuExportsAndCompares() {
         auto form = NewShownForm(m_dialogs);
