@@ -17,6 +17,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -588,50 +589,75 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
     return 0;
 }
 
-int RunExport(const TStartOptions& options) {
-    const QByteArray& out = *options.output;
-    const QString outName = QFile::decodeName(out);
-    const bool animation = options.mode == TStartMode::ExportAnimation;
-    const QString setName = QFileInfo(QFile::decodeName(*options.setFile)).fileName();
-    const std::optional<TSequenceSet> set = ReadSetOrFail(*options.setFile);
-    if (!set)
-        return 1;
-    if (SameFile(out, *options.setFile))
-        return Fail(out, Translated(QT_TRANSLATE_NOOP(
-                             "gx5::TCommandLine", "this is the set file itself; nothing written")));
-    if (animation && options.sequence == kAllSequences) {
-        // Each file whole or absent; one that fails is said, and the others are still made.
-        int status = 0;
-        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-            TStartOptions one = options;
-            one.sequence = sequence;
-            one.output = NumberedOutput(out, sequence);
-            status = std::max(status, RunExport(one));
-        }
-        return status;
-    }
+namespace {
+
+QString SetFileItself() {
+    return Translated(
+        QT_TRANSLATE_NOOP("gx5::TCommandLine", "this is the set file itself; nothing written"));
+}
+
+// Makes one export and writes it into out, whole or not at all. Returns 0, or 1 once the
+// failure is said.
+int WriteExport(const QByteArray& out, const QByteArray& setFile,
+                const std::function<QByteArray()>& make) {
+    if (SameFile(out, setFile))
+        return Fail(out, SetFileItself());
     try {
-        QByteArray bytes;
-        if (options.mode == TStartMode::ExportOverview) {
-            bytes = AnimationFor(outName,
-                                 OverviewAnimationCycle(*set, AnimationCaption(-1, setName, 1)), 1);
-        } else if (animation) {
-            const auto played = PlayedPatterns(set->Text(options.sequence, TChannel::Flash1),
-                                               set->Text(options.sequence, TChannel::Flash2));
-            bytes = AnimationFor(
-                outName, SequenceAnimationCycle(options.sequence, setName, played[0], played[1], 1),
-                1);
-        } else {
-            if (!ExportFormatFor(outName, TExportKind::Sheet))
-                throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
-            bytes = WritePdfSheet(SheetOf(*set, setName), QLocale());
-        }
+        const QByteArray bytes = make();
         const TTerminationHeldBack heldBack;
         WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const std::exception& failure) {
         return Fail(out, FailureReason(failure));
     }
     return 0;
+}
+
+} // namespace
+
+int RunExport(const TStartOptions& options) {
+    const QByteArray& out = *options.output;
+    const QByteArray& setFile = *options.setFile;
+    const QString outName = QFile::decodeName(out);
+    const QString setName = QFileInfo(QFile::decodeName(setFile)).fileName();
+    // Read once: every file of --sequence all comes from the same Set.
+    const std::optional<TSequenceSet> set = ReadSetOrFail(setFile);
+    if (!set)
+        return 1;
+    if (SameFile(out, setFile))
+        return Fail(out, SetFileItself());
+    switch (options.mode) {
+    case TStartMode::ExportOverview:
+        return WriteExport(out, setFile, [&] {
+            return AnimationFor(outName,
+                                OverviewAnimationCycle(*set, AnimationCaption(-1, setName, 1)), 1);
+        });
+    case TStartMode::ExportSheet:
+        return WriteExport(out, setFile, [&] {
+            if (!ExportFormatFor(outName, TExportKind::Sheet))
+                throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
+            return WritePdfSheet(SheetOf(*set, setName), QLocale());
+        });
+    default:
+        break;
+    }
+    // One sequence, or each of them: every file whole or absent; one that fails is said, and
+    // the others are still made.
+    const bool all = options.sequence == kAllSequences;
+    const int first = all ? 0 : options.sequence;
+    const int last = all ? kSequenceCount - 1 : options.sequence;
+    int status = 0;
+    for (int sequence = first; sequence <= last; ++sequence) {
+        const QByteArray path = all ? NumberedOutput(out, sequence) : out;
+        const auto animation = [&] {
+            const auto played = PlayedPatterns(set->Text(sequence, TChannel::Flash1),
+                                               set->Text(sequence, TChannel::Flash2));
+            return AnimationFor(QFile::decodeName(path),
+                                SequenceAnimationCycle(sequence, setName, played[0], played[1], 1),
+                                1);
+        };
+        status = std::max(status, WriteExport(path, setFile, animation));
+    }
+    return status;
 }
 
 void OpenAtStartUp(TForm1& form, const TStartOptions& options) {
