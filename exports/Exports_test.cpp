@@ -133,6 +133,7 @@ int ReadFromMemory(GifFileType* gif, GifByteType* into, int length) {
 // transparent pixels leaving what was there; with each frame's delay.
 struct TDecodedGif {
     std::vector<QImage> frames;
+    std::vector<QRect> areas; // the part each frame sets
     std::vector<int> delays;
     bool loopsForEver = false;
 };
@@ -174,6 +175,7 @@ TDecodedGif DecodeGif(const QByteArray& bytes) {
             }
         }
         decoded.frames.push_back(canvas.copy());
+        decoded.areas.emplace_back(area.Left, area.Top, area.Width, area.Height);
         decoded.delays.push_back(control.DelayTime);
     }
     DGifCloseFile(gif, &error);
@@ -239,6 +241,13 @@ private slots:
         const auto lit = [&](const QImage& frame, int lamp) {
             return frame.pixel(LampCentre(lamp)) == qRgb(255, 255, 255);
         };
+        // After the first, a frame holds only what changed: from step 2 to 3 and from 3 to 4,
+        // Flash 2's lamp alone.
+        const QRect flash2Lamp(LampCentre(1) - QPoint(5, 5), QSize(10, 10));
+        QCOMPARE(gif.areas[0], QRect(QPoint(), gif.frames.front().size()));
+        QCOMPARE(gif.areas[2], flash2Lamp);
+        QCOMPARE(gif.areas[18], flash2Lamp);
+        QCOMPARE(gif.areas[19], flash2Lamp);
         for (std::size_t frame = 0; frame < gif.frames.size(); ++frame) {
             const int step = static_cast<int>(frame) % 16 + 1;
             QCOMPARE(lit(gif.frames[frame], 0), step == 1);

@@ -450,6 +450,26 @@ private slots:
         QVERIFY(QFileInfo(out).size() <= 300 * 1024);
     }
 
+    // The command line's overview of a set file: the Set as saved, sequence 0 too, with the
+    // caption strip under it.
+    void overviewAnimationOfASetFile() {
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, "OOOOOOOO--------");
+        set.SetText(0, TChannel::Flash2, "--------OOOOOOOO");
+        const std::vector<QImage> cycle = OverviewAnimationCycle(set, QStringLiteral("Set.txt"));
+        QCOMPARE(cycle.size(), std::size_t(kStepCount));
+        QCOMPARE(cycle.front().height(), TSetOverview::RowRect(7).bottom() + 1 + 6 + 20);
+        for (int step = 1; step <= kStepCount; ++step) {
+            const auto lit = [&](TChannel channel) {
+                return cycle.front().pixelColor(
+                           TSetOverview::CellRect(0, channel, step).center()) ==
+                       TSetOverview::LitCellColour();
+            };
+            QCOMPARE(lit(TChannel::Flash1), step <= 8);
+            QCOMPARE(lit(TChannel::Flash2), step > 8);
+        }
+    }
+
     // Exported after it was closed, the overview shows the rows as they are now, not as they
     // were when it was last open.
     void exportedOverviewIsTheSetAsItIsNow() {
