@@ -61,6 +61,24 @@ for out in set.gif link.gif; do
     grep -q 'set file itself' "$work/stderr" || fail "own set file: $(cat -v "$work/stderr")"
 done
 rm -f "$work/set.gif" "$work/link.gif"
+# So is one of the eight of --sequence all (the other seven are made), and an OUT that names
+# the set file, even where the eight files would have other names.
+mkdir "$work/eight"
+cp "$set_file" "$work/eight/seq-3.gif"
+status=0
+run --export-animation "$work/eight/seq.gif" --sequence all "$work/eight/seq-3.gif" \
+    2>"$work/stderr" || status=$?
+[[ $status == 1 ]] || fail "--sequence all onto its set file: status $status"
+cmp -s "$set_file" "$work/eight/seq-3.gif" || fail "--sequence all changed its set file"
+[[ $(ls "$work/eight" | wc -l) == 8 ]] || fail "--sequence all made: $(ls "$work/eight")"
+grep -q 'seq-3.gif: this is the set file itself' "$work/stderr" ||
+    fail "--sequence all onto its set file: $(cat -v "$work/stderr")"
+status=0
+run --export-animation "$work/eight/seq-3.gif" --sequence all "$work/eight/seq-3.gif" \
+    2>"$work/stderr" || status=$?
+[[ $status == 1 && $(ls "$work/eight" | wc -l) == 8 ]] ||
+    fail "--sequence all with OUT its set file: status $status, $(ls "$work/eight")"
+rm -rf "$work/eight"
 
 # An output name that is not UTF-8 is written with exactly its bytes.
 run --export-animation "$work/out"$'\xff'".gif" "$set_file" 2>"$work/stderr" ||
