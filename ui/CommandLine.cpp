@@ -628,8 +628,8 @@ int RunExport(const TStartOptions& options) {
     switch (options.mode) {
     case TStartMode::ExportOverview:
         return WriteExport(out, setFile, [&] {
-            return AnimationFor(outName,
-                                OverviewAnimationCycle(*set, AnimationCaption(-1, setName, 1)), 1);
+            return AnimationFor(
+                outName, OverviewAnimationCycle(*set, AnimationCaptionOf(-1, setName, 1)), 1);
         });
     case TStartMode::ExportSheet:
         return WriteExport(out, setFile, [&] {

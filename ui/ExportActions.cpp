@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "Actions.h"
 #include "ClientArea.h"
 #include "exports/ExportFormats.h"
 #include "CodePage.h"
@@ -30,11 +31,15 @@ TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
             [](std::string_view text) { return DecodeSlotText(text); }};
 }
 
+QString AnimationCaptionOf(int sequence, const QString& setName, int speedDivisor) {
+    return AnimationCaption(sequence, VisibleText(setName), speedDivisor);
+}
+
 std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
                                            TFlashPattern flash1, TFlashPattern flash2,
                                            int speedDivisor) {
     return SequenceCycle(UnitLampLayout(), flash1, flash2,
-                         AnimationCaption(sequence, setName, speedDivisor));
+                         AnimationCaptionOf(sequence, setName, speedDivisor));
 }
 
 QByteArray AnimationFor(const QString& path, const std::vector<QImage>& cycle, int speedDivisor) {

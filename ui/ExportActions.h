@@ -23,6 +23,11 @@ void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sh
 // File > Print…: the sheet through a print preview.
 void PrintSheet(QWidget* parent, const TSheet& sheet);
 
+// An animation's caption (AnimationCaption) with the Set's file name made visible as it is:
+// a control character or a direction mark in it is written as its code, so the name cannot
+// turn the caption around.
+QString AnimationCaptionOf(int sequence, const QString& setName, int speedDivisor);
+
 // The frames of a sequence's animation: the window's lamps and a caption naming the
 // sequence, the Set's file (its name only) and the speed.
 std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,

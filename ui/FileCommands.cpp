@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "Actions.h"
 #include "ErrorReport.h"
 #include "ExportActions.h"
 #include "SetOverview.h"
@@ -53,7 +54,7 @@ void TForm1::CompareWithClick() {
     TSequenceSet set;
     set.ReplaceSlotTexts(other->texts);
     OverviewClick(true);
-    m_overview->CompareWith(set, QFileInfo(other->path).fileName());
+    m_overview->CompareWith(set, VisibleText(QFileInfo(other->path).fileName()));
     ShowActionStates();
 }
 
@@ -88,7 +89,8 @@ void TForm1::ExportOverviewClick() {
     const int speed = static_cast<int>(m_player.Speed());
     ExportAnimation(
         m_document.Files(), m_document.Folder(), QStringLiteral("Overview.gif"),
-        m_overview->AnimationCycle(AnimationCaption(-1, m_document.SheetFileName(), speed)), speed);
+        m_overview->AnimationCycle(AnimationCaptionOf(-1, m_document.SheetFileName(), speed)),
+        speed);
 }
 
 void TForm1::ExportSheetClick() {

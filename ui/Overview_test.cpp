@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "ExportActions.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -517,6 +518,23 @@ private slots:
         QVERIFY(ink(overview->AnimationFrame(1), 302, 440) > 20);
         // Between the End Comparison button and the rule chooser the window is black.
         QCOMPARE(ink(Grab(*overview), 432, 439), 0);
+    }
+
+    // A file name with a direction mark cannot turn the comparison's words or an animation's
+    // caption around: the mark shows as its code.
+    void fileNamesShowAsTheyAre() {
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("txt.\u202Eevil.set"));
+        QFile::copy(WriteFile(folder, "plain.txt", "O\r\n"), other);
+        m_dialogs.answers = {other};
+        auto form = NewShownForm(m_dialogs);
+        Trigger(*form, TAction::CompareWith);
+        const QString title = form->Overview()->windowTitle();
+        QVERIFY2(title.contains(QStringLiteral("txt.\\u202eevil.set")) &&
+                     !title.contains(QChar(0x202E)),
+                 qPrintable(title));
+        QCOMPARE(AnimationCaptionOf(2, QStringLiteral("a\u202Eb.txt"), 1),
+                 QStringLiteral("Sequence 2  ·  a\\u202eb.txt  ·  normal speed, 62 ms a step"));
     }
 
     // The overview's context menu (a right click, or the Menu key) exports it and compares.
