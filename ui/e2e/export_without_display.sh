@@ -31,6 +31,9 @@ run --export-animation "$work/all/seq.gif" --sequence all "$examples/Default.txt
 run --export-animation "$work/all-3.gif" --sequence 3 "$examples/Default.txt"
 cmp -s "$work/all/seq-3.gif" "$work/all-3.gif" || fail "seq-3.gif is not sequence 3's animation"
 cmp -s "$work/all/seq-0.gif" "$work/default.gif" || fail "seq-0.gif is not sequence 0's animation"
+# The largest a sequence's GIF gets: every lamp changing on every step.
+printf 'O-O-O-O-O-O-O-O-\r\n-O-O-O-O-O-O-O-O\r\n' >"$work/busiest.txt"
+run --export-animation "$work/all/busiest.gif" "$work/busiest.txt" || fail "busiest export failed"
 for gif in "$work"/all/*.gif; do
     size=$(stat -c %s "$gif")
     ((size < 100 * 1024)) || fail "$(basename "$gif") has $size bytes, not under 100 KB"
