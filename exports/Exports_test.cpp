@@ -472,10 +472,13 @@ private slots:
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sizes.pdf"));
         const TSheet sheet{QStringLiteral("Sizes.txt"), QDate(2026, 1, 2), TSequenceSet()};
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(WritePdfSheet(sheet, QLocale(QLocale::English, QLocale::UnitedKingdom)));
-        file.close();
+        const auto write = [&](const TSheet& written) {
+            QFile file(pdf);
+            return file.open(QIODevice::WriteOnly) &&
+                   file.write(WritePdfSheet(written,
+                                            QLocale(QLocale::English, QLocale::UnitedKingdom))) > 0;
+        };
+        QVERIFY(write(sheet));
         const QList<double> headings = WordHeights(pdf, QStringLiteral("Sequence"));
         QCOMPARE(headings.size(), kSequenceCount);
         const QList<double> dates = WordHeights(pdf, QStringLiteral("Date:"));
@@ -491,10 +494,7 @@ private slots:
         // A rule's verdict of both channels beside a heading: smaller than the rows' labels.
         TSheet judged = sheet;
         judged.rule = FindPatternRule("emergency");
-        QFile again(pdf);
-        QVERIFY(again.open(QIODevice::WriteOnly));
-        again.write(WritePdfSheet(judged, QLocale(QLocale::English, QLocale::UnitedKingdom)));
-        again.close();
+        QVERIFY(write(judged));
         const QList<double> both = WordHeights(pdf, QStringLiteral("Both"));
         QCOMPARE(both.size(), kSequenceCount);
         QVERIFY(both.first() < WordHeights(pdf, QStringLiteral("Flash")).first());

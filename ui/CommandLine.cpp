@@ -581,9 +581,8 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
     const bool written = Emit(ComparisonReport(*firstSet, *secondSet, ToUtf8));
     if (!WriteOut({}) || !written)
         return 1;
-    const auto differences = CompareSets(*firstSet, *secondSet);
-    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-        if (PlaysDifferently(differences, sequence))
+    for (const TChannelDifference& entry : CompareSets(*firstSet, *secondSet)) {
+        if (entry.difference == TDifference::PlaysDifferently)
             return 1;
     }
     return 0;
