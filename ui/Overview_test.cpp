@@ -377,6 +377,15 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("plays differently in theirs.txt")) &&
                      said.contains(QStringLiteral("O--O")),
                  qPrintable(said));
+        // Sequence 0 differs only in its text; sequence 2 not at all.
+        const auto description = [&](int sequence) {
+            return list->child(list->childCount() - kSequenceCount + sequence)
+                ->text(QAccessible::Description);
+        };
+        QVERIFY2(description(0).contains(QStringLiteral("= same steps as theirs.txt, other text")),
+                 qPrintable(description(0)));
+        QVERIFY2(description(2).contains(QStringLiteral("= the same as in theirs.txt")),
+                 qPrintable(description(2)));
 
         // Esc ends it; so does its button.
         overview->activateWindow();
@@ -535,6 +544,17 @@ private slots:
                  qPrintable(title));
         QCOMPARE(AnimationCaptionOf(2, QStringLiteral("a\u202Eb.txt"), 1),
                  QStringLiteral("Sequence 2  ·  a\\u202eb.txt  ·  normal speed, 62 ms a step"));
+    }
+
+    // The program's keyed commands work in the overview window too: Ctrl+2 slows the player.
+    void programKeysWorkInTheOverview() {
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        QApplication::setActiveWindow(overview); // the offscreen platform leaves the main one
+        QCOMPARE(QApplication::activeWindow(), overview);
+        QTest::keyClick(overview, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(form->Player().Speed(), TSpeed::Half);
     }
 
     // The overview's context menu (a right click, or the Menu key) exports it and compares.
