@@ -25,11 +25,6 @@ QFont SmallFont() {
     return font;
 }
 
-QString LampName(TLampRole role) {
-    return Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "Flash %1"))
-        .arg(role == TLampRole::Flash1 ? 1 : 2);
-}
-
 // Under the lamp's picture, centred on it, wide enough for its name.
 QRect NameRect(const TLampLayout::TLamp& lamp) {
     const int width = QFontMetrics(SmallFont()).horizontalAdvance(LampName(lamp.role)) + 4;
@@ -42,6 +37,11 @@ bool Flashes(const TLampLayout::TLamp& lamp) {
 }
 
 } // namespace
+
+QString LampName(TLampRole role) {
+    return Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "Flash %1"))
+        .arg(role == TLampRole::Flash1 ? 1 : 2);
+}
 
 QRect LampArea(const TLampLayout& layout) {
     QRect area;

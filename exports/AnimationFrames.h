@@ -25,6 +25,9 @@ struct TLampLayout {
     std::vector<TLamp> lamps;
 };
 
+// The name written under a strobe, translated: "Flash 1" or "Flash 2".
+QString LampName(TLampRole role);
+
 // Where a frame of the lamps lies in the layout's coordinates: every lamp and the name of
 // each flashing one under it, with a margin. The caption strip comes below it.
 QRect LampArea(const TLampLayout& layout);

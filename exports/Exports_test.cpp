@@ -301,6 +301,8 @@ private slots:
                     ink += QColor(frame.pixel(x, y)).lightness() > 60 ? 1 : 0;
             return ink;
         };
+        QCOMPARE(LampName(TLampRole::Flash1), QStringLiteral("Flash 1"));
+        QCOMPARE(LampName(TLampRole::Flash2), QStringLiteral("Flash 2"));
         QVERIFY(inkUnder(layout.lamps[1]) > 10);
         QVERIFY(inkUnder(layout.lamps[2]) > 10);
         // A body alone: its picture, the margin of 6 around it and the caption strip, no name.
