@@ -1,8 +1,6 @@
 #include "PatternRules.h"
 
-#include <charconv>
-#include <iterator>
-
+#include "FixedDecimal.h"
 #include "SequenceFigures.h"
 
 namespace gx5 {
@@ -22,10 +20,7 @@ const TPatternRule kRules[] = {
 };
 
 std::string Number(double value, int places) {
-    char text[32];
-    const auto written =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, places);
-    return std::string(text, written.ptr);
+    return FixedDecimal(value, places);
 }
 
 // The verdict of a range: "2.02 a second, within 1.0 to 4.0", "8.06 a second, above 4.0".

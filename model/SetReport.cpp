@@ -1,11 +1,10 @@
 #include "SetReport.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
 #include <vector>
 
+#include "FixedDecimal.h"
 #include "SequenceFigures.h"
 
 namespace gx5 {
@@ -15,10 +14,7 @@ namespace {
 // Written with a decimal point whatever the user's locale (printf would follow it, and Qt sets
 // it from the environment): the report is for scripts.
 std::string Decimal(double value, int places = 2) {
-    char text[32];
-    const auto written =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, places);
-    return std::string(text, written.ptr);
+    return FixedDecimal(value, places);
 }
 
 // A text as one field of a line: tab, line ends and backslash written as escapes, and every

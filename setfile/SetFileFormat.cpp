@@ -79,3 +79,21 @@ TSlotTexts ReadSetFile(std::string_view bytes) {
 }
 
 } // namespace gx5
+
+namespace gx5 {
+
+TSlotTexts ReadTextLines(std::string_view bytes, int count) {
+    std::size_t end = std::string_view::npos;
+    for (int line = 0; line < count; ++line) {
+        end = bytes.find('\n', end == std::string_view::npos ? 0 : end + 1);
+        if (end == std::string_view::npos)
+            break;
+    }
+    return ReadSetFile(bytes.substr(0, end));
+}
+
+std::string SequenceText(const TSequenceSet& set, int sequence) {
+    return set.Text(sequence, TChannel::Flash1) + "\n" + set.Text(sequence, TChannel::Flash2);
+}
+
+} // namespace gx5

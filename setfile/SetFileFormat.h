@@ -48,4 +48,9 @@ private:
 // The whole file at once.
 TSlotTexts ReadSetFile(std::string_view bytes);
 
+// Slot texts as plain text, as the clipboard carries them: the first `count` lines of a text,
+// read by the rules above, and a sequence as its Flash 1 and Flash 2 texts on two lines.
+TSlotTexts ReadTextLines(std::string_view bytes, int count);
+std::string SequenceText(const TSequenceSet& set, int sequence);
+
 } // namespace gx5

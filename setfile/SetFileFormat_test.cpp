@@ -105,5 +105,33 @@ TEST(SetFileWriterTest, WritesTextsUnconvertedAndReadsThemBack) {
     EXPECT_EQ(ReadSetFile(bytes), texts);
 }
 
+TEST(TextLinesTest, AClipboardTextGivesOnlyItsFirstLinesAndASequenceGivesTwo) {
+    const struct {
+        std::string text;
+        int count;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"O-O-\r\n--OO\r\nOOOO", 2, "O-O-", "--OO"},
+        {"O-O-\nrest", 1, "O-O-", ""},
+        {"O-O-", 2, "O-O-", ""},
+        {"", 1, "", ""},
+        {"\nO", 2, "", "O"},
+    };
+    for (const auto& c : cases) {
+        const TSlotTexts lines = ReadTextLines(c.text, c.count);
+        EXPECT_EQ(lines[0], c.first) << c.text;
+        EXPECT_EQ(lines[1], c.second) << c.text;
+        EXPECT_EQ(lines[2], "") << c.text;
+    }
+    TSequenceSet set;
+    set.SetText(3, TChannel::Flash1, "$A000");
+    set.SetText(3, TChannel::Flash2, "--O");
+    EXPECT_EQ(SequenceText(set, 3), "$A000\n--O");
+    const TSlotTexts back = ReadTextLines(SequenceText(set, 3), 2);
+    EXPECT_EQ(back[0], "$A000");
+    EXPECT_EQ(back[1], "--O");
+}
+
 } // namespace
 } // namespace gx5

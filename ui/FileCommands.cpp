@@ -23,7 +23,7 @@ void TForm1::OpenSetFileAtStartUp(const QByteArray& nativePath) {
     if (!ReplaceSetWith(m_document.LoadNativePath(AbsoluteNativePath(nativePath))))
         return;
     m_editor.SelectSequence(m_editor.Selection());
-    m_history.Clear();
+    m_session.Clear();
     ShowSteps();
     ShowActionStates();
 }

@@ -55,10 +55,6 @@ constexpr std::pair<TAction, TSpeed> kSpeedActions[] = {
 // the whole text, and nothing is ever read back from a field.
 constexpr std::size_t kMaxShownBytes = 32767;
 
-// The undo history keeps at most this many steps, and at most this much text in them.
-constexpr std::size_t kUndoLimit = 300;
-constexpr std::size_t kUndoByteLimit = std::size_t(256) << 20;
-
 QString ShownSlotText(const std::string& text) {
     return DecodeSlotText(std::string_view(text).substr(0, kMaxShownBytes));
 }
@@ -114,7 +110,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
       m_player(m_ticks), m_editor(m_player),
       m_document(m_editor, dialogs ? *dialogs : *m_ownDialogs,
                  SetFolderFor(QCoreApplication::applicationDirPath())),
-      m_history(kUndoLimit, kUndoByteLimit), m_clipboard(this) {
+      m_session(m_editor), m_clipboard(this) {
     InstallAccessibleInterfaces();
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
@@ -186,58 +182,56 @@ void TForm1::FormCreate() {
     RadioGroup1Click(0);
     m_client.items[0]->setFocus();
     // The start-up state is where undoing ends, and what closing compares with.
-    m_history.Clear();
+    m_session.Clear();
     m_document.TakeCurrentSetAsSaved();
     ShowCaption();
     ShowActionStates();
 }
 
-template <typename TChange> void TForm1::Edit(const QString& name, TChange change, bool selection) {
-    const TEditorState before = m_editor.State();
-    change();
-    if (m_editor.State() == before)
-        return; // nothing changed: no step to undo
-    m_history.Record(name.toStdString(), before, m_editor.State(), selection);
-    ShowActionStates();
+void TForm1::Edit(const QString& name, const std::function<void(TStepEditor&)>& change,
+                  TMerge merge) {
+    if (m_session.Edit(name.toStdString(), change, merge))
+        ShowActionStates();
 }
 
 void TForm1::UndoClick() {
-    if (const auto state = m_history.Undo())
-        RestoreState(*state);
+    if (m_session.Undo())
+        ShowRestoredState();
     ShowActionStates();
 }
 
 void TForm1::RedoClick() {
-    if (const auto state = m_history.Redo())
-        RestoreState(*state);
+    if (m_session.Redo())
+        ShowRestoredState();
     ShowActionStates();
 }
 
 void TForm1::RadioGroup1Click(int sequence) {
     Edit(
-        tr("Select Sequence"), [&] { m_editor.SelectSequence(sequence); }, true);
+        tr("Select Sequence"), [&](TStepEditor& editor) { editor.SelectSequence(sequence); },
+        TMerge::Selection);
     ShowSteps();
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
-    Edit(tr("Toggle Step"), [&] {
-        m_editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
+    Edit(tr("Toggle Step"), [&](TStepEditor& editor) {
+        editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
                          m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
-        m_editor.StepsChanged();
+        editor.StepsChanged();
     });
     ShowSteps();
 }
 
 void TForm1::ApplyBtnClick() {
-    Edit(tr("Apply"), [&] { m_editor.ApplySteps(); });
+    Edit(tr("Apply"), [](TStepEditor& editor) { editor.ApplySteps(); });
     ShowSet();
 }
 
 bool TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
     const bool replaced = loaded.has_value();
-    Edit(tr("Load Set"), [&] {
+    Edit(tr("Load Set"), [&](TStepEditor& editor) {
         if (loaded)
-            m_editor.Set().ReplaceSlotTexts(std::move(*loaded));
+            editor.Set().ReplaceSlotTexts(std::move(*loaded));
     });
     if (replaced)
         m_document.Loaded();
@@ -291,12 +285,12 @@ void TForm1::StepBackClick() {
 
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
     Edit(tr("%1 %2").arg(RowToolName(tool), ChannelName(channel)),
-         [&] { m_editor.UseRowTool(channel, tool); });
+         [&](TStepEditor& editor) { editor.UseRowTool(channel, tool); });
     ShowSteps();
 }
 
 void TForm1::SwapRowsClick() {
-    Edit(tr("Swap Flash 1 and Flash 2"), [&] { m_editor.SwapRows(); });
+    Edit(tr("Swap Flash 1 and Flash 2"), [](TStepEditor& editor) { editor.SwapRows(); });
     ShowSteps();
 }
 
@@ -310,15 +304,13 @@ void TForm1::PasteRowClick(TChannel channel) {
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 1);
         Edit(tr("Paste into %1").arg(ChannelName(channel)),
-             [&] { m_editor.PasteRow(channel, lines[0]); });
+             [&](TStepEditor& editor) { editor.PasteRow(channel, lines[0]); });
         ShowSteps();
     });
 }
 
 void TForm1::CopySequenceClick() {
-    const int sequence = m_editor.Selection();
-    PutOnClipboard(m_editor.Set().Text(sequence, TChannel::Flash1) + "\n" +
-                   m_editor.Set().Text(sequence, TChannel::Flash2));
+    PutOnClipboard(SequenceText(m_editor.Set(), m_editor.Selection()));
 }
 
 void TForm1::PasteSequenceClick() {
@@ -326,7 +318,8 @@ void TForm1::PasteSequenceClick() {
         if (content.status != TClipboardContent::TStatus::Text)
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 2);
-        Edit(tr("Paste Sequence"), [&] { m_editor.PasteSequence(lines[0], lines[1]); });
+        Edit(tr("Paste Sequence"),
+             [&](TStepEditor& editor) { editor.PasteSequence(lines[0], lines[1]); });
         ShowSet();
         ShowSteps();
     });
@@ -416,8 +409,7 @@ void TForm1::ShowNothingPasted(TClipboardContent::TStatus status) {
     box.exec();
 }
 
-void TForm1::RestoreState(const TEditorState& state) {
-    m_editor.Restore(state);
+void TForm1::ShowRestoredState() {
     ShowSet();
     ShowSelection();
     ShowSteps();
@@ -517,19 +509,19 @@ bool TForm1::OverviewShown() const {
 
 void TForm1::PatternClick(int index) {
     const TNamedPattern& pattern = PatternLibrary()[static_cast<std::size_t>(index)];
-    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)), [&] {
-        m_editor.PasteRow(TChannel::Flash1, pattern.flash1);
-        m_editor.PasteRow(TChannel::Flash2, pattern.flash2);
+    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)), [&](TStepEditor& editor) {
+        editor.PasteRow(TChannel::Flash1, pattern.flash1);
+        editor.PasteRow(TChannel::Flash2, pattern.flash2);
     });
     ShowSteps();
 }
 
 void TForm1::ShowActionStates() {
     const auto stepName = [](const std::string& step) { return QString::fromStdString(step); };
-    m_actions->SetEnabled(TAction::Undo, m_history.CanUndo());
-    m_actions->ShowStepName(TAction::Undo, stepName(m_history.UndoName()));
-    m_actions->SetEnabled(TAction::Redo, m_history.CanRedo());
-    m_actions->ShowStepName(TAction::Redo, stepName(m_history.RedoName()));
+    m_actions->SetEnabled(TAction::Undo, m_session.CanUndo());
+    m_actions->ShowStepName(TAction::Undo, stepName(m_session.UndoName()));
+    m_actions->SetEnabled(TAction::Redo, m_session.CanRedo());
+    m_actions->ShowStepName(TAction::Redo, stepName(m_session.RedoName()));
     m_actions->SetChecked(TAction::SetOverview, OverviewShown());
     for (const auto& [action, speed] : kSpeedActions)
         m_actions->SetChecked(action, m_player.Speed() == speed);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,7 @@
 #include "ClientArea.h"
 #include "ClipboardText.h"
 #include "SetDocument.h"
-#include "model/EditHistory.h"
+#include "model/EditSession.h"
 #include "model/StepEditor.h"
 #include "platform/QtTickTimer.h"
 #include "playback/FlashPlayer.h"
@@ -51,7 +52,7 @@ public:
     const TStepEditor& Editor() const { return m_editor; }
     const TFlashPlayer& Player() const { return m_player; }
     const TSetDocument& Document() const { return m_document; }
-    const TEditHistory& History() const { return m_history; }
+    const TEditHistory& History() const { return m_session.History(); }
     const TActions& Actions() const { return *m_actions; }
     QWidget* ClientArea() const { return m_client.area; }
     TSetOverview* Overview() const { return m_overview; } // null until first shown
@@ -113,13 +114,12 @@ private:
     void AboutClick();
     void AboutQtClick();
 
-    // Makes one change through the editor and records it as one undo step, named for the Edit
-    // menu; nothing is recorded when nothing changed. Selection steps merge with each other.
-    template <typename TChange>
-    void Edit(const QString& name, TChange change, bool selection = false);
+    // One change through the edit session, named for the Edit menu, then the menus' states.
+    void Edit(const QString& name, const std::function<void(TStepEditor&)>& change,
+              TMerge merge = TMerge::Never);
     // Returns whether the Set was replaced (the load worked).
     bool ReplaceSetWith(std::optional<TSlotTexts> loaded);
-    void RestoreState(const TEditorState& state);
+    void ShowRestoredState();
     std::optional<TChannel> FocusedStepRow() const;
     bool SelectorHasFocus() const;
     bool OverviewShown() const;
@@ -143,7 +143,7 @@ private:
     TFlashPlayer m_player;
     TStepEditor m_editor;
     TSetDocument m_document;
-    TEditHistory m_history;
+    TEditSession m_session;
     TClipboardReader m_clipboard;
 
     TClientArea m_client;
