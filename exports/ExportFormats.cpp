@@ -8,9 +8,26 @@ namespace gx5 {
 namespace {
 
 constexpr TExportFormatRow kFormats[] = {
-    {.format = TExportFormat::Gif, .kind = TExportKind::Animation, .suffix = ".gif"},
-    {.format = TExportFormat::WebP, .kind = TExportKind::Animation, .suffix = ".webp"},
-    {.format = TExportFormat::Pdf, .kind = TExportKind::Sheet, .suffix = ".pdf"},
+    {.format = TExportFormat::Gif,
+     .kind = TExportKind::Animation,
+     .suffix = ".gif",
+     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")},
+    {.format = TExportFormat::WebP,
+     .kind = TExportKind::Animation,
+     .suffix = ".webp",
+     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")},
+    {.format = TExportFormat::Pdf,
+     .kind = TExportKind::Sheet,
+     .suffix = ".pdf",
+     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents")},
+    {.format = TExportFormat::Html,
+     .kind = TExportKind::Page,
+     .suffix = ".html",
+     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Web pages")},
+    {.format = TExportFormat::Html,
+     .kind = TExportKind::Page,
+     .suffix = ".htm",
+     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Web pages")},
 };
 
 QString Tr(const char* text) {
@@ -41,9 +58,11 @@ std::optional<TExportFormat> ExportFormatFor(const QString& path, TExportKind ki
 }
 
 QString ExportDialogFilter(TExportKind kind) {
-    const char* title = kind == TExportKind::Animation
-                            ? QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")
-                            : QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents");
+    const char* title = "";
+    for (const TExportFormatRow& row : kFormats) {
+        if (row.kind == kind)
+            title = row.files;
+    }
     QStringList patterns;
     for (const QString& suffix : Suffixes(kind))
         patterns << QLatin1Char('*') + suffix;

@@ -8,9 +8,9 @@
 namespace gx5 {
 
 // What an export holds: one sequence playing, or the whole Set on a page.
-enum class TExportKind { Animation, Sheet };
+enum class TExportKind { Animation, Sheet, Page };
 
-enum class TExportFormat { Gif, WebP, Pdf };
+enum class TExportFormat { Gif, WebP, Pdf, Html };
 
 // One file format an export can be written in. The dialogs, the command line and the choice of
 // encoder all read this table, so a format is added in one row.
@@ -18,6 +18,7 @@ struct TExportFormatRow {
     TExportFormat format;
     TExportKind kind;
     const char* suffix; // with its dot, as the file name ends (any case)
+    const char* files;  // the dialog filter's title for the kind, in the context of exports
 };
 
 std::span<const TExportFormatRow> ExportFormats();

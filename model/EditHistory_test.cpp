@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace gx5 {
 namespace {
 
-constexpr std::size_t kNoByteLimit = std::size_t(1) << 40;
+constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();
 
 // A state that differs from the default one in sequence 0's Flash 1 text.
 TEditorState StateWith(const std::string& text, int selection = 0) {

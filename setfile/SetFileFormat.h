@@ -8,6 +8,10 @@
 
 namespace gx5 {
 
+// The most a load reads: the first sixteen lines of a set file must end within it. Far above
+// any real Set, and it keeps a load and a later save within a few hundred MB of memory.
+inline constexpr std::size_t kLoadBudgetBytes = std::size_t{64} << 20;
+
 // A set file is the sixteen slot texts in file order, one a line, each written exactly as held
 // and ended by CR LF. A Set of canonical texts gives 16 x 18 = 288 bytes.
 std::string WriteSetFile(const TSlotTexts& texts);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "SetFileFormat.h"
 #include "model/SequenceSet.h"
 
 namespace gx5 {
@@ -18,10 +19,6 @@ class TSetFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// The most a load reads: the first sixteen lines of a set file must end within it. Far above
-// any real Set, and it keeps a load and a later save within a few hundred MB of memory.
-inline constexpr std::size_t kLoadBudgetBytes = std::size_t{64} << 20;
 
 // Reads the sixteen texts of the set file at path. Only regular files are read, so a FIFO or
 // a device never blocks or streams forever; reading stops after the sixteenth line, and a

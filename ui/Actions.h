@@ -32,6 +32,7 @@ enum class TAction {
     ExportAnimation,
     ExportOverview,
     ExportSheet,
+    ExportPage,
     Print,
     Quit,
     Undo,

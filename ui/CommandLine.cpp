@@ -251,6 +251,7 @@ void AnswerWithText(int argc, char** argv) {
     case TStartMode::ExportAnimation:
     case TStartMode::ExportOverview:
     case TStartMode::ExportSheet:
+    case TStartMode::ExportPage:
         std::exit(RunExport(options));
     case TStartMode::Window:
         break;
@@ -323,6 +324,14 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "Write the pattern sheet of FILE into OUT, a PDF file, without a window, "
             "and exit.")),
         out);
+    const QCommandLineOption page(
+        QStringLiteral("export-page"),
+        Translated(QT_TRANSLATE_NOOP(
+            "gx5::TCommandLine",
+            "Write the simulator as one web page with the Set of FILE inside into OUT, an "
+            ".html file that plays, checks and saves the Set in any browser, without a window, "
+            "and exit.")),
+        out);
     const QCommandLineOption check(
         QStringLiteral("check"),
         Translated(QT_TRANSLATE_NOOP(
@@ -341,7 +350,7 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             "file cannot be read.")),
         Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FIRST")));
     for (const QCommandLineOption& option :
-         {help, version, report, check, compare, animation, sequence, overview, sheet})
+         {help, version, report, check, compare, animation, sequence, overview, sheet, page})
         parser.addOption(option);
     parser.addPositionalArgument(
         file, Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
@@ -396,7 +405,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
     };
 
     QStringList modes;
-    for (const QCommandLineOption& option : {report, check, compare, animation, overview, sheet}) {
+    for (const QCommandLineOption& option :
+         {report, check, compare, animation, overview, sheet, page}) {
         if (parser.isSet(option))
             modes << QStringLiteral("--") + option.names().constFirst();
     }
@@ -416,6 +426,8 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         options.mode = TStartMode::ExportOverview;
     else if (parser.isSet(sheet))
         options.mode = TStartMode::ExportSheet;
+    else if (parser.isSet(page))
+        options.mode = TStartMode::ExportPage;
 
     if (parser.isSet(sequence)) {
         if (options.mode != TStartMode::ExportAnimation)
@@ -482,9 +494,10 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
             Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
                 .arg(files[1]));
     if (options.mode == TStartMode::ExportAnimation || options.mode == TStartMode::ExportOverview ||
-        options.mode == TStartMode::ExportSheet) {
+        options.mode == TStartMode::ExportSheet || options.mode == TStartMode::ExportPage) {
         options.output = nativeValue(options.mode == TStartMode::ExportAnimation  ? animation
                                      : options.mode == TStartMode::ExportOverview ? overview
+                                     : options.mode == TStartMode::ExportPage     ? page
                                                                                   : sheet);
         if (files.isEmpty())
             return mistake(
@@ -635,6 +648,12 @@ int RunExport(const TStartOptions& options) {
             if (!ExportFormatFor(outName, TExportKind::Sheet))
                 throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
             return WritePdfSheet(SheetOf(*set, setName), QLocale());
+        });
+    case TStartMode::ExportPage:
+        return WriteExport(out, setFile, [&] {
+            if (!ExportFormatFor(outName, TExportKind::Page))
+                throw TExportError(ExportSuffixMistake(TExportKind::Page).toStdString());
+            return PageOf(*set, setName);
         });
     default:
         break;

@@ -24,7 +24,8 @@ enum class TStartMode {
     Compare,
     ExportAnimation,
     ExportOverview,
-    ExportSheet
+    ExportSheet,
+    ExportPage
 };
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not

@@ -11,6 +11,8 @@
 #include "CodePage.h"
 #include "platform/OnDemandLoader.h"
 #include "setfile/SetFileActions.h"
+#include "setfile/SetFileFormat.h"
+#include "web/SharedPage.h"
 
 namespace gx5 {
 
@@ -69,6 +71,26 @@ void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sh
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
                    ExportDialogFilter(TExportKind::Sheet), Beside(folder, proposed),
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
+}
+
+QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {
+    return QByteArray::fromStdString(
+        SharedPage(WriteSetFile(set.SlotTexts()), fileName.toUtf8().toStdString()));
+}
+
+void ExportPage(TSetFileActions& files, const QString& folder, const TSequenceSet& set,
+                const QString& fileName) {
+    const QString proposed =
+        fileName.isEmpty() ? QStringLiteral("Set.html")
+                           : QFileInfo(fileName).completeBaseName() + QStringLiteral(".html");
+    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Web Page")),
+                   ExportDialogFilter(TExportKind::Page), Beside(folder, proposed),
+                   [&](const QString& path) {
+                       if (!ExportFormatFor(path, TExportKind::Page))
+                           throw TExportError(
+                               ExportSuffixMistake(TExportKind::Page).toStdString());
+                       return PageOf(set, fileName);
+                   });
 }
 
 void PrintSheet(QWidget* parent, const TSheet& sheet) {

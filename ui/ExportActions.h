@@ -20,6 +20,12 @@ void ExportAnimation(TSetFileActions& files, const QString& folder, const QStrin
                      const std::vector<QImage>& cycle, int speedDivisor);
 // File > Export > Pattern Sheet (PDF)…, proposed in folder as the animation is.
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet);
+// File > Export > Web Page…: the web edition as one HTML file with the Set inside, named
+// after its file (fileName, or none), proposed in folder as the sheet is.
+void ExportPage(TSetFileActions& files, const QString& folder, const TSequenceSet& set,
+                const QString& fileName);
+// The page's bytes for a Set and its file's name.
+QByteArray PageOf(const TSequenceSet& set, const QString& fileName);
 // File > Print…: the sheet through a print preview.
 void PrintSheet(QWidget* parent, const TSheet& sheet);
 

@@ -97,6 +97,12 @@ void TForm1::ExportSheetClick() {
     ExportSheet(m_document.Files(), m_document.Folder(), Sheet());
 }
 
+void TForm1::ExportPageClick() {
+    // The Set as it stands; steps not applied are not in it, as they are not in a save.
+    ExportPage(m_document.Files(), m_document.Folder(), m_editor.Set(),
+               m_document.SheetFileName());
+}
+
 void TForm1::PrintClick() {
     try {
         PrintSheet(this, Sheet());

@@ -546,6 +546,7 @@ void TForm1::ConnectActions() {
     on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
     on(TAction::ExportOverview, [this] { ExportOverviewClick(); });
     on(TAction::ExportSheet, [this] { ExportSheetClick(); });
+    on(TAction::ExportPage, [this] { ExportPageClick(); });
     on(TAction::Print, [this] { PrintClick(); });
     on(TAction::Quit, [this] { close(); });
     on(TAction::Undo, [this] { UndoClick(); });

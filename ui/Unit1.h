@@ -110,6 +110,7 @@ private:
     void ExportAnimationClick();
     void ExportOverviewClick();
     void ExportSheetClick();
+    void ExportPageClick();
     void PrintClick();
     void AboutClick();
     void AboutQtClick();

@@ -1,0 +1,215 @@
+// The page's script reaches the core through this one class. Texts for people cross as UTF-8
+// strings; set files cross as bytes (a Uint8Array one way, the script's copy of the heap the
+// other), so no byte of a slot text is ever read as UTF-8.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+#include "WebSession.h"
+#include "model/PatternLibrary.h"
+#include "model/PatternRules.h"
+#include "model/SequenceFigures.h"
+#include "model/SetReport.h"
+#include "setfile/CodePage.h"
+
+namespace gx5 {
+
+namespace {
+
+using emscripten::val;
+
+TChannel Channel(int index) {
+    return index == 0 ? TChannel::Flash1 : TChannel::Flash2;
+}
+
+std::string Bytes(const val& array) {
+    const auto length = array["length"].as<std::size_t>();
+    std::string bytes(length, '\0');
+    val view(emscripten::typed_memory_view(length, reinterpret_cast<std::uint8_t*>(bytes.data())));
+    view.call<void>("set", array);
+    return bytes;
+}
+
+val ByteArray(const std::string& bytes) {
+    // A copy the script owns: the view over the heap would not outlive the string.
+    const val view(emscripten::typed_memory_view(
+        bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
+    return view.call<val>("slice");
+}
+
+class TWebCore {
+public:
+    void SetNow(double now) { m_session.SetNow(now); }
+    void AdvanceTo(double now) { m_session.AdvanceTo(now); }
+
+    bool Flash1Lit() const { return m_session.Player().IsFlash1Lit(); }
+    bool Flash2Lit() const { return m_session.Player().IsFlash2Lit(); }
+    int ShownStep() const { return m_session.Player().ShownStep(); }
+    int Speed() const { return static_cast<int>(m_session.Player().Speed()); }
+    void SetSpeed(int divisor) { m_session.Player().SetSpeed(static_cast<TSpeed>(divisor)); }
+    bool IsHeld() const { return m_session.Player().IsHeld(); }
+    void Hold(bool held) {
+        if (held)
+            m_session.Player().Hold();
+        else
+            m_session.Player().Release();
+    }
+    void StepForward() { m_session.Player().StepForward(); }
+    void StepBack() { m_session.Player().StepBack(); }
+
+    int Selection() const { return m_session.Editor().Selection(); }
+    bool Step(int channel, int step) const {
+        return m_session.Editor().Row(Channel(channel))[static_cast<std::size_t>(step - 1)];
+    }
+    std::string SlotText(int slot) const {
+        return SlotTextToUtf8(m_session.Editor().Set().Text(slot));
+    }
+    bool HasUnappliedSteps() const { return m_session.Editor().HasUnappliedSteps(); }
+
+    bool Select(int sequence, const std::string& name) { return m_session.Select(sequence, name); }
+    bool SetStep(int channel, int step, bool lit, const std::string& name) {
+        return m_session.SetStep(Channel(channel), step, lit, name);
+    }
+    bool Apply(const std::string& name) { return m_session.Apply(name); }
+    bool RowTool(int channel, int tool, const std::string& name) {
+        return m_session.UseRowTool(Channel(channel), static_cast<TRowTool>(tool), name);
+    }
+    bool SwapRows(const std::string& name) { return m_session.SwapRows(name); }
+    bool UsePattern(int index, const std::string& name) {
+        return m_session.UsePattern(index, name);
+    }
+    bool PasteRow(int channel, const std::string& text, const std::string& name) {
+        return m_session.PasteRow(Channel(channel), text, name);
+    }
+    bool PasteSequence(const std::string& text, const std::string& name) {
+        return m_session.PasteSequence(text, name);
+    }
+    std::string RowText(int channel) const { return m_session.RowClipboardText(Channel(channel)); }
+    std::string SequenceText() const { return m_session.SequenceClipboardText(); }
+
+    bool Undo() { return m_session.Session().Undo(); }
+    bool Redo() { return m_session.Session().Redo(); }
+    bool CanUndo() { return m_session.Session().CanUndo(); }
+    bool CanRedo() { return m_session.Session().CanRedo(); }
+    std::string UndoName() { return m_session.Session().UndoName(); }
+    std::string RedoName() { return m_session.Session().RedoName(); }
+
+    // "" when loaded, else the refusal's keyword.
+    std::string Load(const val& bytes, const std::string& fileName, const std::string& name) {
+        switch (m_session.Load(Bytes(bytes), fileName, name)) {
+        case TLoadRefusal::TooLarge:
+            return "too-large";
+        case TLoadRefusal::NotSetFile:
+            return "not-set-file";
+        case TLoadRefusal::None:
+            break;
+        }
+        return "";
+    }
+    void Open(const val& bytes, const std::string& fileName) {
+        m_session.Open(Bytes(bytes), fileName);
+    }
+    // The pattern a sequence of the Set plays (both dark when either text does not parse).
+    int Played(int sequence, int channel) const {
+        const TSequenceSet& set = m_session.Editor().Set();
+        return SequenceFigures(set.Text(sequence, TChannel::Flash1),
+                               set.Text(sequence, TChannel::Flash2))
+            .played[static_cast<std::size_t>(channel)];
+    }
+    val Save() { return ByteArray(m_session.Save()); }
+    val SetFileBytes() const { return ByteArray(m_session.SetFileBytes()); }
+    val SavedBytes() const { return ByteArray(m_session.SavedBytes()); }
+    std::string FileName() const { return m_session.FileName(); }
+    bool HasFileName() const { return m_session.HasFileName(); }
+    bool IsModified() const { return m_session.IsModified(); }
+    void Resume(const val& set, const val& saved, const std::string& fileName, int selection,
+                const std::string& flash1, const std::string& flash2) {
+        m_session.Resume(Bytes(set), Bytes(saved), fileName, selection, flash1, flash2);
+    }
+
+    // The figures of --report and the verdicts of --check, as their tab-separated lines.
+    std::string Report() const { return SetReport(m_session.Editor().Set(), SlotTextToUtf8); }
+    std::string Check(const std::string& rule) const {
+        const TPatternRule* found = FindPatternRule(rule);
+        if (!found)
+            return "";
+        std::string lines;
+        for (const TRuleVerdict& verdict : CheckSet(m_session.Editor().Set(), *found))
+            lines += std::to_string(verdict.sequence) + '\t' + verdict.channel + '\t' +
+                     (verdict.pass ? "pass" : "fail") + '\t' + verdict.reason + '\n';
+        return lines;
+    }
+
+private:
+    TWebSession m_session;
+};
+
+std::string PatternNames() {
+    std::string names;
+    for (const TNamedPattern& pattern : PatternLibrary())
+        (names += pattern.name) += '\n';
+    return names;
+}
+
+std::string RuleNames() {
+    std::string names;
+    for (const TPatternRule& rule : PatternRules())
+        (names += rule.name) += '\n';
+    return names;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(gx5_core) {
+    emscripten::function("patternNames", &PatternNames);
+    emscripten::function("ruleNames", &RuleNames);
+    emscripten::class_<TWebCore>("Core")
+        .constructor<>()
+        .function("setNow", &TWebCore::SetNow)
+        .function("advanceTo", &TWebCore::AdvanceTo)
+        .function("flash1Lit", &TWebCore::Flash1Lit)
+        .function("flash2Lit", &TWebCore::Flash2Lit)
+        .function("shownStep", &TWebCore::ShownStep)
+        .function("speed", &TWebCore::Speed)
+        .function("setSpeed", &TWebCore::SetSpeed)
+        .function("isHeld", &TWebCore::IsHeld)
+        .function("hold", &TWebCore::Hold)
+        .function("stepForward", &TWebCore::StepForward)
+        .function("stepBack", &TWebCore::StepBack)
+        .function("selection", &TWebCore::Selection)
+        .function("step", &TWebCore::Step)
+        .function("slotText", &TWebCore::SlotText)
+        .function("hasUnappliedSteps", &TWebCore::HasUnappliedSteps)
+        .function("select", &TWebCore::Select)
+        .function("setStep", &TWebCore::SetStep)
+        .function("apply", &TWebCore::Apply)
+        .function("rowTool", &TWebCore::RowTool)
+        .function("swapRows", &TWebCore::SwapRows)
+        .function("usePattern", &TWebCore::UsePattern)
+        .function("pasteRow", &TWebCore::PasteRow)
+        .function("pasteSequence", &TWebCore::PasteSequence)
+        .function("rowText", &TWebCore::RowText)
+        .function("sequenceText", &TWebCore::SequenceText)
+        .function("undo", &TWebCore::Undo)
+        .function("redo", &TWebCore::Redo)
+        .function("canUndo", &TWebCore::CanUndo)
+        .function("canRedo", &TWebCore::CanRedo)
+        .function("undoName", &TWebCore::UndoName)
+        .function("redoName", &TWebCore::RedoName)
+        .function("load", &TWebCore::Load)
+        .function("open", &TWebCore::Open)
+        .function("played", &TWebCore::Played)
+        .function("save", &TWebCore::Save)
+        .function("setFileBytes", &TWebCore::SetFileBytes)
+        .function("savedBytes", &TWebCore::SavedBytes)
+        .function("fileName", &TWebCore::FileName)
+        .function("hasFileName", &TWebCore::HasFileName)
+        .function("isModified", &TWebCore::IsModified)
+        .function("resume", &TWebCore::Resume)
+        .function("report", &TWebCore::Report)
+        .function("check", &TWebCore::Check);
+}
+
+} // namespace gx5

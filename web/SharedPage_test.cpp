@@ -1,0 +1,58 @@
+#include "SharedPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setfile/SetFileFormat.h"
+
+namespace gx5 {
+namespace {
+
+std::string MetaContent(const std::string& page, const std::string& name) {
+    const std::string start = "<meta name=\"" + name + "\" content=\"";
+    const std::size_t at = page.find(start);
+    if (at == std::string::npos)
+        return "(missing)";
+    const std::size_t from = at + start.size();
+    return page.substr(from, page.find('"', from) - from);
+}
+
+TEST(SharedPage, Base64) {
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+                 {std::string("\xff\xfe\x00", 3), "//4A"}, {"O-O\r\n", "Ty1PDQo="}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Base64(c.bytes), c.text);
+}
+
+TEST(SharedPage, CarriesTheSetAndItsNameAsBase64AndNothingOfThemAsMarkup) {
+    TSlotTexts texts;
+    texts[0] = "</script><script>alert(1)</script>";
+    texts[1] = "<img src=x onerror=alert(2)>";
+    texts[2] = "\" onload=\"alert(3)";
+    const std::string bytes = WriteSetFile(texts);
+    const std::string name = "\"><script>alert(4)</script>.txt";
+    const std::string page = SharedPage(bytes, name);
+
+    EXPECT_EQ(MetaContent(page, "gx5-set"), Base64(bytes));
+    EXPECT_EQ(MetaContent(page, "gx5-set-name"), Base64(name));
+    for (const char* hostile : {"alert(1)", "onerror=alert(2)", "alert(3)", "alert(4)"})
+        EXPECT_EQ(page.find(hostile), std::string::npos) << hostile;
+    EXPECT_EQ(page.size(), WebPageTemplate().size() + Base64(bytes).size() + Base64(name).size());
+}
+
+TEST(SharedPage, TheTemplateIsTheWholeEditionWithItsPolicy) {
+    const std::string_view page = WebPageTemplate();
+    EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
+    EXPECT_NE(page.find("Content-Security-Policy"), std::string_view::npos);
+    EXPECT_NE(page.find("default-src 'none'"), std::string_view::npos);
+    EXPECT_EQ(page.find("unsafe-inline"), std::string_view::npos);
+    EXPECT_EQ(page.find("<script src"), std::string_view::npos) << "nothing fetched at run time";
+    EXPECT_EQ(MetaContent(std::string(page), "gx5-set"), "");
+}
+
+} // namespace
+} // namespace gx5

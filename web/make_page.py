@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Makes the web edition from the core's script and the page's sources: one HTML file with
+the script, the WebAssembly (inside the script), the styles, the lamp pictures and the
+translations inline, so it works opened from the disk as well as from any static server.
+
+  make_page.py --core gx5_web_core.js --source web/page --lamps ui/assets
+               --translations ui/translations/gx5sim_cs.ts --version 1.1.0 --out DIR
+
+writes DIR/gx5sim.html (the page: a Set may be put into its gx5-set meta fields later) and,
+for publishing on a server, DIR/site/index.html, manifest.webmanifest, sw.js and icon.png.
+"""
+import argparse
+import base64
+import hashlib
+import json
+import pathlib
+import xml.etree.ElementTree as ElementTree
+
+LAMPS = ["green-lamp", "red-lamp-large", "strobe-left", "strobe-centre", "red-lamp-small",
+         "strobe-right"]
+
+
+def translations(ts_file):
+    """The Czech texts by context and source, as Qt's translation file holds them."""
+    table = {}
+    for context in ElementTree.parse(ts_file).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "obsolete",
+                                                                  "vanished"):
+                continue
+            numerus = translation.findall("numerusform")
+            text = numerus[0].text if numerus else translation.text
+            if text:
+                table.setdefault(name, {})[message.findtext("source")] = text
+    return table
+
+
+def data_uri(path):
+    return "data:image/png;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def sha256(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def page(args, served):
+    source = pathlib.Path(args.source)
+    lamps = pathlib.Path(args.lamps)
+    pictures = {name: {"1x": data_uri(lamps / f"{name}.png"),
+                       "2x": data_uri(lamps / f"{name}@2x.png")} for name in LAMPS}
+    data = {"version": args.version, "lamps": pictures,
+            "cs": translations(args.translations)}
+    # JSON inside a script: "</" written as "<\/" so no text can end the script element.
+    data_script = "const GX5_DATA = " + json.dumps(data, ensure_ascii=True).replace("</", "<\\/")
+    script = "\n".join([pathlib.Path(args.core).read_text(), data_script + ";",
+                        (source / "app.js").read_text()])
+    style = (source / "style.css").read_text()
+    # Only this script and this style run; no network use at all. A served copy may also
+    # register its service worker and name its manifest.
+    policy = ["default-src 'none'", f"script-src {sha256(script)} 'wasm-unsafe-eval'",
+              f"style-src {sha256(style)}", "img-src data: blob:",
+              # The WebAssembly sits in the script as a data: URI, which the loader fetches.
+              "connect-src data:", "form-action 'none'",
+              "base-uri 'none'"]
+    if served:
+        policy = [rule.replace("connect-src data:", "connect-src data: 'self'") for rule in policy]
+        policy += ["worker-src 'self'", "manifest-src 'self'"]
+    html = (source / "index.html").read_text()
+    html = html.replace("@POLICY@", "; ".join(policy))
+    html = html.replace("@MANIFEST@", '<link rel="manifest" href="manifest.webmanifest">'
+                        if served else "")
+    html = html.replace("@STYLE@", style).replace("@SCRIPT@", script)
+    return html
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("core", "source", "lamps", "translations", "version", "icon", "out"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+    out = pathlib.Path(args.out)
+    (out / "site").mkdir(parents=True, exist_ok=True)
+    (out / "gx5sim.html").write_text(page(args, served=False))
+    site = out / "site"
+    (site / "index.html").write_text(page(args, served=True))
+    (site / "icon.png").write_bytes(pathlib.Path(args.icon).read_bytes())
+    (site / "manifest.webmanifest").write_text(json.dumps({
+        "name": "GX-5 Simulator", "short_name": "GX-5", "start_url": "index.html",
+        "display": "standalone", "background_color": "#000000", "theme_color": "#000000",
+        "icons": [{"src": "icon.png", "sizes": "256x256", "type": "image/png"}]}, indent=2))
+    worker = (pathlib.Path(args.source) / "sw.js").read_text()
+    # A new page makes a new worker, which drops the old cache.
+    version = hashlib.sha256((site / "index.html").read_bytes()).hexdigest()[:16]
+    (site / "sw.js").write_text(worker.replace("@CACHE@", "gx5sim-" + version))
+
+
+if __name__ == "__main__":
+    main()
