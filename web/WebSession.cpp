@@ -17,6 +17,34 @@ TSlotTexts Texts(const TSequenceSet& set) {
     return texts;
 }
 
+// The signatures that files of other kinds start with: a picture, a document, an archive or a
+// program picked by mistake. A set file read by the desktop's rules may hold any byte, so only
+// a whole signature counts; no set file starts with one.
+bool IsOtherKindOfFile(std::string_view bytes) {
+    static constexpr std::string_view kSignatures[] = {
+        std::string_view("\x89PNG\r\n\x1a\n", 8),
+        "GIF87a",
+        "GIF89a",
+        "\xff\xd8\xff",
+        "%PDF-",
+        "PK\x03\x04",
+        "\x7f" "ELF",
+        "\x1f\x8b",
+        "7z\xbc\xaf\x27\x1c",
+        std::string_view("MZ\x90\0", 4),
+        std::string_view("SQLite format 3\0", 16),
+        "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1",
+        "\xff\xfe", // UTF-16 text, which the unit's single-byte files never are
+        "\xfe\xff",
+    };
+    for (const std::string_view signature : kSignatures) {
+        if (bytes.substr(0, signature.size()) == signature)
+            return true;
+    }
+    // A RIFF container: WebP, WAVE, AVI.
+    return bytes.substr(0, 4) == "RIFF" && bytes.size() >= 12;
+}
+
 } // namespace
 
 TWebSession::TWebSession()
@@ -97,14 +125,7 @@ TLoadRefusal TWebSession::Load(std::string_view bytes, const std::string& fileNa
     reader.Feed(budget);
     if (!reader.IsComplete() && bytes.size() > kLoadBudgetBytes)
         return TLoadRefusal::TooLarge;
-    // Only what the reader took counts: bytes after the sixteenth line are never looked at.
-    std::size_t read = budget.size();
-    if (reader.IsComplete()) {
-        std::size_t lines = 0;
-        for (read = 0; read < budget.size() && lines < kSlotCount; ++read)
-            lines += budget[read] == '\n' ? 1 : 0;
-    }
-    if (budget.substr(0, read).find('\0') != std::string_view::npos)
+    if (IsOtherKindOfFile(bytes))
         return TLoadRefusal::NotSetFile;
     TSlotTexts texts = reader.Texts();
     m_session.Edit(stepName, [&](TStepEditor& editor) {

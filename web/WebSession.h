@@ -15,7 +15,7 @@ namespace gx5 {
 enum class TLoadRefusal {
     None,
     TooLarge,   // its first sixteen lines do not end within kLoadBudgetBytes
-    NotSetFile, // it holds NUL bytes: a picture, an archive, a program, not text
+    NotSetFile, // it starts as a picture, a document, an archive or a program does
 };
 
 // Everything the web page shows and edits, in one object the page's script drives: the Set

@@ -44,8 +44,13 @@ TEST(WebSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
         {"O\n", TLoadRefusal::None},
         {big, TLoadRefusal::TooLarge},
         {binary, TLoadRefusal::NotSetFile},
-        // What follows the sixteenth line is never looked at.
-        {SetFile("O") + std::string(1, '\0'), TLoadRefusal::None},
+        {"%PDF-1.4\n", TLoadRefusal::NotSetFile},
+        {std::string("\xff\xfeO\0", 4), TLoadRefusal::NotSetFile},
+        {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), TLoadRefusal::NotSetFile},
+        // The desktop's rules read NUL bytes and control characters anywhere.
+        {std::string("O\0ignored\r\n\x1a\x1b[m\n", 18), TLoadRefusal::None},
+        {"PK is a fine start for a text\n", TLoadRefusal::None},
+        {"RIFF", TLoadRefusal::None},
     };
     for (const auto& c : cases) {
         TWebSession web;

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""The web edition in a real browser: headless Chromium driven through Selenium, on pages
+written by `gx5sim --export-page`, opened from the disk with the network off. Controls are
+found by the names a screen reader hears.
+
+  browser_test.py PROGRAM SOURCE_DIR        (Debian's /usr/bin/python3, python3-selenium)
+"""
+import base64
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PROGRAM = SOURCE = None
+WORK = pathlib.Path(tempfile.mkdtemp(prefix="gx5-web-"))
+DOWNLOADS = WORK / "downloads"
+STEP_MS = 62
+
+
+def export_page(set_file, out_name):
+    """The page for a set file, and the bytes the desktop saves for that Set unchanged."""
+    out = WORK / out_name
+    subprocess.run([PROGRAM, "--export-page", str(out), str(set_file)], check=True)
+    page = out.read_text()
+    content = re.search(r'<meta name="gx5-set" content="([^"]*)"', page).group(1)
+    return out, base64.b64decode(content)
+
+
+def write_set(name, data):
+    path = WORK / name
+    path.write_bytes(data)
+    return path
+
+
+def lines(*texts):
+    texts = list(texts) + [b"----------------"] * (16 - len(texts))
+    return b"".join(t + b"\r\n" for t in texts)
+
+
+HOSTILE_TEXTS = [b"</script><script>window.__pwned=1</script>",
+                 b"<img src=x onerror=window.__pwned=2>", b"\" onmouseover=\"window.__pwned=3"]
+
+
+def browser(language="en-US"):
+    options = webdriver.ChromeOptions()
+    for flag in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--no-first-run", "--disable-sync", "--window-size=1024,800",
+                 f"--user-data-dir={tempfile.mkdtemp(prefix='profile-', dir=WORK)}",
+                 f"--lang={language}"]:
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {
+        "download.default_directory": str(DOWNLOADS), "download.prompt_for_download": False,
+        "intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": str(DOWNLOADS)})
+    # No network at all: the page must need none.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+    return driver
+
+
+class WebEdition(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        DOWNLOADS.mkdir(parents=True, exist_ok=True)
+        cls.driver = browser()
+        cls.blank, _ = export_page(SOURCE / "examples/Default.txt", "blank.html")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def open(self, page):
+        self.driver.get(page.as_uri())
+        self.driver.execute_script("localStorage.clear()")
+        self.driver.get(page.as_uri())
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+    def control(self, name):
+        for element in self.driver.find_elements(By.CSS_SELECTOR, "input, button, img"):
+            if element.accessible_name == name:
+                return element
+        self.fail(f"no control named {name!r}")
+
+    def field(self, sequence, channel):
+        return self.control(f"Sequence {sequence}, Flash {channel} text").get_attribute("value")
+
+    def load(self, path):
+        self.driver.find_element(By.ID, "fileInput").send_keys(str(path))
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_element(By.ID, "notice").text or
+            d.execute_script("return window.gx5.core.fileName()") == path.name)
+
+    def save(self):
+        for old in DOWNLOADS.iterdir():
+            old.unlink()
+        self.control("Save Set").click()
+        try:
+            WebDriverWait(self.driver, 10).until(
+                lambda d: [p for p in DOWNLOADS.iterdir() if not p.name.endswith(".crdownload")])
+        except TimeoutException:
+            self.fail("nothing was downloaded")
+        time.sleep(0.2)
+        saved = [p for p in DOWNLOADS.iterdir() if not p.name.endswith(".crdownload")][0]
+        return saved.name, saved.read_bytes()
+
+    def test_every_fixture_loads_and_saves_as_the_desktop_saves_it(self):
+        fixtures = sorted((SOURCE / "examples").glob("*.txt")) + [
+            SOURCE / "ui/testdata/report-set.txt"] + sorted(
+            (SOURCE / "fuzz/corpus/set_file").glob("*.txt"))
+        fixtures += [
+            write_set("hostile.txt", lines(*HOSTILE_TEXTS)),
+            write_set("odd-lines.txt", b"O-O\rX\r\n\x1a\n$A000\x1aRest\nNUL\x00cut\n\xc8esk\xe1\n" +
+                      b"\x1b[31mred\r\n" * 14 + b"seventeenth\r\n"),
+            write_set("short.txt", b"O\nO-O"),
+        ]
+        self.open(self.blank)
+        for fixture in fixtures:
+            with self.subTest(fixture=fixture.name):
+                _, desktop = export_page(fixture, "desktop.html")
+                self.load(fixture)
+                self.assertEqual(self.driver.find_element(By.ID, "notice").text, "")
+                name, saved = self.save()
+                self.assertEqual(name, fixture.name)
+                self.assertEqual(saved, desktop)
+
+    def test_ticks_apply_undo_and_keys_edit_as_on_the_desktop(self):
+        self.open(self.blank)
+        self.control("Sequence 2").click()
+        self.control("Flash 1, step 16").click()
+        self.assertEqual(self.control("Apply").get_attribute("data-emphasised"), "true")
+        self.control("Apply").click()
+        self.assertEqual(self.control("Apply").get_attribute("data-emphasised"), "false")
+        first = self.field(2, 1)
+        self.assertEqual(first[15], "O")
+        box = self.control("Flash 2, step 1")
+        box.send_keys(" ")                                   # tick with the space bar
+        box.send_keys(Keys.CONTROL, Keys.ARROW_RIGHT)        # rotate the row right
+        box.send_keys(Keys.CONTROL, Keys.RETURN)             # apply
+        self.assertEqual(self.field(2, 2)[:2], "-O")
+        self.assertEqual(self.driver.title, "*Default.txt — GX-5 Simulator")
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.CONTROL, "z")                    # the apply
+        body.send_keys(Keys.CONTROL, "z")                    # the rotation
+        self.assertTrue(self.control("Flash 2, step 1").is_selected())
+        body.send_keys(Keys.CONTROL, "y")
+        body.send_keys(Keys.CONTROL, "y")
+        self.assertEqual(self.field(2, 2)[:2], "-O")
+        name, saved = self.save()
+        expected = bytearray((SOURCE / "examples/Default.txt").read_bytes())
+        texts = expected.split(b"\r\n")[:16]
+        texts[4] = first.encode()
+        texts[5] = self.field(2, 2).encode()
+        self.assertEqual(saved, b"".join(t + b"\r\n" for t in texts))
+        self.assertEqual(name, "Default.txt")
+        self.assertEqual(self.driver.title, "Default.txt — GX-5 Simulator")
+
+    def test_the_lamps_follow_the_pattern_at_62_ms_a_step(self):
+        single = write_set("single.txt", lines(b"O---------------", b"--------O-------"))
+        page, _ = export_page(single, "single.html")
+        self.open(page)
+        changes = self.driver.execute_async_script("""
+            const done = arguments[0], seen = [];
+            const lamps = ["Image5", "Image1"].map((id) => document.getElementById(id));
+            new MutationObserver((records) => { for (const r of records)
+                seen.push([r.target.id, r.target.dataset.lit, performance.now()]); })
+                .observe(document.getElementById("lamps"), {attributes: true, subtree: true,
+                    attributeFilter: ["data-lit"]});
+            setTimeout(() => done(seen), 3000);""")
+        flash1_on = [t for (lamp, lit, t) in changes if lamp == "Image5" and lit == "true"]
+        flash2_on = [t for (lamp, lit, t) in changes if lamp == "Image1" and lit == "true"]
+        self.assertGreaterEqual(len(flash1_on), 2)
+        for earlier, later in zip(flash1_on, flash1_on[1:]):
+            self.assertAlmostEqual(later - earlier, 16 * STEP_MS, delta=40)
+        # Flash 2 lights half a cycle (8 steps) after Flash 1.
+        after = [t for t in flash2_on if t > flash1_on[0]][0]
+        self.assertAlmostEqual(after - flash1_on[0], 8 * STEP_MS, delta=40)
+        # Lit for one step, then dark.
+        off = [t for (lamp, lit, t) in changes if lamp == "Image5" and lit == "false" and
+               t > flash1_on[0]][0]
+        self.assertAlmostEqual(off - flash1_on[0], STEP_MS, delta=40)
+        for name in ("Flash 1 lamp", "Flash 1 lamp, right", "Flash 2 lamp"):
+            self.assertIn(self.control(name).get_attribute("data-lit"), ("true", "false"))
+
+    def test_the_overviews_verdicts_are_those_of_check(self):
+        fixture = SOURCE / "examples/Alternating.txt"
+        page, _ = export_page(fixture, "alternating.html")
+        self.open(page)
+        self.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "t")
+        for rule in ("warning", "hazard", "emergency", "screen"):
+            with self.subTest(rule=rule):
+                self.driver.execute_script(
+                    "const r = document.getElementById('rule'); r.value = arguments[0];"
+                    "r.dispatchEvent(new Event('change'));", rule)
+                shown = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#overviewTable .verdict')].map((v) =>"
+                    " [v.dataset.sequence, v.dataset.channel, v.dataset.result, v.dataset.reason]);")
+                checked = subprocess.run([PROGRAM, "--check", rule, str(fixture)],
+                                         capture_output=True, text=True).stdout
+                expected = [line.split("\t")[1:] for line in checked.splitlines()[1:]]
+                self.assertEqual(shown, expected)
+
+    def test_a_hostile_set_file_runs_no_script_of_its_own(self):
+        hostile = write_set("hostile-page.txt", lines(*HOSTILE_TEXTS))
+        page, _ = export_page(hostile, "hostile.html")
+        self.open(page)
+        time.sleep(0.3)
+        self.assertIsNone(self.driver.execute_script("return window.__pwned"))
+        self.assertEqual(self.field(0, 1), HOSTILE_TEXTS[0].decode())
+        self.assertEqual(self.field(0, 2), HOSTILE_TEXTS[1].decode())
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "img[src='x']")), 0)
+
+    def test_a_file_that_is_no_set_file_is_refused_and_the_set_stays(self):
+        self.open(self.blank)
+        before = self.field(0, 1)
+        picture = SOURCE / "docs/screenshot.png"
+        self.load(picture)
+        self.assertIn("screenshot.png", self.driver.find_element(By.ID, "notice").text)
+        self.assertIn("not a set file", self.driver.find_element(By.ID, "notice").text)
+        self.assertEqual(self.field(0, 1), before)
+
+    def test_a_reload_loses_nothing(self):
+        self.open(self.blank)
+        self.control("Flash 1, step 9").click()
+        self.control("Apply").click()
+        edited = self.field(0, 1)
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        self.assertEqual(self.field(0, 1), edited)
+        self.assertTrue(self.driver.title.startswith("*"))
+
+    def test_nothing_is_fetched_from_the_network(self):
+        self.open(self.blank)
+        fetched = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)"
+            ".filter((n) => !n.startsWith('data:') && !n.startsWith('blob:'))")
+        self.assertEqual(fetched, [])
+
+
+class Czech(unittest.TestCase):
+    def test_the_page_speaks_czech_to_a_czech_browser(self):
+        driver = browser("cs-CZ")
+        try:
+            page, _ = export_page(SOURCE / "examples/Default.txt", "czech.html")
+            driver.get(page.as_uri())
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            names = [e.accessible_name for e in driver.find_elements(By.CSS_SELECTOR, "input")]
+            self.assertIn("Záblesk 1, krok 2", names)
+            self.assertIn("Sekvence 3, text Záblesk 1", names)
+            self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "cs")
+        finally:
+            driver.quit()
+
+
+class ReducedMotion(unittest.TestCase):
+    def test_a_user_who_asks_for_less_motion_gets_it_held_with_a_play_control(self):
+        driver = browser()
+        try:
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+            page, _ = export_page(SOURCE / "examples/Default.txt", "held.html")
+            driver.get(page.as_uri())
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            play = driver.find_element(By.ID, "play")
+            self.assertTrue(play.is_displayed())
+            self.assertTrue(driver.execute_script("return window.gx5.core.isHeld()"))
+            play.click()
+            self.assertFalse(driver.execute_script("return window.gx5.core.isHeld()"))
+        finally:
+            driver.quit()
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    SOURCE = pathlib.Path(sys.argv.pop(1)).resolve()
+    unittest.main(verbosity=2)
