@@ -204,6 +204,10 @@
         <source>Write all eight sequences of FILE as the Set Overview shows them, playing in step, as one animation into OUT, a .gif or .webp file, without a window, and exit.</source>
         <translation>Zapíše všech osm sekvencí SOUBORU, jak je ukazuje Přehled sady, hrající v kroku, jako jednu animaci do VÝSTUPU, souboru .gif nebo .webp, bez okna, a skončí.</translation>
     </message>
+    <message>
+        <source>Write the simulator as one web page with the Set of FILE inside into OUT, an .html file that plays, checks and saves the Set in any browser, without a window, and exit.</source>
+        <translation>Zapíše simulátor jako jednu webovou stránku se sadou ze SOUBORU do OUT, souboru .html, který sadu v libovolném prohlížeči přehrává, kontroluje a ukládá, bez okna, a skončí.</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TExportActions</name>
@@ -230,6 +234,14 @@
     <message>
         <source>The name must end in %1 or %2</source>
         <translation>Název musí končit na %1 nebo %2</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Export webové stránky</translation>
+    </message>
+    <message>
+        <source>Web pages</source>
+        <translation>Webové stránky</translation>
     </message>
 </context>
 <context>
@@ -552,6 +564,10 @@
         <source>Set &amp;Overview Animation…</source>
         <translation>Animaci &amp;přehledu sady…</translation>
     </message>
+    <message>
+        <source>&amp;Web Page…</source>
+        <translation>&amp;Webová stránka…</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TOnDemand</name>
@@ -856,6 +872,53 @@
     <message>
         <source>Step %1</source>
         <translation>Krok %1</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TWebPage</name>
+    <message>
+        <source>%1 was not loaded: it is not a set file but a picture, a document, an archive or a program.</source>
+        <translation>%1 nebyl načten: není to soubor sady, ale obrázek, dokument, archiv nebo program.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded: its first 16 lines are longer than 64 MiB.</source>
+        <translation>%1 nebyl načten: jeho prvních 16 řádků je delších než 64 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded: the browser could not read it.</source>
+        <translation>%1 nebyl načten: prohlížeč ho nedokázal přečíst.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page use the clipboard.</source>
+        <translation>Prohlížeč stránce nedovolil použít schránku.</translation>
+    </message>
+    <message>
+        <source>The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on.</source>
+        <translation>Prohlížeč této stránce nedovolí sadu uchovat (jeho úložiště je plné nebo zakázané): před odchodem sadu uložte. Úpravy mohou pokračovat.</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>zhasnutá</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>rozsvícená</translation>
     </message>
 </context>
 </TS>

@@ -98,8 +98,7 @@
             if (storageFailed)
                 return;
             storageFailed = true;
-            say(tr(C.web, "The browser does not let this page keep the Set (its storage is full or " +
-                "forbidden): save the Set before you leave. Editing goes on."));
+            say(tr(C.web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
         }
 
         function resumeSession() {
@@ -602,7 +601,7 @@
             if (refusal === "too-large")
                 say(arg(tr(C.web, "%1 was not loaded: its first 16 lines are longer than 64 MiB."), chosen.file.name));
             else if (refusal === "not-set-file")
-                say(arg(tr(C.web, "%1 was not loaded: it is not a set file (it holds bytes no text file has)."),
+                say(arg(tr(C.web, "%1 was not loaded: it is not a set file but a picture, a document, an archive or a program."),
                     chosen.file.name));
             else
                 say("");
@@ -640,7 +639,7 @@
                 other.delete();
                 return say(arg(tr(C.web, refusal === "too-large"
                     ? "%1 was not loaded: its first 16 lines are longer than 64 MiB."
-                    : "%1 was not loaded: it is not a set file (it holds bytes no text file has)."), chosen.file.name));
+                    : "%1 was not loaded: it is not a set file but a picture, a document, an archive or a program."), chosen.file.name));
             }
             comparison = {name: chosen.file.name, played: [], texts: []};
             for (let sequence = 0; sequence < 8; ++sequence) {
