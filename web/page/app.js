@@ -48,11 +48,13 @@
         return;
     }
 
+    performance.mark("gx5-script");
     GX5Core().then(start, () => {
         document.body.textContent = "The GX-5 Simulator could not start its WebAssembly in this browser.";
     });
 
     function start(Module) {
+        performance.mark("gx5-core");
         const core = new Module.Core();
         const patterns = Module.patternNames().split("\n").filter(Boolean);
         const rules = Module.ruleNames().split("\n").filter(Boolean);
@@ -690,7 +692,12 @@
         }
 
         let shownStep = -1;
+        let lampsDrawn = false;
         function showLamps() {
+            if (!lampsDrawn) {
+                lampsDrawn = true;
+                requestAnimationFrame(() => performance.mark("gx5-first-lamps"));
+            }
             for (const img of ui.strobes) {
                 const lit = img.dataset.channel === "0" ? core.flash1Lit() : core.flash2Lit();
                 if (img.dataset.lit !== String(lit)) {
