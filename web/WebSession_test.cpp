@@ -43,6 +43,9 @@ TEST(WebSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
         {SetFile("O-O-------------"), TLoadRefusal::None},
         {"O\n", TLoadRefusal::None},
         {big, TLoadRefusal::TooLarge},
+        // As the desktop: lines that have not ended by the budget are refused only when more
+        // follows; a file of exactly the budget is read as it is.
+        {std::string(kLoadBudgetBytes, 'O'), TLoadRefusal::None},
         {binary, TLoadRefusal::NotSetFile},
         {"%PDF-1.4\n", TLoadRefusal::NotSetFile},
         {std::string("\xff\xfeO\0", 4), TLoadRefusal::NotSetFile},
