@@ -78,4 +78,8 @@ QString PatternMenuText(const QString& name, double flashesPerMinute) {
         .arg(name, QLocale().toString(flashesPerMinute, 'f', 1));
 }
 
+QString RuleChoiceText(const TPatternRule& rule) {
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name), QLatin1String(rule.source));
+}
+
 } // namespace gx5

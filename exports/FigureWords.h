@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 
 namespace gx5 {
@@ -22,6 +23,8 @@ QString ChannelFiguresText(const TChannelFigures& figures);
 QString ChannelFiguresLine(int number, const TChannelFigures& figures);
 // How the two channels flash against each other: "alternate".
 QString RelationText(TChannelRelation relation);
+// A rule as the overview's chooser offers it: "warning (SAE J845)".
+QString RuleChoiceText(const TPatternRule& rule);
 // A pattern of the library as the Patterns menu lists it, with its flashes a minute, as the
 // people who program warning lamps count them: "Double Flash (60.5 a minute)".
 QString PatternMenuText(const QString& name, double flashesPerMinute);

@@ -11,6 +11,7 @@ class QAction;
 class QComboBox;
 class QPushButton;
 
+#include "exports/OverviewPicture.h"
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SetComparison.h"
@@ -43,22 +44,31 @@ public:
     void ShowStep();
 
     // Where things are drawn, for painting and for tests alike. Steps are 1 to 16.
-    static QRect RowRect(int sequence);
-    static QRect CellRect(int sequence, TChannel channel, int step);
-    static QRect MarkRect(int sequence, int step);
-    static QRect LampRect(int sequence, int lamp); // 0 Flash 1 left, 1 Flash 2, 2 Flash 1 right
-    // A sequence's lines of text: 0 and 1 its channels' figures, 2 its note line.
-    static QRect TextLineRect(int sequence, int line);
+    static QRect RowRect(int sequence) { return TOverviewPicture::RowRect(sequence); }
+    static QRect CellRect(int sequence, TChannel channel, int step) {
+        return TOverviewPicture::CellRect(sequence, channel, step);
+    }
+    static QRect MarkRect(int sequence, int step) {
+        return TOverviewPicture::MarkRect(sequence, step);
+    }
+    static QRect LampRect(int sequence, int lamp) {
+        return TOverviewPicture::LampRect(sequence, lamp);
+    }
+    static QRect TextLineRect(int sequence, int line) {
+        return TOverviewPicture::TextLineRect(sequence, line);
+    }
 
     // The overview as a picture, all eight sequences at a step (1 to 16): the step marked,
     // their lamps lit as it says, no sequence highlighted, the header's controls written out.
-    QImage AnimationFrame(int step) const;
+    QImage AnimationFrame(int step) const { return m_picture.Frame(step); }
     // Its sixteen steps, each with the caption strip under it, for an animation.
-    std::vector<QImage> AnimationCycle(const QString& caption) const;
+    std::vector<QImage> AnimationCycle(const QString& caption) const {
+        return m_picture.Cycle(caption);
+    }
 
     // The line under a sequence's figures: how its channels relate, and what to look at
     // ("does not parse", "not applied").
-    QString NoteLine(int sequence) const;
+    QString NoteLine(int sequence) const { return m_picture.NoteLine(sequence); }
     // The rule each sequence is checked against (its chooser in the header, remembered in the
     // settings): a keyword of PatternRules(), or empty for none.
     QString RuleName() const;
@@ -72,29 +82,33 @@ public:
     // with its End Comparison button or Esc. Nothing of the Set changes.
     void CompareWith(const TSequenceSet& other, const QString& fileName);
     void EndComparison();
-    bool IsComparing() const { return m_other.has_value(); }
+    bool IsComparing() const { return m_picture.IsComparing(); }
     // Whether sequence plays differently in the other Set; false when not comparing.
-    bool PlaysDifferently(int sequence) const;
+    bool PlaysDifferently(int sequence) const { return m_picture.PlaysDifferently(sequence); }
 
     // A channel's figures as its line shows them.
-    QString FiguresLine(int sequence, TChannel channel) const;
+    QString FiguresLine(int sequence, TChannel channel) const {
+        return m_picture.FiguresLine(sequence, channel);
+    }
     // A line of text as drawn in its place: whole, or shortened with "…" where it is too long.
-    QString ShownLine(int sequence, int line) const;
+    QString ShownLine(int sequence, int line) const { return m_picture.ShownLine(sequence, line); }
 
     // The commands of its context menu (the Menu key or a right click).
     void SetContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
 
     // A sequence as a screen reader reads it: its two rows as steps ("O" lit, "-" dark), their
     // figures, its note line and its verdicts under the rule.
-    QString SequenceDescription(int sequence) const;
+    QString SequenceDescription(int sequence) const {
+        return m_picture.SequenceDescription(sequence);
+    }
     int Selection() const;
     // As a click on the sequence's row.
     void Choose(int sequence);
 
     // The colours a test reads back.
-    static QColor LitCellColour();
-    static QColor DarkCellColour();
-    static QColor MarkColour();
+    static QColor LitCellColour() { return TOverviewPicture::LitCellColour(); }
+    static QColor DarkCellColour() { return TOverviewPicture::DarkCellColour(); }
+    static QColor MarkColour() { return TOverviewPicture::MarkColour(); }
 
 signals:
     // The window was closed or hidden by the user.
@@ -109,44 +123,23 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // What sequence n plays now: the Set's texts, or the edited rows for the selection.
-    struct TRow {
-        TSequenceFigures figures;
-        bool unapplied = false;
-        std::array<bool, 2> outsideWarningRule{}; // a channel that parses and fails "warning"
-        std::vector<TRuleVerdict> verdicts;       // under the chosen rule, if any
-    };
     void ReadRows();
     void ShowVerdictsToAssistiveTools();
-    bool IsLit(int sequence, TChannel channel, int step) const;
     std::array<bool, 3> LampsLit(int sequence) const;
-    void PaintHeader(QPainter& painter, const QRegion& region, bool picture) const;
-    void PaintRow(QPainter& painter, const QRegion& region, int sequence, int step,
-                  std::array<bool, 3> lamps, bool selected) const;
-    void PaintComparison(QPainter& painter, int sequence) const;
-    QString ComparisonText(int sequence) const;
-    QString WholeLine(int sequence, int line) const;
-    QString ToolTip(int sequence, QPoint at) const;
-    QString HelpText(int sequence, QPoint at) const;
 
     const TStepEditor& m_editor;
     const TFlashPlayer& m_player;
     TChoose m_choose;
-    std::array<TRow, kSequenceCount> m_rows;
+    TOverviewPicture m_picture;
     const TPatternRule* m_rule = nullptr;
     QComboBox* m_ruleChooser = nullptr;
     int m_shownStep = 0;
     std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};
     std::optional<TSequenceSet> m_other;
     QString m_otherName;
-    std::vector<TChannelDifference> m_differences;
     QPushButton* m_endComparison = nullptr;
     QList<QAction*> m_contextActions;
 };
-
-// The overview's animation of a Set, as AnimationCycle makes it, with no window shown and
-// checked against no rule: for an export from the command line.
-std::vector<QImage> OverviewAnimationCycle(const TSequenceSet& set, const QString& caption);
 
 // Where the overview opens: beside the main window's frame, to its right where the screen has
 // room, else to its left, below or above it; on a screen too small for any of these, at the
