@@ -1,10 +1,10 @@
 #include "SetReport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "FixedDecimal.h"
+#include "TextEscapes.h"
 #include "SequenceFigures.h"
 
 namespace gx5 {
@@ -17,36 +17,8 @@ std::string Decimal(double value, int places = 2) {
     return FixedDecimal(value, places);
 }
 
-// A text as one field of a line: tab, line ends and backslash written as escapes, and every
-// other control character (C0, DEL and C1) as its code, so that no byte of a slot text can
-// steer the terminal the report is read on.
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    char code[8];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\t') {
-            escaped += "\\t";
-        } else if (byte == '\n') {
-            escaped += "\\n";
-        } else if (byte == '\r') {
-            escaped += "\\r";
-        } else if (byte == '\\') {
-            escaped += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            escaped += code;
-        } else if (byte == 0xC2 && i + 1 < text.size() &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            // U+0080 to U+009F in UTF-8: the C1 controls, CSI among them.
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(text[++i]));
-            escaped += code;
-        } else {
-            escaped += static_cast<char>(byte);
-        }
-    }
-    return escaped;
+std::string Escaped(std::string_view text) {
+    return EscapedText(text, TEscapes::ReportField);
 }
 
 std::string Note(const TSequenceFigures& figures, std::size_t channel) {

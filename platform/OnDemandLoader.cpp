@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "OnDemandDigest.h"
+#include "exports/ExportFormats.h"
 
 namespace gx5 {
 
@@ -86,6 +87,20 @@ const TOnDemandFunctions& OnDemand() {
         QCoreApplication::translate("gx5::TOnDemand", "Exports and printing are not available: %1")
             .arg(failure)
             .toStdString());
+}
+
+QByteArray EncodedAnimation(const QString& path, const std::vector<QImage>& cycle,
+                            int speedDivisor) {
+    switch (ExportFormatFor(path, TExportKind::Animation).value_or(TExportFormat::Pdf)) {
+    case TExportFormat::Gif:
+        return OnDemand().encodeGif(cycle, speedDivisor);
+    case TExportFormat::WebP:
+        return OnDemand().encodeWebP(cycle, speedDivisor);
+    case TExportFormat::Pdf:
+    case TExportFormat::Html:
+        break;
+    }
+    throw TExportError(ExportSuffixMistake(TExportKind::Animation).toStdString());
 }
 
 } // namespace gx5

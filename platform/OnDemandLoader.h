@@ -9,4 +9,9 @@ namespace gx5 {
 // TExportError, saying why, when neither loads.
 const TOnDemandFunctions& OnDemand();
 
+// The bytes of an animation for a file name ending in .gif or .webp (any case), encoded by
+// the module. Throws TExportError for any other name.
+QByteArray EncodedAnimation(const QString& path, const std::vector<QImage>& cycle,
+                            int speedDivisor);
+
 } // namespace gx5

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <signal.h>
 
 class QSocketNotifier;
 
@@ -28,5 +29,26 @@ private:
     std::function<void(int)> m_answer;
     QSocketNotifier* m_notifier = nullptr;
 };
+
+// For a command without a window: each of the signals ends the program at once with one line
+// on standard error and status 128 + the signal, as the window ends.
+void EndCommandBySignals();
+
+// Holds the termination signals back while a file is written, so that the write ends,
+// leaving a complete file or none and no hidden name, before a signal ends the program.
+class TTerminationHeldBack {
+public:
+    TTerminationHeldBack();
+    ~TTerminationHeldBack();
+    TTerminationHeldBack(const TTerminationHeldBack&) = delete;
+    TTerminationHeldBack& operator=(const TTerminationHeldBack&) = delete;
+
+private:
+    sigset_t m_before;
+};
+
+// A write past a file size limit would otherwise kill the program, and the user's unsaved
+// work with it; ignored, it is a failed write (EFBIG) that the save or export reports.
+void IgnoreFileSizeLimitSignal();
 
 } // namespace gx5

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "exports/FigureWords.h"
+#include "exports/SetExports.h"
 #include "model/PatternLibrary.h"
 #include "model/SequenceFigures.h"
 
@@ -267,26 +268,6 @@ std::span<const TMenuEntry> MenuEntries() {
 
 std::span<const TRowEntry> RowEntries() {
     return kRowEntries;
-}
-
-QString VisibleText(const QString& text) {
-    QString visible;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        // Controls, and the marks that turn the direction of the text around it.
-        const bool hidden = code < 0x20 || (code >= 0x7F && code <= 0x9F) ||
-                            (code >= 0x202A && code <= 0x202E) ||
-                            (code >= 0x2066 && code <= 0x2069) || code == 0x200E || code == 0x200F;
-        if (!hidden)
-            visible += c;
-        else if (code == u'\t')
-            visible += QStringLiteral("\\t");
-        else if (code == u'\n')
-            visible += QStringLiteral("\\n");
-        else
-            visible += QStringLiteral("\\u%1").arg(int(code), 4, 16, QLatin1Char('0'));
-    }
-    return visible;
 }
 
 QString RecentFileLabel(const QString& path, const QFontMetrics& metrics) {

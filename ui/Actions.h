@@ -153,9 +153,6 @@ private:
 // The menus' texts as shown, translated for the user.
 QString MenuText(const char* text);
 
-// A text with its control characters and direction marks written as codes ("\t", "\u202e"),
-// so that a file name shows as it is.
-QString VisibleText(const QString& text);
 // An Open Recent entry: the path visible, shortened in the middle to about
 // kRecentFileWidthInChars average characters, with its ampersands shown as such.
 inline constexpr int kRecentFileWidthInChars = 60;

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "ErrorReport.h"
+#include "platform/TerminationSignals.h"
 #include "LazyIconStyle.h"
 #include "ProgramIcon.h"
-#include "Translations.h"
+#include "i18n/Translations.h"
 
 namespace gx5 {
 
@@ -24,9 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(ProgramIcon());
     setStyle(new TLazyIconStyle(style()));
     InstallTranslations();
-    // Under a file size limit a write past it would otherwise kill the program, and the
-    // user's unsaved work with it; ignored, it is a failed write that the save reports.
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreFileSizeLimitSignal();
 }
 
 namespace {

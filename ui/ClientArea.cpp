@@ -16,7 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "RawPicture.h"
+#include "exports/Palette.h"
+#include "exports/UnitLamps.h"
 #include "StepBoxStyle.h"
 #include "StepMarks.h"
 
@@ -27,7 +28,6 @@ namespace {
 constexpr int kClientWidth = 608;
 constexpr int kClientHeight = 434;
 
-const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
 struct TLabelLayout {
@@ -54,48 +54,6 @@ const TLabelLayout kLabels[] = {
      nullptr, 13, false, false, kLime, false},
     {"Label1", 248, 326, "Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
     {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
-};
-
-struct TPictureLayout {
-    const char* name;
-    QRect box;
-    const char* file;
-    const char* accessibleName;
-    QLabel* TClientArea::*member; // null for the steady lamps
-};
-
-// In drawing order: a later picture lies over an earlier one.
-const TPictureLayout kPictures[] = {
-    {"Image3",
-     {12, 134, 41, 65},
-     "green-lamp",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Green lamp"),
-     nullptr},
-    {"Image4",
-     {340, 185, 69, 69},
-     "red-lamp-large",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Red lamp"),
-     nullptr},
-    {"Image5",
-     {41, 168, 32, 29},
-     "strobe-left",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp"),
-     &TClientArea::flash1LeftLamp},
-    {"Image1",
-     {212, 148, 33, 33},
-     "strobe-centre",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 2 lamp"),
-     &TClientArea::flash2Lamp},
-    {"Image7",
-     {248, 97, 41, 41},
-     "red-lamp-small",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Small red lamp"),
-     nullptr},
-    {"Image9",
-     {315, 208, 32, 39},
-     "strobe-right",
-     QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash 1 lamp, right"),
-     &TClientArea::flash1RightLamp},
 };
 
 struct TButtonLayout {
@@ -178,12 +136,10 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool it
     return font;
 }
 
-QPixmap LampPixmap(const char* file) {
+QPixmap LampPixmap(const TUnitLamp& lamp) {
     // Sharp lamps on high-density screens: the 2x drawing, laid out at the 1x size.
     const bool dense = qApp->devicePixelRatio() > 1.0;
-    QPixmap pixmap = QPixmap::fromImage(
-        ReadRawPicture(QStringLiteral(":/lamps/%1%2.raw")
-                           .arg(Latin1(file), dense ? QStringLiteral("@2x") : QString())));
+    QPixmap pixmap = QPixmap::fromImage(LampPicture(lamp, dense));
     if (dense)
         pixmap.setDevicePixelRatio(2.0);
     return pixmap;
@@ -217,18 +173,27 @@ void CreateLabels(TClientArea& client) {
     }
 }
 
+// The strobes the window switches, by their pictures' names.
+QLabel* TClientArea::* StrobeMember(const TUnitLamp& lamp) {
+    const QLatin1String name(lamp.name);
+    return name == QLatin1String("Image5")   ? &TClientArea::flash1LeftLamp
+           : name == QLatin1String("Image9") ? &TClientArea::flash1RightLamp
+           : name == QLatin1String("Image1") ? &TClientArea::flash2Lamp
+                                             : nullptr;
+}
+
 void CreatePictures(TClientArea& client) {
-    for (const auto& layout : kPictures) {
+    for (const TUnitLamp& lamp : UnitLamps()) {
         auto* picture = new QLabel(client.area);
-        picture->setObjectName(Latin1(layout.name));
+        picture->setObjectName(Latin1(lamp.name));
         // Marked before anything asks for its accessible interface, which is made only once.
-        picture->setProperty(kStrobeLampProperty, layout.member != nullptr);
-        picture->setAccessibleName(Translated(layout.accessibleName));
+        picture->setProperty(kStrobeLampProperty, lamp.role != TLampRole::Steady);
+        picture->setAccessibleName(Translated(lamp.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(LampPixmap(layout.file));
-        picture->setGeometry(layout.box);
-        if (layout.member)
-            client.*layout.member = picture;
+        picture->setPixmap(LampPixmap(lamp));
+        picture->setGeometry(lamp.box);
+        if (QLabel* TClientArea::*member = StrobeMember(lamp))
+            client.*member = picture;
     }
 }
 
@@ -345,20 +310,6 @@ TChannel StepBoxChannel(int boxIndex) {
 QString ChannelName(TChannel channel) {
     return Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash %1"))
         .arg(ChannelIndex(channel) + 1);
-}
-
-TLampLayout UnitLampLayout() {
-    TLampLayout lamps;
-    for (const auto& layout : kPictures) {
-        const QImage picture =
-            ReadRawPicture(QStringLiteral(":/lamps/%1.raw").arg(Latin1(layout.file)));
-        const TLampRole role = layout.member == &TClientArea::flash2Lamp ? TLampRole::Flash2
-                               : layout.member                           ? TLampRole::Flash1
-                                                                         : TLampRole::Steady;
-        lamps.lamps.push_back(
-            {picture.copy(QRect(QPoint(), layout.box.size())), layout.box.topLeft(), role});
-    }
-    return lamps;
 }
 
 TClientArea BuildClientArea(QMainWindow& window) {

@@ -48,10 +48,6 @@ struct TClientArea {
 // playing-step marks, and the buttons, in the keyboard order of the original.
 TClientArea BuildClientArea(QMainWindow& window);
 
-// The lamps as the client area lays them out, steady ones and strobes, each picture clipped
-// to its box, for the animations.
-TLampLayout UnitLampLayout();
-
 // Step boxes 0 to 15 are Flash 1, 16 to 31 Flash 2.
 TChannel StepBoxChannel(int boxIndex);
 

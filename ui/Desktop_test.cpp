@@ -21,13 +21,15 @@
 #include <unistd.h>
 
 #include "Application.h"
-#include "CommandLine.h"
-#include "RawPicture.h"
+#include "ProgramEntry.h"
+#include "cli/Commands.h"
+#include "exports/RawPicture.h"
+#include "exports/UnitLamps.h"
 #include "SetOverview.h"
 #include "exports/FigureWords.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
-#include "Translations.h"
+#include "i18n/Translations.h"
 #include "TestSupport.h"
 
 namespace gx5 {

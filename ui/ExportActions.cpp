@@ -6,13 +6,9 @@
 #include <QLocale>
 
 #include "Actions.h"
-#include "ClientArea.h"
 #include "exports/ExportFormats.h"
-#include "CodePage.h"
 #include "platform/OnDemandLoader.h"
 #include "setfile/SetFileActions.h"
-#include "setfile/SetFileFormat.h"
-#include "web/SharedPage.h"
 
 namespace gx5 {
 
@@ -28,39 +24,11 @@ QString Beside(const QString& folder, const QString& name) {
 
 } // namespace
 
-TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
-    return {fileName, QDate::currentDate(), set,
-            [](std::string_view text) { return DecodeSlotText(text); }};
-}
-
-QString AnimationCaptionOf(int sequence, const QString& setName, int speedDivisor) {
-    return AnimationCaption(sequence, VisibleText(setName), speedDivisor);
-}
-
-std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
-                                           TFlashPattern flash1, TFlashPattern flash2,
-                                           int speedDivisor) {
-    return SequenceCycle(UnitLampLayout(), flash1, flash2,
-                         AnimationCaptionOf(sequence, setName, speedDivisor));
-}
-
-QByteArray AnimationFor(const QString& path, const std::vector<QImage>& cycle, int speedDivisor) {
-    switch (ExportFormatFor(path, TExportKind::Animation).value_or(TExportFormat::Pdf)) {
-    case TExportFormat::Gif:
-        return OnDemand().encodeGif(cycle, speedDivisor);
-    case TExportFormat::WebP:
-        return OnDemand().encodeWebP(cycle, speedDivisor);
-    case TExportFormat::Pdf:
-        break;
-    }
-    throw TExportError(ExportSuffixMistake(TExportKind::Animation).toStdString());
-}
-
 void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& proposedName,
                      const std::vector<QImage>& cycle, int speedDivisor) {
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
                    ExportDialogFilter(TExportKind::Animation), Beside(folder, proposedName),
-                   [&](const QString& path) { return AnimationFor(path, cycle, speedDivisor); });
+                   [&](const QString& path) { return EncodedAnimation(path, cycle, speedDivisor); });
 }
 
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet) {
@@ -71,11 +39,6 @@ void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sh
     files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
                    ExportDialogFilter(TExportKind::Sheet), Beside(folder, proposed),
                    [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
-}
-
-QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {
-    return QByteArray::fromStdString(
-        SharedPage(WriteSetFile(set.SlotTexts()), fileName.toUtf8().toStdString()));
 }
 
 void ExportPage(TSetFileActions& files, const QString& folder, const TSequenceSet& set,

@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "RawPicture.h"
+#include "exports/RawPicture.h"
 
 namespace gx5 {
 

@@ -1,7 +1,8 @@
 #include <memory>
 
 #include "Application.h"
-#include "CommandLine.h"
+#include "ProgramEntry.h"
+#include "cli/Commands.h"
 #include "Unit1.h"
 #include "platform/BackgroundSetUp.h"
 #include "platform/TerminationSignals.h"

@@ -1,0 +1,330 @@
+#include "Commands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "exports/ExportFormats.h"
+#include "exports/OverviewPicture.h"
+#include "exports/SetExports.h"
+#include "i18n/Tr.h"
+#include "i18n/Translations.h"
+#include "model/PatternRules.h"
+#include "model/SetComparison.h"
+#include "model/SetReport.h"
+#include "setfile/SetFileActions.h"
+#include "platform/OnDemandLoader.h"
+#include "platform/TerminationSignals.h"
+#include "setfile/CodePage.h"
+#include "setfile/SetFileIo.h"
+
+namespace gx5 {
+
+namespace {
+
+QString Translated(const char* text) {
+    return Tr("gx5::TCommandLine", text);
+}
+
+// Standard input, output and error that were closed are opened on /dev/null, so that no file
+// the command opens takes their numbers; a closed standard output is remembered, so that a
+// report into it fails as a write would.
+bool g_standardOutputClosed = false;
+
+void OccupyClosedStandardStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDOUT_FILENO)
+            g_standardOutputClosed = true;
+        ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
+
+// The one line a failure on the command line gives on standard error; the exit status 1.
+int Fail(const QByteArray& what, const QString& why) {
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 what.constData(), qPrintable(why));
+    return 1;
+}
+
+int Fail(const QString& what, const QString& why) {
+    return Fail(what.toLocal8Bit(), why);
+}
+
+// Writes text to standard output; a write that fails (a full disk, a closed output) is said
+// in one line. Returns whether all of it was written.
+int g_outputError = 0; // the first failed write's errno
+
+bool WriteOut(const std::string& text) {
+    errno = 0;
+    const bool written = !g_standardOutputClosed &&
+                         std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                         std::fflush(stdout) == 0 && !std::ferror(stdout) && g_outputError == 0;
+    if (!written)
+        Fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
+             QString::fromLocal8Bit(std::strerror(g_standardOutputClosed ? EBADF
+                                                  : g_outputError != 0   ? g_outputError
+                                                  : errno != 0           ? errno
+                                                                         : EIO)));
+    return written;
+}
+
+// The Set in the file, or nothing once the failure is said.
+std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
+    TSequenceSet set;
+    try {
+        set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
+    } catch (const std::exception& failure) {
+        Fail(nativePath, FailureReason(failure)); // the name's own bytes, as given
+        return std::nullopt;
+    }
+    return set;
+}
+
+// Whether the two paths name one file, through links.
+bool SameFile(const QByteArray& first, const QByteArray& second) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(first.constData(), &a) == 0 && ::stat(second.constData(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+void AnswerWithText(int argc, char** argv) {
+    OccupyClosedStandardStreams();
+    EndCommandBySignals();
+    IgnoreFileSizeLimitSignal();
+    // The answer is the only output: no warning of the offscreen platform (a missing runtime
+    // folder, say) may come before it or mix into a report's error line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures need no more than fonts: no widgets, and no display.
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
+    InstallTranslations();
+    const TStartOptions options =
+        ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
+    if (!options.mistake.isEmpty())
+        std::exit(ReportMistake(options.mistake));
+    switch (options.mode) {
+    case TStartMode::Help:
+        std::exit(WriteOut(options.helpText.toLocal8Bit().toStdString()) ? 0 : 1);
+    case TStartMode::Version:
+        std::exit(WriteOut(QStringLiteral("%1 %2\n")
+                               .arg(QCoreApplication::applicationName(),
+                                    QCoreApplication::applicationVersion())
+                               .toLocal8Bit()
+                               .toStdString())
+                      ? 0
+                      : 1);
+    case TStartMode::Report:
+        std::exit(PrintReport(options.files));
+    case TStartMode::Check:
+        std::exit(RunCheck(options.rule, options.files));
+    case TStartMode::Compare:
+        std::exit(RunCompare(options.files[0], options.files[1]));
+    case TStartMode::ExportAnimation:
+    case TStartMode::ExportOverview:
+    case TStartMode::ExportSheet:
+    case TStartMode::ExportPage:
+        std::exit(RunExport(options));
+    case TStartMode::Window:
+        break;
+    }
+    std::exit(1);
+}
+
+int ReportMistake(const QString& mistake) {
+    std::fprintf(
+        stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+        qPrintable(
+            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help")).arg(mistake)));
+    return 2;
+}
+
+namespace {
+
+// Output for scripts goes out in large writes and is checked once, at the end.
+bool Emit(const std::string& text) {
+    errno = 0;
+    const bool written =
+        !g_standardOutputClosed && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (!written && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
+    return written;
+}
+
+std::string ToUtf8(std::string_view text) {
+    return SlotTextToUtf8(text);
+}
+
+} // namespace
+
+int PrintReport(const QList<QByteArray>& files) {
+    const bool withFile = files.size() > 1;
+    bool everyTextParses = true;
+    bool written = true;
+    bool headerDone = false;
+    for (const QByteArray& file : files) {
+        const std::optional<TSequenceSet> set = ReadSetOrFail(file);
+        if (!set) {
+            everyTextParses = false;
+            continue;
+        }
+        std::string text = headerDone ? std::string() : SetReportHeader(withFile);
+        headerDone = true;
+        text += SetReportLines(*set, ToUtf8,
+                               withFile ? EscapedField(ToUtf8(file.toStdString())) : std::string());
+        written = Emit(text) && written;
+        everyTextParses = everyTextParses && EveryTextParses(*set);
+    }
+    if (headerDone && !WriteOut({}))
+        return 1;
+    return written && everyTextParses && headerDone ? 0 : 1;
+}
+
+int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
+    const TPatternRule& rule = *FindPatternRule(ruleName.toStdString());
+    bool everyPass = true;
+    bool unreadable = false;
+    bool written = Emit("file\tsequence\tchannel\tresult\treason\n");
+    for (const QByteArray& file : files) {
+        const std::optional<TSequenceSet> set = ReadSetOrFail(file);
+        if (!set) {
+            unreadable = true;
+            continue;
+        }
+        const std::string field = EscapedField(ToUtf8(file.toStdString()));
+        std::string text;
+        for (const TRuleVerdict& verdict : CheckSet(*set, rule)) {
+            ((((text += field) += '\t') += std::to_string(verdict.sequence)) += '\t') +=
+                verdict.channel;
+            (((text += '\t') += verdict.pass ? "pass" : "fail") += '\t') += verdict.reason;
+            text += '\n';
+            everyPass = everyPass && verdict.pass;
+        }
+        written = Emit(text) && written;
+    }
+    if (!WriteOut({}) || !written)
+        return 1;
+    return unreadable ? 2 : (everyPass ? 0 : 1);
+}
+
+QByteArray NumberedOutput(const QByteArray& out, int sequence) {
+    const qsizetype slash = out.lastIndexOf('/');
+    const qsizetype dot = out.lastIndexOf('.');
+    const qsizetype at = dot > slash + 1 ? dot : out.size();
+    return out.left(at) + '-' + QByteArray::number(sequence) + out.mid(at);
+}
+
+int RunCompare(const QByteArray& first, const QByteArray& second) {
+    const std::optional<TSequenceSet> firstSet = ReadSetOrFail(first);
+    const std::optional<TSequenceSet> secondSet = ReadSetOrFail(second);
+    if (!firstSet || !secondSet)
+        return 2;
+    const bool written = Emit(ComparisonReport(*firstSet, *secondSet, ToUtf8));
+    if (!WriteOut({}) || !written)
+        return 1;
+    for (const TChannelDifference& entry : CompareSets(*firstSet, *secondSet)) {
+        if (entry.difference == TDifference::PlaysDifferently)
+            return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+QString SetFileItself() {
+    return Translated(
+        QT_TRANSLATE_NOOP("gx5::TCommandLine", "this is the set file itself; nothing written"));
+}
+
+// Makes one export and writes it into out, whole or not at all. Returns 0, or 1 once the
+// failure is said.
+int WriteExport(const QByteArray& out, const QByteArray& setFile,
+                const std::function<QByteArray()>& make) {
+    if (SameFile(out, setFile))
+        return Fail(out, SetFileItself());
+    try {
+        const QByteArray bytes = make();
+        const TTerminationHeldBack heldBack;
+        WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const std::exception& failure) {
+        return Fail(out, FailureReason(failure));
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunExport(const TStartOptions& options) {
+    const QByteArray& out = *options.output;
+    const QByteArray& setFile = *options.setFile;
+    const QString outName = QFile::decodeName(out);
+    const QString setName = QFileInfo(QFile::decodeName(setFile)).fileName();
+    // Read once: every file of --sequence all comes from the same Set.
+    const std::optional<TSequenceSet> set = ReadSetOrFail(setFile);
+    if (!set)
+        return 1;
+    if (SameFile(out, setFile))
+        return Fail(out, SetFileItself());
+    switch (options.mode) {
+    case TStartMode::ExportOverview:
+        return WriteExport(out, setFile, [&] {
+            return EncodedAnimation(
+                outName, OverviewAnimationCycle(*set, AnimationCaptionOf(-1, setName, 1)), 1);
+        });
+    case TStartMode::ExportSheet:
+        return WriteExport(out, setFile, [&] {
+            if (!ExportFormatFor(outName, TExportKind::Sheet))
+                throw TExportError(ExportSuffixMistake(TExportKind::Sheet).toStdString());
+            return WritePdfSheet(SheetOf(*set, setName), QLocale());
+        });
+    case TStartMode::ExportPage:
+        return WriteExport(out, setFile, [&] {
+            if (!ExportFormatFor(outName, TExportKind::Page))
+                throw TExportError(ExportSuffixMistake(TExportKind::Page).toStdString());
+            return PageOf(*set, setName);
+        });
+    default:
+        break;
+    }
+    // One sequence, or each of them: every file whole or absent; one that fails is said, and
+    // the others are still made.
+    const bool all = options.sequence == kAllSequences;
+    const int first = all ? 0 : options.sequence;
+    const int last = all ? kSequenceCount - 1 : options.sequence;
+    int status = 0;
+    for (int sequence = first; sequence <= last; ++sequence) {
+        const QByteArray path = all ? NumberedOutput(out, sequence) : out;
+        const auto animation = [&] {
+            const auto played = PlayedPatterns(set->Text(sequence, TChannel::Flash1),
+                                               set->Text(sequence, TChannel::Flash2));
+            return EncodedAnimation(QFile::decodeName(path),
+                                SequenceAnimationCycle(sequence, setName, played[0], played[1], 1),
+                                1);
+        };
+        status = std::max(status, WriteExport(path, setFile, animation));
+    }
+    return status;
+}
+
+} // namespace gx5

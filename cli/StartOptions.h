@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace gx5 {
+
+// What a start is asked to do.
+// --sequence all: one animation for each sequence.
+inline constexpr int kAllSequences = -1;
+
+enum class TStartMode {
+    Window,
+    Help,
+    Version,
+    Report,
+    Check,
+    Compare,
+    ExportAnimation,
+    ExportOverview,
+    ExportSheet,
+    ExportPage
+};
+
+// What the command line asks of a start. Files are the bytes argv gave (a name that is not
+// valid UTF-8 would not survive a round trip through QString).
+struct TStartOptions {
+    TStartMode mode = TStartMode::Window;
+    std::optional<QByteArray> setFile; // FILE: loaded into the window or exported
+    QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
+    QString rule;                      // --check RULE
+    std::optional<QByteArray> output;  // OUT of an export
+    int sequence = 0;                  // --sequence N of an animation, or kAllSequences
+    // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
+    // there is none. Nothing else of the options counts then.
+    QString mistake;
+    QString helpText; // for TStartMode::Help
+};
+
+// Reads the program's arguments (Qt's own options already taken off), never ending the
+// program: help, version and mistakes come back as the mode and the mistake.
+// nativeArguments, one for each of arguments, give the files' bytes; without them a file is
+// the encoded text of its argument.
+TStartOptions ParseCommandLine(const QStringList& arguments,
+                               const QList<QByteArray>& nativeArguments = {});
+
+// The arguments as argv holds them, after the application object took Qt's own options off.
+QList<QByteArray> NativeArguments(int argc, char** argv);
+
+// The arguments with Qt's own options (and their values) taken off, as the application object
+// will take them.
+QStringList WithoutQtOptions(int argc, char** argv);
+
+// Whether the command line asks for anything but the window: help, version, a report, an
+// export, or a mistake. Read from argv itself, before any application object exists, so that
+// none of these needs a display.
+bool AsksOnlyForText(int argc, char** argv);
+
+} // namespace gx5
