@@ -6,7 +6,7 @@ bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target "$@" >/dev/null
 
-source ui/e2e/xvfb.sh
+source tools/e2e/xvfb.sh
 start_xvfb
 make_work_folder
 export XDG_RUNTIME_DIR=$WORK/runtime

@@ -43,7 +43,7 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR=$PWD/build/xdg-runtime
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
-source ui/e2e/xvfb.sh
+source tools/e2e/xvfb.sh
 start_xvfb
 build/ui/gx5sim &
 APP_PID=$!

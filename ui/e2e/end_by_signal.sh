@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xvfb.sh"
+source "$here/../../tools/e2e/xvfb.sh"
 start_xvfb
 make_work_folder
 work=$WORK

@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
+source "$here/../../tools/e2e/xvfb.sh"
 
 make_work_folder
 work=$WORK

@@ -10,7 +10,7 @@ if [[ -z "${GX5_IN_SESSION_BUS:-}" ]]; then
     # A session bus of its own, gone with the test: the accessibility bus is found through it.
     exec env GX5_IN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
-source "$here/xvfb.sh"
+source "$here/../../tools/e2e/xvfb.sh"
 start_xvfb
 make_work_folder
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &

@@ -5,10 +5,7 @@
 set -euo pipefail
 program=$1
 fixture=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
-failed=0
+source "$(dirname "$0")/../../tools/e2e/command.sh"
 check() {
     if [[ "$2" != "$3" ]]; then
         echo "$1:" >&2
@@ -21,7 +18,6 @@ status=0
 run --report "$fixture" >"$work/out" 2>"$work/err" || status=$?
 check "status with a text that does not parse" "$status" 1
 check "standard error" "$(cat "$work/err")" ""
-T=$'\t'
 check "report" "$(head -n 8 "$work/out")" "sequence${T}channel${T}text${T}pulses${T}flashes${T}flashes_per_second${T}lit_percent${T}relation${T}note${T}flashes_per_minute${T}on_time_ms${T}longest_dark_ms
 0${T}Flash 1${T}O-O-------------${T}2${T}1${T}1.01${T}12.50${T}alternate${T}${T}60.5${T}124${T}806
 0${T}Flash 2${T}--------O-O-----${T}2${T}1${T}1.01${T}12.50${T}alternate${T}${T}60.5${T}124${T}806
@@ -49,8 +45,4 @@ check "status for a missing file" "$status" 1
 check "nothing on standard output" "$(cat "$work/out")" ""
 check "one line naming the file" "$(cat "$work/err")" "gx5sim: $work/missing.txt: No such file or directory"
 
-if ((failed > 0)); then
-    echo "report without a display: $failed failed" >&2
-    exit 1
-fi
-echo "report without a display: passed"
+finish "report without a display"

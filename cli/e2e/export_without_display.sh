@@ -5,11 +5,7 @@
 set -euo pipefail
 program=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
-failed=0
-fail() { echo "$*" >&2; failed=$((failed + 1)); }
+source "$(dirname "$0")/../../tools/e2e/command.sh"
 
 # A GIF of five cycles: 80 frames, small.
 run --export-animation "$work/default.gif" "$examples/Default.txt" || fail "GIF export failed"
@@ -95,8 +91,15 @@ program=$work/alone/$(basename "$program")
 expect_failure "$work/x.gif" 'gx5sim-ondemand.so is missing' \
     --export-animation "$work/x.gif" "$examples/Default.txt"
 
-if ((failed > 0)); then
-    echo "exports without a display: $failed failed" >&2
-    exit 1
-fi
-echo "exports without a display: passed"
+# The web edition with the Set inside: one HTML file, its Set as base64; a name that is not
+# .html or .htm is refused with no file.
+run --export-page "$work/Default.html" "$examples/Default.txt" || fail "page export failed"
+[[ $(head -c 15 "$work/Default.html") == '<!DOCTYPE html>' ]] || fail "not an HTML page"
+grep -q "<meta name=\"gx5-set\" content=\"$(base64 -w0 "$examples/Default.txt")\">" \
+    "$work/Default.html" || fail "the page does not carry the Set's bytes"
+status=0
+run --export-page "$work/page.txt" "$examples/Default.txt" 2>"$work/err" || status=$?
+[[ $status == 1 && ! -e "$work/page.txt" ]] || fail "a page named .txt: status $status"
+grep -q 'must end in .html or .htm' "$work/err" || fail "no reason for the refused name"
+
+finish "exports without a display"

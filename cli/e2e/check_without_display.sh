@@ -5,15 +5,9 @@
 set -euo pipefail
 program=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
-failed=0
-fail() { echo "$*" | cat -v >&2; failed=$((failed + 1)); }
-T=$'\t'
+source "$(dirname "$0")/../../tools/e2e/command.sh"
 
 # One sequence lit in each Set, Flash 2 dark: 2.02 flashes a second (121.0 a minute).
-sixteen() { printf '%s\r\n' "$1" '' '' '' '' '' '' '' '' '' '' '' '' '' '' ''; }
 sixteen 'O-------O-------' >"$work/two.txt"
 sixteen 'O---------------' >"$work/one.txt"
 expect() {
@@ -62,8 +56,4 @@ grep -qF "O-O-O-O-O-O-O-O-${T}8${T}8${T}8.06${T}" "$work/out" ||
 run --check warning "$examples/Alternating.txt" >"$work/out" || true
 grep -qF "fail${T}8.06 a second, above 4.0" "$work/out" || fail "the flicker passed the warning rule"
 
-if ((failed > 0)); then
-    echo "check without a display: $failed failed" >&2
-    exit 1
-fi
-echo "check without a display: passed"
+finish "check without a display"

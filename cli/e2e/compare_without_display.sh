@@ -5,13 +5,7 @@
 # read. The output is the same bytes in every locale.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
-failed=0
-fail() { echo "$*" | cat -v >&2; failed=$((failed + 1)); }
-sixteen() { printf '%s\r\n' "$@"; for ((i = $#; i < 16; i++)); do printf '\r\n'; done; }
-T=$'\t'
+source "$(dirname "$0")/../../tools/e2e/command.sh"
 header="sequence${T}channel${T}first${T}second${T}difference"
 
 sixteen 'O' '-O' '$XYZ' '' 'O-O-' > "$work/first.txt"
@@ -50,8 +44,4 @@ run --compare "$work/first.txt" "$work/missing.txt" >"$work/out" 2>"$work/err" |
 [[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] && grep -q 'missing.txt' "$work/err" ||
     fail "a missing file said: $(cat "$work/err") and printed $(cat "$work/out")"
 
-if ((failed > 0)); then
-    echo "compare without a display: $failed failed" >&2
-    exit 1
-fi
-echo "compare without a display: passed"
+finish "compare without a display"

@@ -7,11 +7,7 @@
 set -euo pipefail
 program=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" "$@"; }
-failed=0
-fail() { echo "$*" >&2; failed=$((failed + 1)); }
+source "$(dirname "$0")/../../tools/e2e/command.sh"
 set_file=$examples/Default.txt
 
 # Mistakes: status 2, one line naming it, nothing on standard output, no window.
@@ -152,8 +148,4 @@ for damage in truncated fifo; do
     [[ ! -e $work/$damage.gif ]] || fail "$damage module: a file was written"
 done
 
-if ((failed > 0)); then
-    echo "command line faults: $failed failed" >&2
-    exit 1
-fi
-echo "command line faults: passed"
+finish "command line faults"
