@@ -21,8 +21,10 @@
 #include <unistd.h>
 
 #include "exports/ExportFormats.h"
+#include "exports/OutputNames.h"
 #include "exports/OverviewPicture.h"
 #include "exports/SetExports.h"
+#include "i18n/ProgramIdentity.h"
 #include "i18n/Tr.h"
 #include "i18n/Translations.h"
 #include "model/PatternRules.h"
@@ -118,7 +120,7 @@ void AnswerWithText(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Pictures need no more than fonts: no widgets, and no display.
     const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationVersion(QStringLiteral(GX5_VERSION));
+    QGuiApplication::setApplicationVersion(ProgramVersion());
     InstallTranslations();
     const TStartOptions options =
         ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
@@ -216,7 +218,7 @@ int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
         std::string text;
         for (const TRuleVerdict& verdict : CheckSet(*set, rule)) {
             ((((text += field) += '\t') += std::to_string(verdict.sequence)) += '\t') +=
-                verdict.channel;
+                VerdictChannel(verdict);
             (((text += '\t') += verdict.pass ? "pass" : "fail") += '\t') += verdict.reason;
             text += '\n';
             everyPass = everyPass && verdict.pass;
@@ -226,13 +228,6 @@ int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
     if (!WriteOut({}) || !written)
         return 1;
     return unreadable ? 2 : (everyPass ? 0 : 1);
-}
-
-QByteArray NumberedOutput(const QByteArray& out, int sequence) {
-    const qsizetype slash = out.lastIndexOf('/');
-    const qsizetype dot = out.lastIndexOf('.');
-    const qsizetype at = dot > slash + 1 ? dot : out.size();
-    return out.left(at) + '-' + QByteArray::number(sequence) + out.mid(at);
 }
 
 int RunCompare(const QByteArray& first, const QByteArray& second) {

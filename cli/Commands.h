@@ -35,8 +35,6 @@ int RunCheck(const QString& rule, const QList<QByteArray>& files);
 // (said in one line on standard error).
 int RunCompare(const QByteArray& first, const QByteArray& second);
 
-// OUT with the sequence's number before its suffix: "seq.gif" and 3 make "seq-3.gif".
-QByteArray NumberedOutput(const QByteArray& out, int sequence);
 
 // Makes the export the options ask for from their set file, with no window. Returns the exit
 // status: 0 when written; 1, with one line on standard error and no file left, when anything

@@ -34,7 +34,9 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("gx5::TExportActions", text);
 }
 
-QStringList Suffixes(TExportKind kind) {
+} // namespace
+
+QStringList ExportSuffixes(TExportKind kind) {
     QStringList suffixes;
     for (const TExportFormatRow& row : kFormats) {
         if (row.kind == kind)
@@ -42,8 +44,6 @@ QStringList Suffixes(TExportKind kind) {
     }
     return suffixes;
 }
-
-} // namespace
 
 std::span<const TExportFormatRow> ExportFormats() {
     return kFormats;
@@ -64,13 +64,13 @@ QString ExportDialogFilter(TExportKind kind) {
             title = row.files;
     }
     QStringList patterns;
-    for (const QString& suffix : Suffixes(kind))
+    for (const QString& suffix : ExportSuffixes(kind))
         patterns << QLatin1Char('*') + suffix;
     return Tr(title) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QString ExportSuffixMistake(TExportKind kind) {
-    const QStringList suffixes = Suffixes(kind);
+    const QStringList suffixes = ExportSuffixes(kind);
     if (suffixes.size() == 1)
         return Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1"))
             .arg(suffixes.constFirst());

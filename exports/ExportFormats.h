@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -26,6 +27,9 @@ std::span<const TExportFormatRow> ExportFormats();
 // The format a file name asks for by its suffix, among those of the kind; nothing for any
 // other name.
 std::optional<TExportFormat> ExportFormatFor(const QString& path, TExportKind kind);
+
+// The suffixes of the kind, in the table's order: ".gif", ".webp".
+QStringList ExportSuffixes(TExportKind kind);
 
 // The file dialog's one filter for the kind, translated: "Animations (*.gif *.webp)".
 QString ExportDialogFilter(TExportKind kind);

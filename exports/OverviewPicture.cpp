@@ -305,7 +305,7 @@ QString TOverviewPicture::FiguresLine(int sequence, TChannel channel) const {
 QStringList TOverviewPicture::VerdictLines(int sequence, const QString& format) const {
     QStringList lines;
     for (const TRuleVerdict& verdict : Row(sequence).verdicts)
-        lines << format.arg(QString::fromStdString(verdict.channel), verdict.pass ? Tr("pass") : Tr("fail"),
+        lines << format.arg(QString::fromStdString(VerdictChannel(verdict)), verdict.pass ? Tr("pass") : Tr("fail"),
                             QString::fromStdString(verdict.reason));
     return lines;
 }

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "FigureWords.h"
+#include "i18n/ProgramIdentity.h"
 
 namespace gx5 {
 
@@ -116,7 +117,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                        : std::vector<TRuleVerdict>();
         for (const TRuleVerdict& verdict : verdicts) {
             // A rule of both channels together: its verdict beside the sequence's title.
-            if (verdict.channel == "both") {
+            if (!verdict.channel) {
                 painter.setFont(Font(painter, 8));
                 painter.drawText(QRectF(left + 100, top + 4, width - 100, 16),
                                  Qt::AlignLeft | Qt::AlignVCenter,
@@ -148,7 +149,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
                     ? ChannelFiguresText(figures.channels[index])
                     : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
             for (const TRuleVerdict& verdict : verdicts) {
-                if (verdict.channel == (index == 0 ? "Flash 1" : "Flash 2"))
+                if (verdict.channel == ChannelAt(index))
                     note += QStringLiteral("  \u00b7  ") + VerdictText(*sheet.rule, verdict);
             }
             painter.setFont(Font(painter, 8));
@@ -181,7 +182,7 @@ QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {
         writer.setResolution(72);
         writer.setTitle(
             Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
-        writer.setCreator(QStringLiteral("GX-5 Simulator"));
+        writer.setCreator(kProgramTitle);
         QPainter painter(&writer);
         PaintSheet(painter, QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), sheet);
     }

@@ -74,7 +74,7 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
     std::string unparsed;
     for (std::size_t channel = 0; channel < 2; ++channel) {
         if (!figures.parses[channel])
-            unparsed = "Flash " + std::to_string(channel + 1) + " text does not parse";
+            unparsed = std::string(ChannelKeyword(ChannelAt(channel))) + " text does not parse";
     }
     for (std::size_t channel = 0; channel < 2; ++channel) {
         TRuleVerdict verdict;
@@ -85,7 +85,7 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
         else
             verdict = Judge(rule, figures.channels[channel]);
         verdict.sequence = sequence;
-        verdict.channel = channel == 0 ? "Flash 1" : "Flash 2";
+        verdict.channel = ChannelAt(channel);
         verdicts.push_back(verdict);
     }
     if (std::string_view(rule.name) == "emergency") {
@@ -94,7 +94,7 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
                                                             figures.channels[1].flashesPerMinute,
                                                         150, " a minute together");
         both.sequence = sequence;
-        both.channel = "both";
+        both.channel = std::nullopt;
         verdicts.push_back(both);
     }
     return verdicts;
@@ -117,6 +117,10 @@ bool AllPass(const std::vector<TRuleVerdict>& verdicts) {
             return false;
     }
     return true;
+}
+
+std::string VerdictChannel(const TRuleVerdict& verdict) {
+    return verdict.channel ? ChannelKeyword(*verdict.channel) : "both";
 }
 
 } // namespace gx5

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,17 +25,20 @@ std::span<const TPatternRule> PatternRules();
 // The rule of that keyword, or null.
 const TPatternRule* FindPatternRule(std::string_view name);
 
-// One verdict: a sequence's channel ("Flash 1", "Flash 2"), or "both" for a rule that judges
-// the two channels together. The reason names the figure and the limit, for scripts: a
-// decimal point and English whatever the locale ("8.06 a second, above 4.0").
+// One verdict: a sequence's channel, or none for a rule that judges the two channels together.
+// The reason names the figure and the limit, for scripts: a decimal point and English whatever
+// the locale ("8.06 a second, above 4.0").
 struct TRuleVerdict {
     int sequence = 0;
-    std::string channel;
+    std::optional<TChannel> channel; // none: both channels together
     bool pass = true;
     std::string reason;
 
     friend bool operator==(const TRuleVerdict&, const TRuleVerdict&) = default;
 };
+
+// The verdict's channel as --check writes it: "Flash 1", "Flash 2" or "both".
+std::string VerdictChannel(const TRuleVerdict& verdict);
 
 // The rule's verdicts for every sequence and channel of the Set, in order (and, for a rule of
 // both channels, a "both" line after each sequence's two). Figures are compared unrounded. A

@@ -40,7 +40,8 @@ TEST(PatternRulesTest, EachRuleJudgesAChannelsUnroundedFigures) {
         const auto verdicts = CheckSet(set, *FindPatternRule(c.rule));
         ASSERT_FALSE(verdicts.empty());
         EXPECT_EQ(verdicts[0].sequence, 0);
-        EXPECT_EQ(verdicts[0].channel, "Flash 1");
+        EXPECT_EQ(verdicts[0].channel, TChannel::Flash1);
+    EXPECT_EQ(VerdictChannel(verdicts[0]), "Flash 1");
         EXPECT_EQ(verdicts[0].reason, c.reason);
         EXPECT_EQ(verdicts[0].pass, c.pass);
         // Flash 2 is never lit: not judged.
@@ -60,9 +61,9 @@ TEST(PatternRulesTest, EmergencyJudgesBothChannelsTogether) {
     const auto verdicts = CheckSet(set, *FindPatternRule("emergency"));
     ASSERT_EQ(verdicts.size(), 24u); // eight sequences of Flash 1, Flash 2 and both
     EXPECT_EQ(verdicts[2],
-              (TRuleVerdict{0, "both", true, "241.9 a minute together, at least 150.0"}));
+              (TRuleVerdict{0, std::nullopt, true, "241.9 a minute together, at least 150.0"}));
     EXPECT_EQ(verdicts[5],
-              (TRuleVerdict{1, "both", false, "121.0 a minute together, below 150.0"}));
+              (TRuleVerdict{1, std::nullopt, false, "121.0 a minute together, below 150.0"}));
     EXPECT_FALSE(verdicts[3].pass);
     // A sequence never lit passes each channel unjudged, and fails together.
     EXPECT_TRUE(verdicts[6].pass);

@@ -26,6 +26,10 @@ std::shared_ptr<const std::string> Held(std::string text) {
 
 } // namespace
 
+const char* ChannelKeyword(TChannel channel) {
+    return channel == TChannel::Flash1 ? "Flash 1" : "Flash 2";
+}
+
 TSequenceSet::TSequenceSet() {
     ReplaceSlotTexts(kDefaultTexts);
 }

@@ -17,6 +17,15 @@ constexpr std::size_t ChannelIndex(TChannel channel) {
     return channel == TChannel::Flash1 ? 0 : 1;
 }
 
+// The channel of a row index, 0 or 1.
+constexpr TChannel ChannelAt(std::size_t index) {
+    return index == 0 ? TChannel::Flash1 : TChannel::Flash2;
+}
+
+// A channel's name: "Flash 1" or "Flash 2", the keyword of the output for scripts and the
+// English the window translates. The one place the names are made.
+const char* ChannelKeyword(TChannel channel);
+
 // The sixteen slot texts in set file order: index 2n is sequence n Flash 1, 2n + 1 its Flash 2.
 using TSlotTexts = std::array<std::string, kSlotCount>;
 

@@ -45,7 +45,7 @@ std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& seco
     std::string report = "sequence\tchannel\tfirst\tsecond\tdifference\n";
     for (const TChannelDifference& entry : CompareSets(first, second)) {
         report += std::to_string(entry.sequence);
-        report += entry.channel == TChannel::Flash1 ? "\tFlash 1\t" : "\tFlash 2\t";
+        ((report += '\t') += ChannelKeyword(entry.channel)) += '\t';
         report += EscapedField(toUtf8(first.Text(entry.sequence, entry.channel)));
         report += '\t';
         report += EscapedField(toUtf8(second.Text(entry.sequence, entry.channel)));

@@ -91,21 +91,17 @@ bool TSetFileActions::WriteTo(const QString& path, const TSlotTexts& texts) {
 }
 
 bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
-                               const QString& proposedName,
+                               const QStringList& suffixes, const QString& proposedName,
                                const std::function<QByteArray(const QString& path)>& make) {
     auto path =
         m_dialogs.ChooseFile(TFileDialogKind::Save, {title, filter, m_programFolder, proposedName});
     if (!path)
         return false;
-    // The suffixes between the filter's parentheses: "(*.gif *.webp)".
-    const qsizetype open = filter.indexOf(QLatin1Char('('));
-    const QStringList patterns =
-        filter.mid(open + 1, filter.indexOf(QLatin1Char(')')) - open - 1).split(QLatin1Char(' '));
     bool hasSuffix = false;
-    for (const QString& pattern : patterns)
-        hasSuffix = hasSuffix || path->endsWith(pattern.mid(1), Qt::CaseInsensitive);
-    if (!hasSuffix && !patterns.isEmpty())
-        *path += patterns.constFirst().mid(1);
+    for (const QString& suffix : suffixes)
+        hasSuffix = hasSuffix || path->endsWith(suffix, Qt::CaseInsensitive);
+    if (!hasSuffix && !suffixes.isEmpty())
+        *path += suffixes.constFirst();
     try {
         const QByteArray bytes = make(*path);
         WriteFileTo(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));

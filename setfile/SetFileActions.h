@@ -41,10 +41,6 @@ inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");
 // memory included, never a raw exception text.
 QString FailureReason(const std::exception& failure);
 
-// Why a load, a save or an export failed, in the user's words and language: running out of
-// memory included, never a raw exception text.
-QString FailureReason(const std::exception& failure);
-
 // "Load Set" and "Save Set", and the file name they remember between them.
 class TSetFileActions {
 public:
@@ -85,11 +81,13 @@ public:
     // does when there is none yet. Failures as SaveSet's.
     bool SaveSetToItsFile(const TSlotTexts& texts);
 
-    // Asks for a file to export into (filter: one entry, "GIF animation (*.gif)"), makes the
-    // export's bytes for the chosen path and writes them as a save writes a set file. A name
-    // without one of the filter's suffixes gets its first. A failure to make or write it,
-    // as any exception from make, reports one error. Returns whether the file was written.
-    bool ExportTo(const QString& title, const QString& filter, const QString& proposedName,
+    // Asks for a file to export into (filter: one entry, "Animations (*.gif *.webp)"), makes
+    // the export's bytes for the chosen path and writes them as a save writes a set file. A
+    // name without one of the suffixes (".gif", ".webp") gets the first. A failure to make or
+    // write it, as any exception from make, reports one error. Returns whether the file was
+    // written.
+    bool ExportTo(const QString& title, const QString& filter, const QStringList& suffixes,
+                  const QString& proposedName,
                   const std::function<QByteArray(const QString& path)>& make);
 
 private:

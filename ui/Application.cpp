@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ErrorReport.h"
+#include "i18n/ProgramIdentity.h"
 #include "platform/TerminationSignals.h"
 #include "LazyIconStyle.h"
 #include "ProgramIcon.h"
@@ -21,7 +22,7 @@
 namespace gx5 {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationVersion(QStringLiteral(GX5_VERSION));
+    setApplicationVersion(ProgramVersion());
     setWindowIcon(ProgramIcon());
     setStyle(new TLazyIconStyle(style()));
     InstallTranslations();

@@ -24,6 +24,7 @@
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
 #include "exports/RawPicture.h"
+#include "exports/OutputNames.h"
 #include "exports/UnitLamps.h"
 #include "SetOverview.h"
 #include "exports/FigureWords.h"

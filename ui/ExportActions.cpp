@@ -1,12 +1,10 @@
 #include "ExportActions.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
-#include "Actions.h"
 #include "exports/ExportFormats.h"
+#include "exports/OutputNames.h"
+#include "i18n/Tr.h"
 #include "platform/OnDemandLoader.h"
 #include "setfile/SetFileActions.h"
 
@@ -14,46 +12,41 @@ namespace gx5 {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gx5::TExportActions", text);
-}
+constexpr const char* kContext = "gx5::TExportActions";
 
-QString Beside(const QString& folder, const QString& name) {
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+// Asks where, with the kind's filter, suffixes and proposed name, then makes and writes it.
+void Export(TSetFileActions& files, const char* title, TExportKind kind, const QString& proposed,
+            const std::function<QByteArray(const QString& path)>& make) {
+    files.ExportTo(Tr(kContext, title), ExportDialogFilter(kind), ExportSuffixes(kind), proposed,
+                   make);
 }
 
 } // namespace
 
-void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& proposedName,
+void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& base,
                      const std::vector<QImage>& cycle, int speedDivisor) {
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation")),
-                   ExportDialogFilter(TExportKind::Animation), Beside(folder, proposedName),
-                   [&](const QString& path) { return EncodedAnimation(path, cycle, speedDivisor); });
+    Export(files, QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Animation"),
+           TExportKind::Animation,
+           ProposedExportName(folder, QString(), base, TExportKind::Animation),
+           [&](const QString& path) { return EncodedAnimation(path, cycle, speedDivisor); });
 }
 
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet) {
-    const QString proposed =
-        sheet.fileName.isEmpty()
-            ? QStringLiteral("Set.pdf")
-            : QFileInfo(sheet.fileName).completeBaseName() + QStringLiteral(".pdf");
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet")),
-                   ExportDialogFilter(TExportKind::Sheet), Beside(folder, proposed),
-                   [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
+    Export(files, QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Pattern Sheet"),
+           TExportKind::Sheet,
+           ProposedExportName(folder, sheet.fileName, QStringLiteral("Set"), TExportKind::Sheet),
+           [&](const QString&) { return WritePdfSheet(sheet, QLocale()); });
 }
 
 void ExportPage(TSetFileActions& files, const QString& folder, const TSequenceSet& set,
                 const QString& fileName) {
-    const QString proposed =
-        fileName.isEmpty() ? QStringLiteral("Set.html")
-                           : QFileInfo(fileName).completeBaseName() + QStringLiteral(".html");
-    files.ExportTo(Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Web Page")),
-                   ExportDialogFilter(TExportKind::Page), Beside(folder, proposed),
-                   [&](const QString& path) {
-                       if (!ExportFormatFor(path, TExportKind::Page))
-                           throw TExportError(
-                               ExportSuffixMistake(TExportKind::Page).toStdString());
-                       return PageOf(set, fileName);
-                   });
+    Export(files, QT_TRANSLATE_NOOP("gx5::TExportActions", "Export Web Page"), TExportKind::Page,
+           ProposedExportName(folder, fileName, QStringLiteral("Set"), TExportKind::Page),
+           [&](const QString& path) {
+               if (!ExportFormatFor(path, TExportKind::Page))
+                   throw TExportError(ExportSuffixMistake(TExportKind::Page).toStdString());
+               return PageOf(set, fileName);
+           });
 }
 
 void PrintSheet(QWidget* parent, const TSheet& sheet) {

@@ -13,8 +13,9 @@ namespace gx5 {
 class TSetFileActions;
 
 // File > Export > Animation…: a GIF or WebP of one cycle's frames at the given speed. The
-// dialog proposes proposedName in folder, the Set's own file's, when there is one.
-void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& proposedName,
+// dialog proposes base with the first suffix ("Sequence.gif") in folder, the Set's own file's
+// when there is one.
+void ExportAnimation(TSetFileActions& files, const QString& folder, const QString& base,
                      const std::vector<QImage>& cycle, int speedDivisor);
 // File > Export > Pattern Sheet (PDF)…, proposed in folder as the animation is.
 void ExportSheet(TSetFileActions& files, const QString& folder, const TSheet& sheet);

@@ -75,7 +75,7 @@ TSheet TForm1::Sheet() const {
 void TForm1::ExportAnimationClick() {
     // The selected sequence as the rows stand now, at the speed playing now.
     const int speed = static_cast<int>(m_player.Speed());
-    ExportAnimation(m_document.Files(), m_document.Folder(), QStringLiteral("Sequence.gif"),
+    ExportAnimation(m_document.Files(), m_document.Folder(), QStringLiteral("Sequence"),
                     SequenceAnimationCycle(m_editor.Selection(), m_document.SheetFileName(),
                                            StepsToPattern(m_editor.Row(TChannel::Flash1)),
                                            StepsToPattern(m_editor.Row(TChannel::Flash2)), speed),
@@ -88,7 +88,7 @@ void TForm1::ExportOverviewClick() {
     m_overview->ShowSet();
     const int speed = static_cast<int>(m_player.Speed());
     ExportAnimation(
-        m_document.Files(), m_document.Folder(), QStringLiteral("Overview.gif"),
+        m_document.Files(), m_document.Folder(), QStringLiteral("Overview"),
         m_overview->AnimationCycle(AnimationCaptionOf(-1, m_document.SheetFileName(), speed)),
         speed);
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ProgramTitle.h"
+#include "i18n/ProgramIdentity.h"
 
 namespace gx5 {
 

@@ -32,7 +32,7 @@
 #include "AccessibleInterfaces.h"
 #include "ClipboardText.h"
 #include "CodePage.h"
-#include "ProgramTitle.h"
+#include "i18n/ProgramIdentity.h"
 #include "QtSetFileDialogs.h"
 #include "SetOverview.h"
 #include "StepMarks.h"

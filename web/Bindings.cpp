@@ -137,7 +137,7 @@ public:
             return "";
         std::string lines;
         for (const TRuleVerdict& verdict : CheckSet(m_session.Editor().Set(), *found))
-            lines += std::to_string(verdict.sequence) + '\t' + verdict.channel + '\t' +
+            lines += std::to_string(verdict.sequence) + '\t' + VerdictChannel(verdict) + '\t' +
                      (verdict.pass ? "pass" : "fail") + '\t' + verdict.reason + '\n';
         return lines;
     }
