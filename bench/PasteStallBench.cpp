@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1000, &form, [&] {
         closer.start(1500);
         form.Actions()
-            .Row(gx5::TChannel::Flash1, gx5::TRowAction::Paste)
+            .Row(gx5::TChannel::Flash1, "Paste")
             ->trigger(); // as Ctrl+V on a Flash 1 step box
     });
     // exit, not quit: a paste that went in leaves steps not applied, and quit would ask.

@@ -65,7 +65,7 @@ const struct {
     {"Swap Flash 1 and Flash 2",
      [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
     {"Paste into Flash 2",
-     [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, TRowAction::Paste); }},
+     [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, "Paste"); }},
     {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},
     {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
     {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
@@ -600,7 +600,7 @@ private slots:
                 break;
             case 3:
                 QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
-                UseRow(*form, channels[pick(2)], TRowAction::Paste);
+                UseRow(*form, channels[pick(2)], "Paste");
                 break;
             case 4:
                 QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);

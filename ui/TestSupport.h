@@ -34,10 +34,10 @@ inline void Trigger(const TForm1& form, TAction action) {
 }
 
 inline void UseRowTool(const TForm1& form, TChannel channel, TRowTool tool) {
-    form.Actions().Row(channel, static_cast<TRowAction>(tool))->trigger();
+    form.Actions().Row(channel, tool)->trigger();
 }
 
-inline void UseRow(const TForm1& form, TChannel channel, TRowAction action) {
+inline void UseRow(const TForm1& form, TChannel channel, std::string_view action) {
     form.Actions().Row(channel, action)->trigger();
 }
 

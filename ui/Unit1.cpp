@@ -59,20 +59,6 @@ QString ShownSlotText(const std::string& text) {
     return DecodeSlotText(std::string_view(text).substr(0, kMaxShownBytes));
 }
 
-QString RowToolName(TRowTool tool) {
-    switch (tool) {
-    case TRowTool::RotateLeft:
-        return TForm1::tr("Rotate Left");
-    case TRowTool::RotateRight:
-        return TForm1::tr("Rotate Right");
-    case TRowTool::Invert:
-        return TForm1::tr("Invert");
-    case TRowTool::Clear:
-        return TForm1::tr("Clear");
-    }
-    return {};
-}
-
 } // namespace
 
 QString SetFolderFor(const QString& programFolder) {
@@ -284,7 +270,7 @@ void TForm1::StepBackClick() {
 }
 
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
-    Edit(tr("%1 %2").arg(RowToolName(tool), ChannelName(channel)),
+    Edit(tr("%1 %2").arg(RowToolStepName(tool), ChannelName(channel)),
          [&](TStepEditor& editor) { editor.UseRowTool(channel, tool); });
     ShowSteps();
 }
@@ -532,50 +518,11 @@ void TForm1::ShowActionStates() {
 }
 
 void TForm1::ConnectActions() {
-    const auto on = [this](TAction action, auto handler) {
-        connect((*m_actions)[action], &QAction::triggered, this, handler);
-    };
-    on(TAction::LoadSet, [this] { LoadBtnClick(); });
-    on(TAction::ClearRecentFiles, [this] {
+    m_actions->ConnectCommands(*this);
+    connect((*m_actions)[TAction::ClearRecentFiles], &QAction::triggered, this, [this] {
         m_document.ClearRecentFiles();
         m_actions->FillMenusForAssistiveTools();
     });
-    on(TAction::Save, [this] { SaveClick(); });
-    on(TAction::SaveAs, [this] { SaveAsClick(); });
-    on(TAction::CompareWith, [this] { CompareWithClick(); });
-    on(TAction::ExportAnimation, [this] { ExportAnimationClick(); });
-    on(TAction::ExportOverview, [this] { ExportOverviewClick(); });
-    on(TAction::ExportSheet, [this] { ExportSheetClick(); });
-    on(TAction::ExportPage, [this] { ExportPageClick(); });
-    on(TAction::Print, [this] { PrintClick(); });
-    on(TAction::Quit, [this] { close(); });
-    on(TAction::Undo, [this] { UndoClick(); });
-    on(TAction::Redo, [this] { RedoClick(); });
-    on(TAction::Copy, [this] { CopyClick(); });
-    on(TAction::Paste, [this] { PasteClick(); });
-    on(TAction::SetOverview, [this](bool shown) { OverviewClick(shown); });
-    on(TAction::Apply, [this] { ApplyBtnClick(); });
-    on(TAction::SwapRows, [this] { SwapRowsClick(); });
-    for (const auto& [action, speed] : kSpeedActions)
-        on(action, [this, speed = speed] { SpeedClick(speed); });
-    on(TAction::Hold, [this](bool held) { HoldClick(held); });
-    on(TAction::StepForward, [this] { StepForwardClick(); });
-    on(TAction::StepBack, [this] { StepBackClick(); });
-    on(TAction::About, [this] { AboutClick(); });
-    on(TAction::AboutQt, [this] { AboutQtClick(); });
-    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-        const auto onRow = [&](TRowAction action, auto handler) {
-            connect(m_actions->Row(channel, action), &QAction::triggered, this, handler);
-        };
-        onRow(TRowAction::RotateLeft,
-              [this, channel] { RowToolClick(channel, TRowTool::RotateLeft); });
-        onRow(TRowAction::RotateRight,
-              [this, channel] { RowToolClick(channel, TRowTool::RotateRight); });
-        onRow(TRowAction::Invert, [this, channel] { RowToolClick(channel, TRowTool::Invert); });
-        onRow(TRowAction::Clear, [this, channel] { RowToolClick(channel, TRowTool::Clear); });
-        onRow(TRowAction::Copy, [this, channel] { CopyRowClick(channel); });
-        onRow(TRowAction::Paste, [this, channel] { PasteRowClick(channel); });
-    }
     connect(m_actions, &TActions::patternChosen, this, &TForm1::PatternClick);
     connect(m_actions, &TActions::recentFileChosen, this, &TForm1::OpenRecentFile);
     m_actions->SetRecentFilesSource([this] { return m_document.RecentFiles(); });

@@ -75,15 +75,6 @@ public:
     // starts (nothing to apply, nothing to undo, nothing to ask about when closing).
     void OpenSetFileAtStartUp(const QByteArray& nativePath);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // Asks before closing loses work: a modified Set or steps not applied.
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void ConnectEvents();
-    void ConnectActions();
-
     // The commands of the menus, the context menus and the keys.
     bool SaveClick();
     void SaveAsClick();
@@ -114,6 +105,15 @@ private:
     void PrintClick();
     void AboutClick();
     void AboutQtClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Asks before closing loses work: a modified Set or steps not applied.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectEvents();
+    void ConnectActions();
 
     // One change through the edit session, named for the Edit menu, then the menus' states.
     void Edit(const QString& name, const std::function<void(TStepEditor&)>& change,

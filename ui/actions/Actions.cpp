@@ -11,6 +11,7 @@
 
 #include "exports/FigureWords.h"
 #include "exports/SetExports.h"
+#include "ui/Unit1.h"
 #include "model/PatternLibrary.h"
 #include "model/SequenceFigures.h"
 
@@ -27,207 +28,6 @@ constexpr QKeyCombination Ctrl(Qt::Key key) {
 using A = TAction;
 using M = TMenuId;
 using K = TMenuEntry::TKind;
-
-const TMenuEntry kMenuEntries[] = {
-    {.menu = M::File,
-     .action = A::LoadSet,
-     .name = "LoadSetAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Load Set…"),
-     .standardKey = QKeySequence::Open},
-    {.menu = M::File,
-     .kind = K::Submenu,
-     .name = "RecentMenu",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Open &Recent"),
-     .submenu = M::OpenRecent},
-    {.menu = M::File,
-     .action = A::Save,
-     .name = "SaveSetAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Save"),
-     .standardKey = QKeySequence::Save},
-    {.menu = M::File,
-     .action = A::SaveAs,
-     .name = "SaveAsAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Save &As…"),
-     .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
-    {.menu = M::File, .kind = K::Separator},
-    {.menu = M::File,
-     .action = A::CompareWith,
-     .name = "CompareWithAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Co&mpare With…")},
-    {.menu = M::File,
-     .kind = K::Submenu,
-     .name = "ExportMenu",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Export"),
-     .submenu = M::Export},
-    {.menu = M::Export,
-     .action = A::ExportAnimation,
-     .name = "ExportAnimationAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Animation…")},
-    {.menu = M::Export,
-     .action = A::ExportOverview,
-     .name = "ExportOverviewAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Set &Overview Animation…")},
-    {.menu = M::Export,
-     .action = A::ExportSheet,
-     .name = "ExportSheetAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Pattern &Sheet (PDF)…")},
-    {.menu = M::Export,
-     .action = A::ExportPage,
-     .name = "ExportPageAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Web Page…")},
-    {.menu = M::File,
-     .action = A::Print,
-     .name = "PrintAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Print…"),
-     .standardKey = QKeySequence::Print},
-    {.menu = M::File, .kind = K::Separator},
-    {.menu = M::File,
-     .action = A::Quit,
-     .name = "QuitAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Quit"),
-     .keys = {Ctrl(Qt::Key_Q)}},
-
-    {.menu = M::Edit,
-     .action = A::Undo,
-     .name = "UndoAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Undo"),
-     .standardKey = QKeySequence::Undo},
-    {.menu = M::Edit,
-     .action = A::Redo,
-     .name = "RedoAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Redo"),
-     .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Ctrl(Qt::Key_Y)}},
-    {.menu = M::Edit, .kind = K::Separator},
-    {.menu = M::Edit,
-     .action = A::Copy,
-     .name = "CopyAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Copy"),
-     .standardKey = QKeySequence::Copy},
-    {.menu = M::Edit,
-     .action = A::Paste,
-     .name = "PasteAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Paste"),
-     .standardKey = QKeySequence::Paste},
-
-    {.menu = M::View,
-     .action = A::SetOverview,
-     .name = "SetOverviewAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Set &Overview"),
-     .keys = {Ctrl(Qt::Key_T)},
-     .checkable = true},
-
-    {.menu = M::Steps,
-     .action = A::Apply,
-     .name = "ApplyAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Apply"),
-     .keys = {Ctrl(Qt::Key_Return), Ctrl(Qt::Key_Enter)}},
-    {.menu = M::Steps, .kind = K::Separator},
-    {.menu = M::Steps, .kind = K::Submenu, .submenu = M::RowMenus},
-    {.menu = M::Steps,
-     .kind = K::Submenu,
-     .name = "PatternsMenu",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Pa&tterns"),
-     .submenu = M::Patterns},
-    {.menu = M::Steps,
-     .action = A::SwapRows,
-     .name = "SwapRowsAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "S&wap Flash 1 and Flash 2")},
-
-    {.menu = M::Playback,
-     .action = A::NormalSpeed,
-     .name = "NormalSpeedAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Normal Speed"),
-     .keys = {Ctrl(Qt::Key_1)},
-     .checkable = true,
-     .choice = true},
-    {.menu = M::Playback,
-     .action = A::HalfSpeed,
-     .name = "HalfSpeedAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "1/&2 Speed"),
-     .keys = {Ctrl(Qt::Key_2)},
-     .checkable = true,
-     .choice = true},
-    {.menu = M::Playback,
-     .action = A::QuarterSpeed,
-     .name = "QuarterSpeedAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "1/&4 Speed"),
-     .keys = {Ctrl(Qt::Key_4)},
-     .checkable = true,
-     .choice = true},
-    {.menu = M::Playback,
-     .action = A::EighthSpeed,
-     .name = "EighthSpeedAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "1/&8 Speed"),
-     .keys = {Ctrl(Qt::Key_8)},
-     .checkable = true,
-     .choice = true},
-    {.menu = M::Playback, .kind = K::Separator},
-    {.menu = M::Playback,
-     .action = A::Hold,
-     .name = "HoldAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Hold"),
-     .keys = {Ctrl(Qt::Key_H), QKeyCombination(Qt::Key_Pause)},
-     .checkable = true},
-    {.menu = M::Playback,
-     .action = A::StepForward,
-     .name = "StepForwardAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Step &Forward"),
-     .keys = {Ctrl(Qt::Key_Period)}},
-    {.menu = M::Playback,
-     .action = A::StepBack,
-     .name = "StepBackAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Step &Back"),
-     .keys = {Ctrl(Qt::Key_Comma)}},
-
-    {.menu = M::Help,
-     .action = A::About,
-     .name = "AboutAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&About GX-5 Simulator")},
-    {.menu = M::Help,
-     .action = A::AboutQt,
-     .name = "AboutQtAction",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "About &Qt")},
-};
-
-const TRowEntry kRowEntries[] = {
-    {.action = TRowAction::RotateLeft,
-     .name = "RotateLeft",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Rotate &Left"),
-     .key = Ctrl(Qt::Key_Left)},
-    {.action = TRowAction::RotateRight,
-     .name = "RotateRight",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "Rotate &Right"),
-     .key = Ctrl(Qt::Key_Right)},
-    {.action = TRowAction::Invert,
-     .name = "Invert",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Invert")},
-    {.action = TRowAction::Clear,
-     .name = "Clear",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "C&lear")},
-    {.action = TRowAction::Copy,
-     .name = "Copy",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Copy Flash %1"),
-     .separatorBefore = true},
-    {.action = TRowAction::Paste,
-     .name = "Paste",
-     .text = QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Paste into Flash %1")},
-};
-
-struct TMenuTitle {
-    TMenuId menu;
-    const char* name;
-    const char* text;
-};
-
-const TMenuTitle kMenuTitles[] = {
-    {M::File, "FileMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&File")},
-    {M::Edit, "EditMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Edit")},
-    {M::Steps, "StepsMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Steps")},
-    {M::Playback, "PlaybackMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Playback")},
-    // File to Playback keep the places they always had; Help stays last.
-    {M::View, "ViewMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&View")},
-    {M::Help, "HelpMenu", QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Help")},
-};
 
 bool HasKey(QKeyCombination key) {
     return key.key() != Qt::Key_unknown && key.key() != Qt::Key(0);
@@ -262,14 +62,6 @@ void AdoptDesktopLook(QMenuBar* bar) {
 
 } // namespace
 
-std::span<const TMenuEntry> MenuEntries() {
-    return kMenuEntries;
-}
-
-std::span<const TRowEntry> RowEntries() {
-    return kRowEntries;
-}
-
 QString RecentFileLabel(const QString& path, const QFontMetrics& metrics) {
     QString label = metrics.elidedText(VisibleText(path), Qt::ElideMiddle,
                                        kRecentFileWidthInChars * metrics.averageCharWidth());
@@ -299,7 +91,7 @@ private:
 TActions::~TActions() = default;
 
 TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
-    for (const TMenuEntry& entry : kMenuEntries) {
+    for (const TMenuEntry& entry : MenuEntries()) {
         if (!entry.action)
             continue;
         auto* action = new QAction(MenuText(entry.text), window);
@@ -311,7 +103,7 @@ TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
     m_rowMenus = {BuildRowMenu(window, TChannel::Flash1), BuildRowMenu(window, TChannel::Flash2)};
     bar->setObjectName(QStringLiteral("MainMenu"));
     AdoptDesktopLook(bar);
-    for (const TMenuTitle& title : kMenuTitles) {
+    for (const TMenuTitle& title : MenuTitles()) {
         QMenu* menu = bar->addMenu(MenuText(title.text));
         menu->setObjectName(QLatin1String(title.name));
         BuildMenu(window, menu, title.menu);
@@ -324,8 +116,42 @@ QAction* TActions::operator[](TAction action) const {
     return m_actions[Index(action)];
 }
 
-QAction* TActions::Row(TChannel channel, TRowAction action) const {
-    return m_rowActions[ChannelIndex(channel)][static_cast<std::size_t>(action)];
+QAction* TActions::Row(TChannel channel, std::string_view name) const {
+    const auto entries = RowEntries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (name == entries[index].name)
+            return m_rowActions[ChannelIndex(channel)][index];
+    }
+    return nullptr;
+}
+
+QAction* TActions::Row(TChannel channel, TRowTool tool) const {
+    for (const TRowEntry& entry : RowEntries()) {
+        if (entry.tool == tool)
+            return Row(channel, entry.name);
+    }
+    return nullptr;
+}
+
+void TActions::ConnectCommands(TForm1& form) {
+    for (const TMenuEntry& entry : MenuEntries()) {
+        if (entry.run)
+            connect((*this)[*entry.action], &QAction::triggered, &form,
+                    [&form, run = entry.run](bool checked) { run(form, checked); });
+    }
+    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
+        for (const TRowEntry& entry : RowEntries())
+            connect(Row(channel, entry.name), &QAction::triggered, &form,
+                    [&form, channel, run = entry.run] { run(form, channel); });
+    }
+}
+
+QString RowToolStepName(TRowTool tool) {
+    for (const TRowEntry& entry : RowEntries()) {
+        if (entry.tool == tool)
+            return QCoreApplication::translate("gx5::TForm1", entry.stepName);
+    }
+    return {};
 }
 
 QMenu* TActions::RowMenu(TChannel channel) const {
@@ -341,9 +167,9 @@ void TActions::SetChecked(TAction action, bool checked) {
 }
 
 void TActions::ShowStepName(TAction action, const QString& step) {
-    const auto entry =
-        std::find_if(std::begin(kMenuEntries), std::end(kMenuEntries),
-                     [action](const TMenuEntry& row) { return row.action == action; });
+    const auto entries = MenuEntries();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [action](const TMenuEntry& row) { return row.action == action; });
     const QString text = MenuText(entry->text);
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }
@@ -354,7 +180,7 @@ void TActions::SetRecentFilesSource(std::function<QStringList()> files) {
 
 QMenu* TActions::BuildMenu(QWidget* window, QMenu* menu, TMenuId id) {
     QActionGroup* choices = nullptr;
-    for (const TMenuEntry& entry : kMenuEntries) {
+    for (const TMenuEntry& entry : MenuEntries()) {
         if (entry.menu != id)
             continue;
         switch (entry.kind) {
@@ -399,7 +225,7 @@ QMenu* TActions::BuildRowMenu(QWidget* window, TChannel channel) {
     auto* menu =
         new QMenu(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "Flash &%1")).arg(number), window);
     menu->setObjectName(QStringLiteral("Flash%1Menu").arg(number));
-    for (const TRowEntry& entry : kRowEntries) {
+    for (const TRowEntry& entry : RowEntries()) {
         if (entry.separatorBefore)
             menu->addSeparator();
         QString text = MenuText(entry.text);
@@ -414,7 +240,7 @@ QMenu* TActions::BuildRowMenu(QWidget* window, TChannel channel) {
         }
         action->setObjectName(
             QStringLiteral("Flash%1%2Action").arg(number).arg(QLatin1String(entry.name)));
-        m_rowActions[ChannelIndex(channel)][static_cast<std::size_t>(entry.action)] = action;
+        m_rowActions[ChannelIndex(channel)].push_back(action);
     }
     return menu;
 }

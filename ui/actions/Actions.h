@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "model/RowTools.h"
 #include "model/StepEditor.h"
@@ -21,6 +23,8 @@ class QMenuBar;
 class QWidget;
 
 namespace gx5 {
+
+class TForm1;
 
 // Every command of the menu bar, by name.
 enum class TAction {
@@ -53,9 +57,6 @@ enum class TAction {
     AboutQt,
 };
 
-// The tools of one row, in the Steps menu and in the row's context menu.
-enum class TRowAction { RotateLeft, RotateRight, Invert, Clear, Copy, Paste };
-
 enum class TMenuId {
     File,
     Edit,
@@ -82,18 +83,34 @@ struct TMenuEntry {
     bool checkable = false;
     bool choice = false; // one of several in its menu, exactly one chosen
     std::optional<TMenuId> submenu = std::nullopt;
+    void (*run)(TForm1& form, bool checked) = nullptr; // what the command does
 };
 
+// One tool of a row, in the Steps menu and in the row's context menu.
 struct TRowEntry {
-    TRowAction action;
-    const char* name; // "RotateLeft" makes "Flash1RotateLeftAction"
-    const char* text; // "%1" is the row's number
+    std::optional<TRowTool> tool; // none for Copy and Paste
+    const char* name;             // "RotateLeft" makes "Flash1RotateLeftAction"
+    const char* text;             // "%1" is the row's number
     QKeyCombination key{};
     bool separatorBefore = false;
+    const char* stepName = nullptr; // the undo step's name, in the context "gx5::TForm1"
+    void (*run)(TForm1& form, TChannel channel) = nullptr;
 };
 
+// A menu of the menu bar, in order.
+struct TMenuTitle {
+    TMenuId menu;
+    const char* name;
+    const char* text;
+};
+
+// The tables, in MenuTable.cpp.
 std::span<const TMenuEntry> MenuEntries();
 std::span<const TRowEntry> RowEntries();
+std::span<const TMenuTitle> MenuTitles();
+
+// A row tool's name as an undo step names it: "Rotate Left".
+QString RowToolStepName(TRowTool tool);
 
 // Every action of the program, made from the tables above and owned by the window. The window
 // wires each to its handler and sets their states through their names; the menu bar, the
@@ -107,7 +124,11 @@ public:
     ~TActions() override;
 
     QAction* operator[](TAction action) const;
-    QAction* Row(TChannel channel, TRowAction action) const;
+    // A row's action by its row entry's name ("Paste"), or its tool's.
+    QAction* Row(TChannel channel, std::string_view name) const;
+    QAction* Row(TChannel channel, TRowTool tool) const;
+    // Wires every command of the tables to what its row says it does.
+    void ConnectCommands(TForm1& form);
     // The tools of a row, also its context menu.
     QMenu* RowMenu(TChannel channel) const;
 
@@ -140,7 +161,7 @@ private:
     void FillRecentMenu(QMenu* menu);
 
     std::array<QAction*, static_cast<std::size_t>(TAction::AboutQt) + 1> m_actions{};
-    std::array<std::array<QAction*, 6>, 2> m_rowActions{};
+    std::array<std::vector<QAction*>, 2> m_rowActions{};
     std::array<QMenu*, 2> m_rowMenus{};
     std::function<QStringList()> m_recentFiles;
     QMenu* m_patternMenu = nullptr;
