@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "ui/ClientArea.h"
+#include "ui/client/ClientArea.h"
 #include "setfile/SetFileIo.h"
-#include "ui/ExportActions.h"
-#include "ui/SetOverview.h"
+#include "ui/actions/ExportActions.h"
+#include "ui/overview/SetOverview.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <ctime>
 #include <vector>
 
-#include "ui/Application.h"
-#include "ui/SetOverview.h"
+#include "ui/application/Application.h"
+#include "ui/overview/SetOverview.h"
 #include "ui/Unit1.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 #include "ui/Unit1.h"
 
 namespace {

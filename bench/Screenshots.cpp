@@ -15,8 +15,8 @@
 
 #include "exports/PatternSheet.h"
 #include "model/SequenceSet.h"
-#include "ui/Application.h"
-#include "ui/SetOverview.h"
+#include "ui/application/Application.h"
+#include "ui/overview/SetOverview.h"
 #include "ui/Unit1.h"
 
 namespace {

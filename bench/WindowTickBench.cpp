@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
