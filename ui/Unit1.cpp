@@ -1,42 +1,38 @@
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QStandardPaths>
 
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <optional>
 #include <utility>
-#include <unistd.h>
 
+#include "AboutBox.h"
 #include "AccessibleInterfaces.h"
-#include "ClipboardText.h"
-#include "CodePage.h"
-#include "i18n/ProgramIdentity.h"
+#include "ClientView.h"
+#include "ClosingQuestion.h"
+#include "NothingPasted.h"
 #include "QtSetFileDialogs.h"
+#include "SetFolders.h"
 #include "SetOverview.h"
+#include "StepGrid.h"
 #include "StepMarks.h"
+#include "WindowPlacement.h"
+#include "i18n/ProgramIdentity.h"
 #include "model/PatternLibrary.h"
+#include "setfile/SetFileFormat.h"
 
 namespace gx5 {
 
@@ -44,50 +40,9 @@ namespace {
 
 constexpr QPoint kWindowPosition(436, 133);
 
-constexpr std::pair<TAction, TSpeed> kSpeedActions[] = {
-    {TAction::NormalSpeed, TSpeed::Normal},
-    {TAction::HalfSpeed, TSpeed::Half},
-    {TAction::QuarterSpeed, TSpeed::Quarter},
-    {TAction::EighthSpeed, TSpeed::Eighth},
-};
 
-// A field shows at most this much of a slot text, the most a QLineEdit holds; the Set keeps
-// the whole text, and nothing is ever read back from a field.
-constexpr std::size_t kMaxShownBytes = 32767;
-
-QString ShownSlotText(const std::string& text) {
-    return DecodeSlotText(std::string_view(text).substr(0, kMaxShownBytes));
-}
 
 } // namespace
-
-QString SetFolderFor(const QString& programFolder) {
-    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
-        return programFolder;
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir().mkpath(documents))
-        documents = QDir::homePath();
-    return documents;
-}
-
-QByteArray AbsoluteNativePath(const QByteArray& path) {
-    if (path.startsWith('/'))
-        return path;
-    // The working folder's own bytes: a folder whose name is not UTF-8 stays reachable.
-    std::array<char, PATH_MAX + 1> folder{};
-    if (!::getcwd(folder.data(), folder.size()))
-        return path; // still opens relative to the working folder
-    return QByteArray(folder.data()) + '/' + path;
-}
-
-QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available) {
-    const auto fit = [](int at, int length, int start, int end) {
-        return std::max(start, std::min(at, end - length));
-    };
-    return {
-        fit(preferred.x(), size.width(), available.left(), available.left() + available.width()),
-        fit(preferred.y(), size.height(), available.top(), available.top() + available.height())};
-}
 
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -151,18 +106,7 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormCreate() {
-    m_client.applyButton->setToolTip(QStringLiteral("Uloží aktuální sekvenci záblesků do sady"));
-    m_client.loadButton->setToolTip(QStringLiteral("Přečte sadu 8 sekvencí záblesků ze souboru"));
-    m_client.saveButton->setToolTip(QStringLiteral("Uloží sadu 8 sekvencí záblesků do souboru"));
-    m_client.selector->setToolTip(
-        QStringLiteral("Výběr ze sady sekvencí záblesků pro zobrazení a úpravy"));
-    // The tooltips are the unit's own words; a screen reader reads the user's language.
-    m_client.loadButton->setAccessibleDescription(
-        tr("Reads a Set of 8 flash sequences from a file"));
-    m_client.saveButton->setAccessibleDescription(
-        tr("Saves the Set of 8 flash sequences to a file"));
-    m_client.selector->setAccessibleDescription(
-        tr("Choice from the Set of flash sequences to show and edit"));
+    SetTooltips(m_client);
     // Checking item 0 is a change of selection and runs RadioGroup1Click by itself.
     m_client.items[0]->setChecked(true);
     RadioGroup1Click(0);
@@ -226,16 +170,7 @@ bool TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
 }
 
 void TForm1::AboutClick() {
-    QMessageBox box(QMessageBox::NoIcon, tr("About GX-5 Simulator"),
-                    tr("<h3>GX-5 Simulator %1</h3>"
-                       "<p>Edit and play the flash sequences of the Glimmerix "
-                       "Light Unit (GX-5, GX-5X, GX-5XL).</p>"
-                       "<p>Released under the MIT License.</p>")
-                        .arg(QCoreApplication::applicationVersion()),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("AboutBox"));
-    box.setIconPixmap(windowIcon().pixmap(64, 64));
-    box.exec();
+    ShowAboutBox(this);
 }
 
 void TForm1::AboutQtClick() {
@@ -312,87 +247,21 @@ void TForm1::PasteSequenceClick() {
 }
 
 void TForm1::CopyClick() {
-    if (const auto row = FocusedStepRow())
+    if (const auto row = FocusedStepRow(m_client))
         CopyRowClick(*row);
-    else if (SelectorHasFocus())
+    else if (SelectorHasFocus(m_client))
         CopySequenceClick();
 }
 
 void TForm1::PasteClick() {
-    if (const auto row = FocusedStepRow())
+    if (const auto row = FocusedStepRow(m_client))
         PasteRowClick(*row);
-    else if (SelectorHasFocus())
+    else if (SelectorHasFocus(m_client))
         PasteSequenceClick();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), watched);
-    if (event->type() != QEvent::KeyPress || box == m_client.stepBoxes.end())
-        return QMainWindow::eventFilter(watched, event);
-    // The step boxes are a grid: Left and Right move along the row, Up and Down to the other
-    // row at the same step; Ctrl+Left and Ctrl+Right rotate the box's row.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const int index = static_cast<int>(box - m_client.stepBoxes.begin());
-    const int step = index % kStepCount;
-    const bool left = key->key() == Qt::Key_Left;
-    const bool right = key->key() == Qt::Key_Right;
-    if (key->modifiers() == Qt::ControlModifier && (left || right)) {
-        RowToolClick(StepBoxChannel(index), left ? TRowTool::RotateLeft : TRowTool::RotateRight);
-        return true;
-    }
-    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
-        return QMainWindow::eventFilter(watched, event);
-    int target = index;
-    if (left)
-        target = step > 0 ? index - 1 : index;
-    else if (right)
-        target = step < kStepCount - 1 ? index + 1 : index;
-    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
-        target = index < kStepCount ? index + kStepCount : index - kStepCount;
-    else
-        return QMainWindow::eventFilter(watched, event);
-    m_client.stepBoxes[static_cast<std::size_t>(target)]->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-std::optional<TChannel> TForm1::FocusedStepRow() const {
-    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(),
-                               QApplication::focusWidget());
-    if (box == m_client.stepBoxes.end())
-        return std::nullopt;
-    return StepBoxChannel(static_cast<int>(box - m_client.stepBoxes.begin()));
-}
-
-bool TForm1::SelectorHasFocus() const {
-    return std::find(m_client.items.begin(), m_client.items.end(), QApplication::focusWidget()) !=
-           m_client.items.end();
-}
-
 void TForm1::ShowNothingPasted(TClipboardContent::TStatus status) {
-    using S = TClipboardContent::TStatus;
-    QString why;
-    switch (status) {
-    case S::TooLong:
-        why = tr("The clipboard holds more than %L1 characters, more than a paste takes.")
-                  .arg(kLongestClipboardText);
-        break;
-    case S::NoText:
-        why = tr("The clipboard holds no text to paste.");
-        break;
-    case S::Failed:
-        why = tr("The program that holds the clipboard did not hand over its text in time.");
-        break;
-    case S::Busy:
-        why = tr("An earlier paste is still waiting for the clipboard.");
-        break;
-    case S::Text:
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, tr("Paste"),
-                    why + QLatin1Char('\n') + tr("Nothing was pasted."), QMessageBox::Ok, this);
-    box.setObjectName(status == S::TooLong ? QStringLiteral("ClipboardTooLongBox")
-                                           : QStringLiteral("NothingPastedBox"));
-    box.exec();
+    gx5::ShowNothingPasted(this, status);
 }
 
 void TForm1::ShowRestoredState() {
@@ -401,50 +270,48 @@ void TForm1::ShowRestoredState() {
     ShowSteps();
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), watched);
+    if (event->type() != QEvent::KeyPress || box == m_client.stepBoxes.end())
+        return QMainWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int index = static_cast<int>(box - m_client.stepBoxes.begin());
+    const TStepGridKey answer = StepGridKeyFor(index, key->key(), key->modifiers());
+    if (answer.rotate)
+        RowToolClick(StepBoxChannel(index), *answer.rotate);
+    else if (answer.focus)
+        m_client.stepBoxes[static_cast<std::size_t>(*answer.focus)]->setFocus(
+            Qt::OtherFocusReason);
+    else
+        return QMainWindow::eventFilter(watched, event);
+    return true;
+}
+
 void TForm1::ShowSet() {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        QLineEdit* field = m_client.slotFields[static_cast<std::size_t>(slot)];
-        field->setText(ShownSlotText(m_editor.Set().Text(slot)));
-        field->setCursorPosition(0);
-    }
+    ShowSlotTexts(m_client, m_editor.Set());
     ShowUnapplied();
     ShowOverview();
     ShowCaption();
 }
 
 void TForm1::ShowSelection() {
-    // Only shown: a restored selection must not be read from the Set again.
-    const QSignalBlocker quiet(m_client.selectorItems);
-    m_client.items[static_cast<std::size_t>(m_editor.Selection())]->setChecked(true);
+    ShowSelectedItem(m_client, m_editor.Selection());
     ShowOverview();
 }
 
 void TForm1::ShowSteps() {
-    for (int index = 0; index < 2 * kStepCount; ++index) {
-        QCheckBox* box = m_client.stepBoxes[static_cast<std::size_t>(index)];
-        const QSignalBlocker quiet(box); // shown from the editor, not an edit of it
-        box->setChecked(
-            m_editor.Row(StepBoxChannel(index))[static_cast<std::size_t>(index % kStepCount)]);
-    }
+    ShowStepRows(m_client, m_editor);
     ShowUnapplied();
     ShowPlayingStep(); // a restart puts the player before step 1
     ShowOverview();
 }
 
 void TForm1::ShowUnapplied() {
-    // Drawn as the emphasised button, so a change that "Apply" would store, and choosing
-    // another sequence would lose, is seen before it is lost.
-    const bool unapplied = m_editor.HasUnappliedSteps();
-    m_client.applyButton->setDefault(unapplied);
-    const QString purpose = tr("Stores the current flash sequence in the Set");
-    m_client.applyButton->setAccessibleDescription(
-        unapplied ? purpose + QStringLiteral(". ") + tr("Steps not applied") : purpose);
+    ShowApplyEmphasis(m_client, m_editor.HasUnappliedSteps());
 }
 
 void TForm1::ShowLamps() {
-    m_client.flash1LeftLamp->setVisible(m_player.IsFlash1Lit());
-    m_client.flash1RightLamp->setVisible(m_player.IsFlash1Lit());
-    m_client.flash2Lamp->setVisible(m_player.IsFlash2Lit());
+    ShowStrobes(m_client, m_player);
     ShowPlayingStep();
 }
 
@@ -483,10 +350,7 @@ void TForm1::MakeOverview() {
     m_overview->addActions(m_actions->ProgramWideKeys());
     m_overview->SetContextActions(
         {(*m_actions)[TAction::ExportOverview], (*m_actions)[TAction::CompareWith]});
-    // Its frame is not known before it is shown; the main window's is a fair guess.
-    const QSize frame = m_overview->size() + frameGeometry().size() - geometry().size();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_overview->move(OverviewPosition(frameGeometry(), frame, screen->availableGeometry()));
+    PlaceBeside(*m_overview, *this);
 }
 
 bool TForm1::OverviewShown() const {
@@ -503,18 +367,7 @@ void TForm1::PatternClick(int index) {
 }
 
 void TForm1::ShowActionStates() {
-    const auto stepName = [](const std::string& step) { return QString::fromStdString(step); };
-    m_actions->SetEnabled(TAction::Undo, m_session.CanUndo());
-    m_actions->ShowStepName(TAction::Undo, stepName(m_session.UndoName()));
-    m_actions->SetEnabled(TAction::Redo, m_session.CanRedo());
-    m_actions->ShowStepName(TAction::Redo, stepName(m_session.RedoName()));
-    m_actions->SetChecked(TAction::SetOverview, OverviewShown());
-    for (const auto& [action, speed] : kSpeedActions)
-        m_actions->SetChecked(action, m_player.Speed() == speed);
-    const bool held = m_player.IsHeld();
-    m_actions->SetChecked(TAction::Hold, held);
-    m_actions->SetEnabled(TAction::StepForward, held);
-    m_actions->SetEnabled(TAction::StepBack, held);
+    m_actions->ShowStates(m_session, m_player, OverviewShown());
 }
 
 void TForm1::ConnectActions() {
@@ -531,17 +384,9 @@ void TForm1::ConnectActions() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!m_document.MustAskBeforeClosing())
         return event->accept(); // nothing to lose: ends at once, as it always did
-    QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    m_document.IsModified()
-                        ? tr("The Set has changes that are not saved.")
-                        : tr("The steps of sequence %1 are not applied.").arg(m_editor.Selection()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedWorkBox"));
-    box.setInformativeText(tr("Save the Set before closing?"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SaveClick()))
+    const TClosingAnswer answer =
+        AskBeforeClosing(this, m_document.IsModified(), m_editor.Selection());
+    if (answer == TClosingAnswer::Discard || (answer == TClosingAnswer::Save && SaveClick()))
         return event->accept();
     event->ignore();
 }

@@ -10,6 +10,8 @@
 #include "Actions.h"
 #include "ClientArea.h"
 #include "ClipboardText.h"
+#include "SetFolders.h"
+#include "WindowPlacement.h"
 #include "SetDocument.h"
 #include "model/EditSession.h"
 #include "model/StepEditor.h"
@@ -20,20 +22,6 @@ namespace gx5 {
 
 class TSetOverview;
 struct TSheet;
-
-// Where the file dialogs open and "Set1.txt" is proposed: the program's own folder when the
-// user may write there, so a portable copy keeps its Sets beside it; otherwise, as for a
-// program installed in /usr/bin, the user's documents folder (made if missing), where a
-// first save can work.
-QString SetFolderFor(const QString& programFolder);
-
-// Where a window of this size opens: at the preferred corner when the whole window fits the
-// available area there, otherwise moved just enough to fit (never resized); a window larger
-// than the area keeps its top-left corner inside it.
-QPoint FittedWindowPosition(QPoint preferred, QSize size, const QRect& available);
-
-// A path in the file system's own bytes made absolute against the working folder.
-QByteArray AbsoluteNativePath(const QByteArray& path);
 
 // The main window and owner of all state: the Set with its editor, the player, the Set as a
 // document with its file, and the undo history. Its client area, 608 x 434, holds every control
@@ -121,8 +109,6 @@ private:
     // Returns whether the Set was replaced (the load worked).
     bool ReplaceSetWith(std::optional<TSlotTexts> loaded);
     void ShowRestoredState();
-    std::optional<TChannel> FocusedStepRow() const;
-    bool SelectorHasFocus() const;
     bool OverviewShown() const;
     // The overview window, made hidden if it was not yet.
     void MakeOverview();

@@ -174,6 +174,27 @@ void TActions::ShowStepName(TAction action, const QString& step) {
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }
 
+void TActions::ShowStates(const TEditSession& session, const TFlashPlayer& player,
+                          bool overviewShown) {
+    static constexpr std::pair<TAction, TSpeed> kSpeedActions[] = {
+        {TAction::NormalSpeed, TSpeed::Normal},
+        {TAction::HalfSpeed, TSpeed::Half},
+        {TAction::QuarterSpeed, TSpeed::Quarter},
+        {TAction::EighthSpeed, TSpeed::Eighth},
+    };
+    SetEnabled(TAction::Undo, session.CanUndo());
+    ShowStepName(TAction::Undo, QString::fromStdString(session.UndoName()));
+    SetEnabled(TAction::Redo, session.CanRedo());
+    ShowStepName(TAction::Redo, QString::fromStdString(session.RedoName()));
+    SetChecked(TAction::SetOverview, overviewShown);
+    for (const auto& [action, speed] : kSpeedActions)
+        SetChecked(action, player.Speed() == speed);
+    const bool held = player.IsHeld();
+    SetChecked(TAction::Hold, held);
+    SetEnabled(TAction::StepForward, held);
+    SetEnabled(TAction::StepBack, held);
+}
+
 void TActions::SetRecentFilesSource(std::function<QStringList()> files) {
     m_recentFiles = std::move(files);
 }

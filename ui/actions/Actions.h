@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "model/RowTools.h"
+#include "model/EditSession.h"
 #include "model/StepEditor.h"
+#include "playback/FlashPlayer.h"
 
 class QAction;
 class QFontMetrics;
@@ -136,6 +138,9 @@ public:
     void SetChecked(TAction action, bool checked);
     // Undo and Redo name the step they take back or make again: "Undo Apply".
     void ShowStepName(TAction action, const QString& step);
+    // The commands' states as the session, the player and the overview's window stand: Undo
+    // and Redo with their steps, the speed, Hold and the single steps, Set Overview.
+    void ShowStates(const TEditSession& session, const TFlashPlayer& player, bool overviewShown);
 
     // Steps > Patterns lists each pattern with its rate; File > Open Recent the given files,
     // asked for each time it opens.

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -278,6 +280,15 @@ QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect&
     const int coveredAtLeft =
         std::max(0, available.left() + overviewSize.width() - mainFrame.left());
     return {coveredAtLeft < coveredAtRight ? available.left() : rightEdge, top};
+}
+
+void PlaceBeside(TSetOverview& overview, const QWidget& mainWindow) {
+    // Its frame is not known before it is shown; the main window's is a fair guess.
+    const QSize frame =
+        overview.size() + mainWindow.frameGeometry().size() - mainWindow.geometry().size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        overview.move(
+            OverviewPosition(mainWindow.frameGeometry(), frame, screen->availableGeometry()));
 }
 
 } // namespace gx5

@@ -146,4 +146,7 @@ private:
 // left or right edge, whichever covers less of the main window.
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available);
 
+// Moves the overview, not yet shown, to OverviewPosition beside the main window.
+void PlaceBeside(TSetOverview& overview, const QWidget& mainWindow);
+
 } // namespace gx5
