@@ -1,0 +1,294 @@
+// Undo and redo in the window: every kind of change, merged selections, the bounds.
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <random>
+
+#include "Application.h"
+#include "ClipboardText.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+namespace {
+
+// What the window shows of the editor: the boxes, the fields and the selector, read back
+// from the widgets so a test sees what the user sees.
+struct TShown {
+    std::array<bool, 32> boxes{};
+    std::array<QString, 16> fields;
+    int selection = -1;
+
+    friend bool operator==(const TShown&, const TShown&) = default;
+};
+
+TShown Shown(const TControls& c) {
+    TShown shown;
+    for (int i = 0; i < 32; ++i)
+        shown.boxes[i] = c.stepBoxes[i]->isChecked();
+    for (int i = 0; i < 16; ++i)
+        shown.fields[i] = c.fields[i]->text();
+    for (int i = 0; i < 8; ++i) {
+        if (c.items[i]->isChecked())
+            shown.selection = i;
+    }
+    return shown;
+}
+
+QString RowOf(const TForm1& form, TChannel channel) {
+    return QString::fromStdString(PatternToText(StepsToPattern(form.Editor().Row(channel))));
+}
+
+// Every kind of change the undo history records, each with the name the Edit menu gives it.
+const struct {
+    const char* name;
+    void (*make)(TForm1&, const TControls&);
+} kEveryKindOfChange[] = {
+    {"Toggle Step",
+     [](TForm1&, const TControls& c) { QTest::mouseClick(c.StepBox(9), Qt::LeftButton); }},
+    {"Rotate Left Flash 1",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::RotateLeft); }},
+    {"Rotate Right Flash 2",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::RotateRight); }},
+    {"Invert Flash 1",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::Invert); }},
+    {"Clear Flash 2",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::Clear); }},
+    {"Swap Flash 1 and Flash 2",
+     [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
+    {"Paste into Flash 2",
+     [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, "Paste"); }},
+    {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},
+    {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
+    {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
+    {"Select Sequence", [](TForm1&, const TControls& c) { c.ClickItem(5); }},
+};
+
+QAction* ActionNamed(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TUndoTest final : public QObject {
+    Q_OBJECT
+
+private:
+    // Player and boxes agree with the editor's rows: the player was restarted on them.
+    static bool PlayerShowsRows(const TForm1& form) {
+        return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
+               form.Player().Register2() == StepsToPattern(form.Editor().Row(TChannel::Flash2));
+    }
+
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() {
+        m_dialogs = TScriptedDialogs();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The window's history keeps the last 300 steps: the 301st pushes out the oldest.
+    void historyKeepsTheLast300Steps() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        for (int click = 0; click < 305; ++click)
+            QTest::mouseClick(c.StepBox(2), Qt::LeftButton);
+        QCOMPARE(form->History().Count(), std::size_t(300));
+    }
+
+    // Every kind of change is one step: undo brings back the state before it and shows it,
+    // redo the state after it, and the Edit menu names it.
+    void undoAndRedoEveryKindOfChange_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (int kind = 0; kind < int(std::size(kEveryKindOfChange)); ++kind) {
+            const char* name = kEveryKindOfChange[kind].name;
+            QTest::newRow(name) << kind << QString::fromLatin1(name);
+        }
+    }
+
+    void undoAndRedoEveryKindOfChange() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "set.txt", "$FFFF\r\nx\r\n")};
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QVERIFY(!form->History().CanUndo());
+        // Unapplied rows first, so that the selection and Apply steps have something to lose.
+        UseRowTool(*form, TChannel::Flash1, TRowTool::RotateRight);
+        const TEditorState before = form->Editor().State();
+        const TShown shownBefore = Shown(c);
+        QGuiApplication::clipboard()->setText(QStringLiteral("$0F0F\nOO"));
+
+        kEveryKindOfChange[kind].make(*form, c);
+        const TEditorState after = form->Editor().State();
+        const TShown shownAfter = Shown(c);
+        QVERIFY(!(after == before));
+        QCOMPARE(ActionNamed(*form, "UndoAction")->text(), QStringLiteral("&Undo ") + name);
+        const QString fileAfter = form->Document().ProposedFileName();
+
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == before);
+        QVERIFY(Shown(c) == shownBefore);
+        QVERIFY(PlayerShowsRows(*form));
+        QCOMPARE(form->Document().ProposedFileName(), fileAfter); // undo never touches files
+        QCOMPARE(ActionNamed(*form, "RedoAction")->text(), QStringLiteral("&Redo ") + name);
+
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == after);
+        QVERIFY(Shown(c) == shownAfter);
+        QVERIFY(PlayerShowsRows(*form));
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(form->Editor().State() == after);
+    }
+
+    // Choosing one sequence after another is one step, and undoing it brings back the rows
+    // that the choice threw away, not the Set's version of them.
+    void selectionChangesMergeAndUndoKeepsUnappliedRows() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QTest::mouseClick(c.StepBox(8), Qt::LeftButton);
+        const TEditorState edited = form->Editor().State();
+        for (int item : {1, 4, 6})
+            c.ClickItem(item);
+        QCOMPARE(form->History().Count(), 2);
+
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+
+        QVERIFY(form->Editor().State() == edited);
+        QVERIFY(c.items[0]->isChecked());
+        QVERIFY(c.StepBox(8)->isChecked());
+        // From the start, going somewhere and back again leaves no step at all.
+        form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        c.ClickItem(3);
+        c.ClickItem(0);
+        QCOMPARE(form->History().Count(), 0);
+    }
+
+    // A few hundred mixed edits from a fixed seed, then undo of everything back to the start
+    // and redo of everything forward, comparing the whole state at every step.
+    void randomEditsUndoAndRedoExactly() {
+        QTemporaryDir folder;
+        const QString setA = WriteFile(folder, "a.txt", "$8001\r\nOO\r\n$bad!\r\n-O-O\r\n");
+        const QString setB = WriteFile(folder, "b.txt", "OOOOOOOO\r\n\x8C\x8C\r\n");
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        std::mt19937 random(20261215);
+        auto pick = [&](int count) { return static_cast<int>(random() % count); };
+        const QStringList clips = {QStringLiteral("$00FF\nO-O"), QStringLiteral("OOO"),
+                                   QStringLiteral("$XYZ"), QStringLiteral("Ś\n$1")};
+
+        std::vector<TEditorState> states{form->Editor().State()};
+        std::vector<TShown> shown{Shown(c)};
+        const TChannel channels[] = {TChannel::Flash1, TChannel::Flash2};
+        for (int edit = 0; edit < 250; ++edit) {
+            switch (pick(9)) {
+            case 0:
+                QTest::mouseClick(c.StepBox(1 + pick(32)), Qt::LeftButton);
+                break;
+            case 1:
+                UseRowTool(*form, channels[pick(2)], TRowTool(pick(4)));
+                break;
+            case 2:
+                Trigger(*form, TAction::SwapRows);
+                break;
+            case 3:
+                QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
+                UseRow(*form, channels[pick(2)], "Paste");
+                break;
+            case 4:
+                QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);
+                PasteSequence(*form);
+                break;
+            case 5:
+                QTest::mouseClick(c.apply, Qt::LeftButton);
+                break;
+            case 6:
+                m_dialogs.answers = {pick(2) ? setA : setB};
+                QTest::mouseClick(c.load, Qt::LeftButton);
+                break;
+            default:
+                c.ClickItem(pick(8));
+                break;
+            }
+            const auto index = static_cast<std::size_t>(form->History().Index());
+            states.resize(index + 1);
+            shown.resize(index + 1);
+            states[index] = form->Editor().State();
+            shown[index] = Shown(c);
+        }
+        const int steps = form->History().Index();
+        QVERIFY2(steps > 100, qPrintable(QString::number(steps)));
+
+        while (form->History().CanUndo()) {
+            form->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+            const auto index = static_cast<std::size_t>(form->History().Index());
+            QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
+            QVERIFY(Shown(c) == shown[index]);
+            QVERIFY(PlayerShowsRows(*form));
+        }
+        QCOMPARE(form->History().Index(), 0);
+        while (form->History().CanRedo()) {
+            form->findChild<QAction*>(QStringLiteral("RedoAction"))->trigger();
+            const auto index = static_cast<std::size_t>(form->History().Index());
+            QVERIFY2(form->Editor().State() == states[index], qPrintable(QString::number(index)));
+            QVERIFY(Shown(c) == shown[index]);
+        }
+        QCOMPARE(form->History().Index(), steps);
+    }
+
+    void historyIsBounded() {
+        TForm1 form(&m_dialogs);
+        for (int i = 0; i < 1000; ++i)
+            UseRowTool(form, TChannel::Flash1, TRowTool::RotateLeft);
+        QVERIFY(form.History().Count() <= 300);
+        QVERIFY(form.History().Count() >= 200);
+    }
+
+    // Loads of large Sets: the history keeps no more than 256 MiB of their texts, dropping the
+    // oldest loads, and the last load can still be undone.
+    void historyIsBoundedByTheTextsItHolds() {
+        QTemporaryDir folder;
+        constexpr qsizetype kLineBytes = qsizetype(6) << 20;
+        QStringList paths;
+        for (char step : {'O', '-'}) {
+            paths.append(folder.filePath(QStringLiteral("large-%1.txt").arg(QLatin1Char(step))));
+            QFile file(paths.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kLineBytes, step) + "\r\n");
+            for (int line = 1; line < 16; ++line)
+                file.write("O\r\n");
+        }
+
+        TForm1 form(&m_dialogs);
+        for (int load = 0; load < 60; ++load)
+            form.OpenSetFile(
+                QFile::encodeName(paths[load % 2])); // each load holds texts of its own
+        QVERIFY(form.History().HeldBytes() <= (std::size_t(256) << 20) + kLineBytes);
+        QVERIFY2(form.History().Count() < 60 && form.History().Count() >= 40,
+                 qPrintable(QString::number(form.History().Count())));
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("UndoAction"))->text(),
+                 QStringLiteral("&Undo Load Set"));
+    }
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TUndoTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Undo_test.moc"

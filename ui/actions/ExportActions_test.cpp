@@ -1,0 +1,139 @@
+// Exports and printing through the window's menus.
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAction>
+#include <QImageReader>
+#include <QMenu>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QScopeGuard>
+#include <QToolTip>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Application.h"
+#include "ProgramEntry.h"
+#include "cli/Commands.h"
+#include "exports/RawPicture.h"
+#include "exports/OutputNames.h"
+#include "exports/UnitLamps.h"
+#include "SetOverview.h"
+#include "exports/FigureWords.h"
+#include "model/SequenceFigures.h"
+#include "platform/TerminationSignals.h"
+#include "i18n/Translations.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+class TExportActionsTest final : public QObject {
+    Q_OBJECT
+
+private:
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() { m_dialogs = TScriptedDialogs(); }
+
+    // File > Export through the file dialog: the animation of the selected rows (a name
+    // without a suffix becomes a GIF), the sheet as a PDF; File > Print opens a preview.
+    void exportsAndPrintThroughTheMenus() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {folder.filePath(QStringLiteral("lamps")),
+                             folder.filePath(QStringLiteral("lamps.webp")),
+                             folder.filePath(QStringLiteral("sheet.pdf"))};
+        TForm1 form(&m_dialogs);
+        auto trigger = [&](const char* name) {
+            QAction* action = form.findChild<QAction*>(QLatin1String(name));
+            QVERIFY2(action, name);
+            action->trigger();
+        };
+        trigger("ExportAnimationAction");
+        trigger("ExportAnimationAction");
+        trigger("ExportSheetAction");
+        QCOMPARE(m_dialogs.errors, 0);
+        auto start = [&](const char* name, qsizetype count) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+        };
+        QCOMPARE(start("lamps.gif", 6), QByteArray("GIF89a"));
+        QCOMPARE(start("lamps.webp", 4), QByteArray("RIFF"));
+        QCOMPARE(start("sheet.pdf", 5), QByteArray("%PDF-"));
+
+        bool previewed = false;
+        TModalWatch<QDialog> watch([&](QDialog* dialog) {
+            previewed = dialog->objectName() == QStringLiteral("PrintPreview");
+            dialog->reject();
+        });
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("PrintAction"))->shortcut(),
+                 QKeySequence(QKeySequence::Print));
+        trigger("PrintAction");
+        QVERIFY(previewed);
+    }
+
+    // The exported animation plays the rows as they stand, each channel on its own lamps, at
+    // the speed playing: sequence 0 of the default Set lights Flash 1 (the outer lamps) on
+    // step 1 and Flash 2 (the middle one) on step 3; at half speed five cycles last 9.92 s.
+    void exportedAnimationKeepsChannelsAndSpeed() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("half.gif"));
+        m_dialogs.answers = {path};
+        TForm1 form(&m_dialogs);
+        Trigger(form, TAction::HalfSpeed);
+        Trigger(form, TAction::ExportAnimation);
+        QCOMPARE(m_dialogs.errors, 0);
+        QImageReader reader(path);
+        QCOMPARE(reader.imageCount(), 80);
+        const TLampLayout layout = UnitLampLayout();
+        const QPoint origin = LampArea(layout).topLeft();
+        // The strobes in the window's order: Flash 1 left, Flash 2, Flash 1 right.
+        std::vector<QPoint> strobes;
+        for (const auto& [picture, at, role] : layout.lamps) {
+            if (role != TLampRole::Steady)
+                strobes.push_back(at - origin + QPoint(picture.width() / 2, picture.height() / 2));
+        }
+        QCOMPARE(strobes.size(), 3u);
+        const auto lit = [&](const QImage& frame, int lamp) {
+            return QColor(frame.pixel(strobes[std::size_t(lamp)])).lightness() > 128;
+        };
+        int totalMs = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            const QImage image = reader.read();
+            QVERIFY(!image.isNull());
+            totalMs += reader.nextImageDelay();
+            // The lamp bodies show on every frame, the strobes over them.
+            for (const auto& [picture, at, role] : layout.lamps) {
+                const QPoint centre =
+                    at - origin + QPoint(picture.width() / 2, picture.height() / 2);
+                if (role == TLampRole::Steady)
+                    QVERIFY(QColor(image.pixel(centre)).value() > 60);
+            }
+            const int step = frame % 16 + 1;
+            QCOMPARE(lit(image, 0), step == 1);
+            QCOMPARE(lit(image, 2), step == 1);
+            QCOMPARE(lit(image, 1), step == 3);
+        }
+        QCOMPARE(totalMs, 9920);
+        QVERIFY(QFileInfo(path).size() < 100 * 1024);
+    }
+
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TExportActionsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ExportActions_test.moc"

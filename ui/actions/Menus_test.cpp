@@ -1,0 +1,148 @@
+// The menus and keys: every command where users are told it is, with its keys.
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAction>
+#include <QImageReader>
+#include <QMenu>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QScopeGuard>
+#include <QToolTip>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Application.h"
+#include "ProgramEntry.h"
+#include "cli/Commands.h"
+#include "exports/RawPicture.h"
+#include "exports/OutputNames.h"
+#include "exports/UnitLamps.h"
+#include "SetOverview.h"
+#include "exports/FigureWords.h"
+#include "model/SequenceFigures.h"
+#include "platform/TerminationSignals.h"
+#include "i18n/Translations.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+class TMenusTest final : public QObject {
+    Q_OBJECT
+
+private:
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() { m_dialogs = TScriptedDialogs(); }
+
+    // The keys the README promises, written out here rather than read from the table the
+    // menus are built from, so a wrong or lost key in that table fails.
+    void everyCommandHasTheKeysUsersAreToldOf_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("keys"); // the first is the one the menu shows
+        const auto row = [](const char* action, QStringList keys) {
+            QTest::newRow(action) << QString::fromLatin1(action) << keys;
+        };
+        row("LoadSetAction", {QStringLiteral("Ctrl+O")});
+        row("SaveSetAction", {QStringLiteral("Ctrl+S")});
+        row("SaveAsAction", {QStringLiteral("Ctrl+Shift+S")});
+        row("PrintAction", {QStringLiteral("Ctrl+P")});
+        row("QuitAction", {QStringLiteral("Ctrl+Q")});
+        row("UndoAction", {QStringLiteral("Ctrl+Z")});
+        row("RedoAction", {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")});
+        row("CopyAction", {QStringLiteral("Ctrl+C")});
+        row("PasteAction", {QStringLiteral("Ctrl+V")});
+        row("SetOverviewAction", {QStringLiteral("Ctrl+T")});
+        row("ApplyAction", {QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")});
+        row("NormalSpeedAction", {QStringLiteral("Ctrl+1")});
+        row("HalfSpeedAction", {QStringLiteral("Ctrl+2")});
+        row("QuarterSpeedAction", {QStringLiteral("Ctrl+4")});
+        row("EighthSpeedAction", {QStringLiteral("Ctrl+8")});
+        row("HoldAction", {QStringLiteral("Ctrl+H"), QStringLiteral("Pause")});
+        row("StepForwardAction", {QStringLiteral("Ctrl+.")});
+        row("StepBackAction", {QStringLiteral("Ctrl+,")});
+        row("SwapRowsAction", {});
+        row("CompareWithAction", {});
+        row("ExportAnimationAction", {});
+        row("ExportSheetAction", {});
+        row("AboutAction", {});
+        row("AboutQtAction", {});
+    }
+
+    void everyCommandHasTheKeysUsersAreToldOf() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, keys);
+        TForm1 form(&m_dialogs);
+        const auto* found = form.findChild<QAction*>(action);
+        QVERIFY(found);
+        QVERIFY2(!found->associatedObjects().isEmpty(), "in no menu");
+        QStringList shortcuts;
+        for (const QKeySequence& key : found->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+        if (keys.isEmpty())
+            QVERIFY2(shortcuts.isEmpty(), qPrintable(shortcuts.join(u' ')));
+        else
+            QCOMPARE(shortcuts.value(0), keys.constFirst());
+        for (const QString& key : keys)
+            QVERIFY2(shortcuts.contains(key), qPrintable(key + u' ' + shortcuts.join(u' ')));
+    }
+
+    // Every action of the table is in the window's menus, under its own name and text.
+    void menusHoldEveryActionOfTheTable() {
+        TForm1 form(&m_dialogs);
+        int actions = 0;
+        for (const TMenuEntry& entry : MenuEntries()) {
+            if (!entry.action)
+                continue;
+            ++actions;
+            QAction* action = form.Actions()[*entry.action];
+            QCOMPARE(action->objectName(), QLatin1String(entry.name));
+            QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
+            QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
+        }
+        QCOMPARE(actions, 26); // every TAction but Clear Menu, which Open Recent holds
+    }
+
+    // A screen reader speaks a row tool's name alone; its key is the action's own, shown by
+    // the menu beside it.
+    void rowMenuItemsHaveCleanNamesAndTheirOwnKeys() {
+        TForm1 form(&m_dialogs);
+        for (int number : {1, 2}) {
+            auto* menu = form.findChild<QMenu*>(QStringLiteral("Flash%1Menu").arg(number));
+            QVERIFY(menu);
+            QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(accessibleMenu);
+            QStringList names;
+            for (int i = 0; i < accessibleMenu->childCount(); ++i)
+                names << accessibleMenu->child(i)->text(QAccessible::Name);
+            QVERIFY2(names.contains(QStringLiteral("Rotate Left")), qPrintable(names.join(u'|')));
+            QVERIFY(names.contains(QStringLiteral("Rotate Right")));
+            for (const QString& name : names)
+                QVERIFY2(!name.contains(u'\t'), qPrintable(name));
+            auto* rotateLeft =
+                form.findChild<QAction*>(QStringLiteral("Flash%1RotateLeftAction").arg(number));
+            QCOMPARE(rotateLeft->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Left));
+            QCOMPARE(rotateLeft->shortcutContext(), Qt::WidgetShortcut);
+        }
+    }
+
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TMenusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Menus_test.moc"

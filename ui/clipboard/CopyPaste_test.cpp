@@ -1,0 +1,255 @@
+// Copy and paste of rows and sequences through the window, and the pastes it refuses.
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <random>
+
+#include "Application.h"
+#include "ClipboardText.h"
+#include "TestSupport.h"
+
+namespace gx5 {
+
+namespace {
+
+// What the window shows of the editor: the boxes, the fields and the selector, read back
+// from the widgets so a test sees what the user sees.
+struct TShown {
+    std::array<bool, 32> boxes{};
+    std::array<QString, 16> fields;
+    int selection = -1;
+
+    friend bool operator==(const TShown&, const TShown&) = default;
+};
+
+TShown Shown(const TControls& c) {
+    TShown shown;
+    for (int i = 0; i < 32; ++i)
+        shown.boxes[i] = c.stepBoxes[i]->isChecked();
+    for (int i = 0; i < 16; ++i)
+        shown.fields[i] = c.fields[i]->text();
+    for (int i = 0; i < 8; ++i) {
+        if (c.items[i]->isChecked())
+            shown.selection = i;
+    }
+    return shown;
+}
+
+QString RowOf(const TForm1& form, TChannel channel) {
+    return QString::fromStdString(PatternToText(StepsToPattern(form.Editor().Row(channel))));
+}
+
+// Every kind of change the undo history records, each with the name the Edit menu gives it.
+const struct {
+    const char* name;
+    void (*make)(TForm1&, const TControls&);
+} kEveryKindOfChange[] = {
+    {"Toggle Step",
+     [](TForm1&, const TControls& c) { QTest::mouseClick(c.StepBox(9), Qt::LeftButton); }},
+    {"Rotate Left Flash 1",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::RotateLeft); }},
+    {"Rotate Right Flash 2",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::RotateRight); }},
+    {"Invert Flash 1",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash1, TRowTool::Invert); }},
+    {"Clear Flash 2",
+     [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::Clear); }},
+    {"Swap Flash 1 and Flash 2",
+     [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
+    {"Paste into Flash 2",
+     [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, "Paste"); }},
+    {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},
+    {"Apply", [](TForm1&, const TControls& c) { QTest::mouseClick(c.apply, Qt::LeftButton); }},
+    {"Load Set", [](TForm1&, const TControls& c) { QTest::mouseClick(c.load, Qt::LeftButton); }},
+    {"Select Sequence", [](TForm1&, const TControls& c) { c.ClickItem(5); }},
+};
+
+QAction* ActionNamed(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TCopyPasteTest final : public QObject {
+    Q_OBJECT
+
+private:
+    // Player and boxes agree with the editor's rows: the player was restarted on them.
+    static bool PlayerShowsRows(const TForm1& form) {
+        return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
+               form.Player().Register2() == StepsToPattern(form.Editor().Row(TChannel::Flash2));
+    }
+
+    TScriptedDialogs m_dialogs;
+
+private slots:
+    void init() {
+        m_dialogs = TScriptedDialogs();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Copy and paste through the system clipboard, with a step box or the selector focused.
+    void clipboardCarriesRowsAndSequences_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("flash1"); // the row, or the selected sequence's text
+        QTest::addColumn<QString>("flash2");
+        auto row = [](const char* name, const char* focus, const char* clipboard,
+                      const char* flash1, const char* flash2) {
+            QTest::newRow(name) << QString::fromUtf8(focus) << QString::fromUtf8(clipboard)
+                                << QString::fromUtf8(flash1) << QString::fromUtf8(flash2);
+        };
+        row("row: canonical", "CheckBox5", "OO-O------------", "OO-O------------",
+            "--O-------------");
+        row("row: hex", "CheckBox17", "$F000\nignored", "O---------------", "OOOO------------");
+        row("row: short text, CR LF", "CheckBox1", "O\r\n", "---------------O", "--O-------------");
+        row("row: does not parse", "CheckBox1", "$XYZ", "O---------------", "--O-------------");
+        row("sequence: two lines", "RadioGroup1Item0", "$C000\r\nO\r\nthird", "$C000", "O");
+        row("sequence: one line", "RadioGroup1Item0", "OOOO", "OOOO", "");
+        // "Ś" is 0x8C in the code page; "Ω" is not in it and becomes "?".
+        row("sequence: code page", "RadioGroup1Item0", "ŚO\nΩ€", "ŚO", "?€");
+        // A character outside the Basic Multilingual Plane is one character: one "?".
+        row("sequence: emoji", "RadioGroup1Item0", "O\U0001F600O\n\U0001F4A1", "O?O", "?");
+        row("sequence: control characters kept", "RadioGroup1Item0", "\x1A?\nx", "\x1A?", "x");
+    }
+
+    void clipboardCarriesRowsAndSequences() {
+        QFETCH(QString, focus);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, flash1);
+        QFETCH(QString, flash2);
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        auto* focused = form->findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+
+        const bool row = focus.startsWith(QStringLiteral("CheckBox"));
+        if (row) {
+            QCOMPARE(RowOf(*form, TChannel::Flash1), flash1);
+            QCOMPARE(RowOf(*form, TChannel::Flash2), flash2);
+            QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0])); // Set unchanged
+        } else {
+            QCOMPARE(c.FieldText(0), flash1);
+            QCOMPARE(c.FieldText(1), flash2);
+            QCOMPARE(c.FieldText(2), QString::fromLatin1(kDefaultTexts[2]));
+            // Shown as if chosen: rows and player follow the pasted texts.
+            const auto word1 = TextToPattern(form->Editor().Set().Text(0, TChannel::Flash1));
+            const auto word2 = TextToPattern(form->Editor().Set().Text(0, TChannel::Flash2));
+            const bool parse = word1 && word2;
+            QCOMPARE(form->Player().Register1(), parse ? *word1 : 0);
+            QCOMPARE(form->Player().Register2(), parse ? *word2 : 0);
+        }
+        QVERIFY(PlayerShowsRows(*form));
+
+        // Copy gives back what is there now, the selector's texts verbatim as two lines.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (row) {
+            const bool flash2Row = focus == QStringLiteral("CheckBox17");
+            QCOMPARE(copied, flash2Row ? flash2 : flash1);
+        } else {
+            QCOMPARE(copied, flash1 + u'\n' + flash2);
+        }
+    }
+
+    // A clipboard with no text (no owner, or one that failed) pastes nothing: the focused row
+    // and, with the selector focused, both texts of the sequence stay, and the user is told.
+    void pasteWithNoTextOnTheClipboardChangesNothing() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QGuiApplication::clipboard()->clear();
+        for (QWidget* focused :
+             {static_cast<QWidget*>(c.StepBox(3)), static_cast<QWidget*>(c.items[0])}) {
+            QApplication::setActiveWindow(form.get()); // again, after the box
+            focused->setFocus();
+            QString shown;
+            TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+                shown = box->objectName();
+                box->accept();
+            });
+            Trigger(*form, TAction::Paste);
+            QVERIFY(watch.Seen());
+            QCOMPARE(shown, QStringLiteral("NothingPastedBox"));
+            QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
+            QCOMPARE(c.FieldText(1), QString::fromLatin1(kDefaultTexts[1]));
+            QCOMPARE(form->Editor().RowText(TChannel::Flash1), std::string(kDefaultTexts[0]));
+            QVERIFY(!form->Editor().HasUnappliedSteps());
+            QCOMPARE(form->History().Count(), 0);
+        }
+    }
+
+    // A clipboard beyond the bound is refused with a message, changing nothing; one at the
+    // bound is pasted.
+    void pasteRefusesAnOversizedClipboard() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        c.items[0]->setFocus();
+        QGuiApplication::clipboard()->setText(QString(kLongestClipboardText + 1, u'O'));
+        QString message;
+        TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        Trigger(*form, TAction::Paste);
+        QVERIFY(watch.Seen());
+        QVERIFY2(message.contains(QStringLiteral("clipboard")), qPrintable(message));
+        QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
+        QCOMPARE(form->History().Count(), 0);
+
+        QGuiApplication::clipboard()->setText(QString(kLongestClipboardText - 2, u'-') + u'\n' +
+                                              QStringLiteral("O"));
+        PasteSequence(*form);
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1).size(),
+                 std::size_t(kLongestClipboardText - 2));
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("O"));
+    }
+
+    void copyingASequenceKeepsItsBytes() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "bytes.txt", "\x8C$zz\r\n\xA5x\r\n")};
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        form->LoadBtnClick();
+        c.items[0]->setFocus();
+        Trigger(*form, TAction::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ś$zz\nĄx"));
+        // And back in: the same bytes.
+        Trigger(*form, TAction::Paste);
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1), std::string("\x8C$zz"));
+        QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("\xA5x"));
+    }
+
+    void slotFieldKeepsItsOwnCopy() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        QLineEdit* field = c.fields[6];
+        field->setFocus();
+        field->setSelection(0, 8);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("O-------"));
+    }
+
+};
+
+} // namespace gx5
+
+int main(int argc, char** argv) {
+    gx5::TApplication application(argc, argv);
+    gx5::TCopyPasteTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CopyPaste_test.moc"
