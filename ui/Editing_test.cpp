@@ -99,28 +99,27 @@ private slots:
     void menusHaveMnemonicsAndStandardKeys_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<QKeySequence>>("keys");
-        auto row = [](const char* name, const char* text, QList<QKeySequence> keys) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << keys;
+        QTest::addColumn<QStringList>("keys");
+        auto row = [](const char* name, const char* text) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text)
+                                << DocumentedKeysOf(QString::fromLatin1(name));
         };
-        const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
-        row("LoadSetAction", "&Load Set…", {ctrl(Qt::Key_O)});
-        row("SaveSetAction", "&Save", {ctrl(Qt::Key_S)});
-        row("SaveAsAction", "Save &As…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-        row("QuitAction", "&Quit", {ctrl(Qt::Key_Q)});
-        row("UndoAction", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo));
-        row("RedoAction", "&Redo",
-            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
-        row("CopyAction", "&Copy", QKeySequence::keyBindings(QKeySequence::Copy));
-        row("PasteAction", "&Paste", QKeySequence::keyBindings(QKeySequence::Paste));
-        row("ApplyAction", "&Apply", {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)});
-        row("SwapRowsAction", "S&wap Flash 1 and Flash 2", {});
+        row("LoadSetAction", "&Load Set…");
+        row("SaveSetAction", "&Save");
+        row("SaveAsAction", "Save &As…");
+        row("QuitAction", "&Quit");
+        row("UndoAction", "&Undo");
+        row("RedoAction", "&Redo");
+        row("CopyAction", "&Copy");
+        row("PasteAction", "&Paste");
+        row("ApplyAction", "&Apply");
+        row("SwapRowsAction", "S&wap Flash 1 and Flash 2");
     }
 
     void menusHaveMnemonicsAndStandardKeys() {
         QFETCH(QString, action);
         QFETCH(QString, text);
-        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(QStringList, keys);
         TForm1 form(&m_dialogs);
         QStringList titles;
         for (QAction* menu : form.menuBar()->actions())
@@ -130,9 +129,13 @@ private slots:
         QAction* found = form.findChild<QAction*>(action);
         QVERIFY2(found, qPrintable(action));
         QVERIFY(found->text().startsWith(text));
-        QCOMPARE(found->shortcuts(), keys);
-        if (action == QStringLiteral("UndoAction"))
-            QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        QStringList shortcuts;
+        for (const QKeySequence& key : found->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+        // The menu shows the documented key; the others documented work too.
+        QCOMPARE(shortcuts.value(0), keys.value(0));
+        for (const QString& key : keys)
+            QVERIFY2(shortcuts.contains(key), qPrintable(key));
         // Both row menus carry the same tools.
         for (const char* row : {"Flash1Menu", "Flash2Menu"}) {
             auto* menu = form.findChild<QMenu*>(QString::fromLatin1(row));

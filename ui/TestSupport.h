@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+#include <vector>
+
 // Helpers shared by the window tests.
 
 #include <QApplication>
@@ -184,5 +188,52 @@ private:
     QTimer m_timer;
     bool m_seen = false;
 };
+
+// The keys users are told of (the README's table), the first of each the one its menu shows:
+// the one list the tests hold the commands' keys against. A command with none has none.
+struct TDocumentedKeys {
+    const char* action;
+    QStringList keys;
+};
+
+inline const std::vector<TDocumentedKeys>& DocumentedKeys() {
+    static const std::vector<TDocumentedKeys> keys = {
+        {"LoadSetAction", {QStringLiteral("Ctrl+O")}},
+        {"SaveSetAction", {QStringLiteral("Ctrl+S")}},
+        {"SaveAsAction", {QStringLiteral("Ctrl+Shift+S")}},
+        {"PrintAction", {QStringLiteral("Ctrl+P")}},
+        {"QuitAction", {QStringLiteral("Ctrl+Q")}},
+        {"UndoAction", {QStringLiteral("Ctrl+Z")}},
+        {"RedoAction", {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
+        {"CopyAction", {QStringLiteral("Ctrl+C")}},
+        {"PasteAction", {QStringLiteral("Ctrl+V")}},
+        {"SetOverviewAction", {QStringLiteral("Ctrl+T")}},
+        {"ApplyAction", {QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")}},
+        {"NormalSpeedAction", {QStringLiteral("Ctrl+1")}},
+        {"HalfSpeedAction", {QStringLiteral("Ctrl+2")}},
+        {"QuarterSpeedAction", {QStringLiteral("Ctrl+4")}},
+        {"EighthSpeedAction", {QStringLiteral("Ctrl+8")}},
+        {"HoldAction", {QStringLiteral("Ctrl+H"), QStringLiteral("Pause")}},
+        {"StepForwardAction", {QStringLiteral("Ctrl+.")}},
+        {"StepBackAction", {QStringLiteral("Ctrl+,")}},
+        {"SwapRowsAction", {}},
+        {"CompareWithAction", {}},
+        {"ExportAnimationAction", {}},
+        {"ExportSheetAction", {}},
+        {"ExportPageAction", {}},
+        {"AboutAction", {}},
+        {"AboutQtAction", {}},
+    };
+    return keys;
+}
+
+// The documented keys of one command.
+inline QStringList DocumentedKeysOf(const QString& action) {
+    for (const TDocumentedKeys& entry : DocumentedKeys()) {
+        if (action == QLatin1String(entry.action))
+            return entry.keys;
+    }
+    return {};
+}
 
 } // namespace gx5

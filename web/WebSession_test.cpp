@@ -60,6 +60,8 @@ TEST(WebSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
         const std::string before = web.SetFileBytes();
         EXPECT_EQ(web.Load(c.bytes, "Alarm.txt", "Load Set"), c.refusal) << c.bytes.substr(0, 20);
         if (c.refusal == TLoadRefusal::None) {
+            EXPECT_EQ(web.SetFileBytes(), WriteSetFile(ReadSetFile(c.bytes)))
+                << "the Set is the file's, read by the desktop's rules";
             EXPECT_EQ(web.FileName(), "Alarm.txt");
             EXPECT_FALSE(web.IsModified());
             EXPECT_EQ(web.Session().UndoName(), "Load Set");

@@ -49,33 +49,8 @@ private slots:
     void everyCommandHasTheKeysUsersAreToldOf_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("keys"); // the first is the one the menu shows
-        const auto row = [](const char* action, QStringList keys) {
-            QTest::newRow(action) << QString::fromLatin1(action) << keys;
-        };
-        row("LoadSetAction", {QStringLiteral("Ctrl+O")});
-        row("SaveSetAction", {QStringLiteral("Ctrl+S")});
-        row("SaveAsAction", {QStringLiteral("Ctrl+Shift+S")});
-        row("PrintAction", {QStringLiteral("Ctrl+P")});
-        row("QuitAction", {QStringLiteral("Ctrl+Q")});
-        row("UndoAction", {QStringLiteral("Ctrl+Z")});
-        row("RedoAction", {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")});
-        row("CopyAction", {QStringLiteral("Ctrl+C")});
-        row("PasteAction", {QStringLiteral("Ctrl+V")});
-        row("SetOverviewAction", {QStringLiteral("Ctrl+T")});
-        row("ApplyAction", {QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")});
-        row("NormalSpeedAction", {QStringLiteral("Ctrl+1")});
-        row("HalfSpeedAction", {QStringLiteral("Ctrl+2")});
-        row("QuarterSpeedAction", {QStringLiteral("Ctrl+4")});
-        row("EighthSpeedAction", {QStringLiteral("Ctrl+8")});
-        row("HoldAction", {QStringLiteral("Ctrl+H"), QStringLiteral("Pause")});
-        row("StepForwardAction", {QStringLiteral("Ctrl+.")});
-        row("StepBackAction", {QStringLiteral("Ctrl+,")});
-        row("SwapRowsAction", {});
-        row("CompareWithAction", {});
-        row("ExportAnimationAction", {});
-        row("ExportSheetAction", {});
-        row("AboutAction", {});
-        row("AboutQtAction", {});
+        for (const TDocumentedKeys& entry : DocumentedKeys())
+            QTest::newRow(entry.action) << QString::fromLatin1(entry.action) << entry.keys;
     }
 
     void everyCommandHasTheKeysUsersAreToldOf() {
