@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "exports/Palette.h"
+
 namespace gx5 {
 
 namespace {
@@ -11,12 +13,11 @@ namespace {
 // As high as the step boxes themselves, so no edge of the indicator is cut off.
 constexpr int kIndicatorSide = 13;
 
-const QColor kFocusFrame(0, 255, 0);
 
 void DrawFocusFrame(QPainter* painter, const QRect& rect) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(kFocusFrame, 1));
+    painter->setPen(QPen(kLime, 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
     painter->restore();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "exports/Palette.h"
+
 namespace gx5 {
 
 namespace {
@@ -12,8 +14,6 @@ namespace {
 constexpr int kMarkInset = 2;
 constexpr int kMarkWidth = 9;
 
-const QColor kLit(0, 255, 0);
-const QColor kDim(0, 72, 0);
 
 } // namespace
 
@@ -49,7 +49,7 @@ void TStepMarks::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::black);
     for (int step = 1; step <= 16; ++step) {
         if (event->rect().intersects(MarkRect(step)))
-            painter.fillRect(MarkRect(step), step == m_step ? kLit : kDim);
+            painter.fillRect(MarkRect(step), step == m_step ? kLime : kDimLime);
     }
 }
 
