@@ -40,9 +40,7 @@ namespace gx5 {
 
 namespace {
 
-QString Translated(const char* text) {
-    return Tr("gx5::TCommandLine", text);
-}
+constexpr const char* kContext = "gx5::TCommandLine";
 
 // Standard input, output and error that were closed are opened on /dev/null, so that no file
 // the command opens takes their numbers; a closed standard output is remembered, so that a
@@ -80,7 +78,7 @@ bool WriteOut(const std::string& text) {
                          std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                          std::fflush(stdout) == 0 && !std::ferror(stdout) && g_outputError == 0;
     if (!written)
-        Fail(Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
+        Fail(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
              QString::fromLocal8Bit(std::strerror(g_standardOutputClosed ? EBADF
                                                   : g_outputError != 0   ? g_outputError
                                                   : errno != 0           ? errno
@@ -158,7 +156,7 @@ int ReportMistake(const QString& mistake) {
     std::fprintf(
         stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
         qPrintable(
-            Translated(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help")).arg(mistake)));
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1; see --help")).arg(mistake)));
     return 2;
 }
 
@@ -248,8 +246,8 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
 namespace {
 
 QString SetFileItself() {
-    return Translated(
-        QT_TRANSLATE_NOOP("gx5::TCommandLine", "this is the set file itself; nothing written"));
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                          "this is the set file itself; nothing written"));
 }
 
 // Makes one export and writes it into out, whole or not at all. Returns 0, or 1 once the
@@ -313,9 +311,9 @@ int RunExport(const TStartOptions& options) {
         const auto animation = [&] {
             const auto played = PlayedPatterns(set->Text(sequence, TChannel::Flash1),
                                                set->Text(sequence, TChannel::Flash2));
-            return EncodedAnimation(QFile::decodeName(path),
-                                SequenceAnimationCycle(sequence, setName, played[0], played[1], 1),
-                                1);
+            return EncodedAnimation(
+                QFile::decodeName(path),
+                SequenceAnimationCycle(sequence, setName, played[0], played[1], 1), 1);
         };
         status = std::max(status, WriteExport(path, setFile, animation));
     }

@@ -35,11 +35,9 @@ int RunCheck(const QString& rule, const QList<QByteArray>& files);
 // (said in one line on standard error).
 int RunCompare(const QByteArray& first, const QByteArray& second);
 
-
 // Makes the export the options ask for from their set file, with no window. Returns the exit
 // status: 0 when written; 1, with one line on standard error and no file left, when anything
 // is wrong (an unreadable FILE, an unknown suffix, OUT the set file itself or not writable).
 int RunExport(const TStartOptions& options);
-
 
 } // namespace gx5

@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kContext = "gx5::TCommandLine";
 
-QString Tr(const char* text) {
-    return gx5::Tr(kContext, text);
-}
-
 // Qt's own options of a GUI application, which its application object takes off the command
 // line; those of the first list take a value.
 const char* const kQtOptionsWithValue[] = {"platform",
@@ -57,14 +53,15 @@ struct TOptionRow {
 };
 
 const TOptionRow kOptions[] = {
-    {"help", "h", TStartMode::Help, QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit."),
-     nullptr},
+    {"help", "h", TStartMode::Help,
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit."), nullptr},
     {"version", "v", TStartMode::Version,
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show the version and exit."), nullptr},
     {"report", nullptr, TStartMode::Report,
-     QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                       "Print the figures of the set files FILE… as tab-separated values, without a "
-                       "window, and exit: 0 when every text parses, 1 otherwise."),
+     QT_TRANSLATE_NOOP(
+         "gx5::TCommandLine",
+         "Print the figures of the set files FILE… as tab-separated values, without a "
+         "window, and exit: 0 when every text parses, 1 otherwise."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")},
     {"check", nullptr, TStartMode::Check,
      QT_TRANSLATE_NOOP(
@@ -170,7 +167,7 @@ QString ParserMistake(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.constFirst();
-        return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
             .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     QString error = parser.errorText();
@@ -186,8 +183,8 @@ QString ReadSequence(const QCommandLineParser& parser, TStartOptions& options) {
     if (!parser.isSet(QStringLiteral("sequence")))
         return {};
     if (options.mode != TStartMode::ExportAnimation)
-        return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                    "--sequence goes only with --export-animation"));
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                              "--sequence goes only with --export-animation"));
     static const QRegularExpression oneDigit(QStringLiteral("\\A[0-7]\\z"));
     const QString value = parser.value(QStringLiteral("sequence"));
     if (value == QLatin1String("all"))
@@ -195,7 +192,8 @@ QString ReadSequence(const QCommandLineParser& parser, TStartOptions& options) {
     else if (oneDigit.match(value).hasMatch())
         options.sequence = value.toInt();
     else
-        return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+        return Tr(kContext,
+                  QT_TRANSLATE_NOOP("gx5::TCommandLine",
                                     "--sequence takes one digit from 0 to 7, or all, not \"%1\""))
             .arg(value);
     return {};
@@ -208,8 +206,8 @@ QString ReadFiles(const QCommandLineParser& parser, const TArguments& native,
     const QList<QByteArray> nativeFiles = native.NativeFiles();
     switch (options.mode) {
     case TStartMode::Report:
-        options.files = QList<QByteArray>{native.NativeValue(QStringLiteral("report"))} +
-                        nativeFiles;
+        options.files =
+            QList<QByteArray>{native.NativeValue(QStringLiteral("report"))} + nativeFiles;
         return {};
     case TStartMode::Check: {
         options.rule = parser.value(QStringLiteral("check"));
@@ -217,21 +215,23 @@ QString ReadFiles(const QCommandLineParser& parser, const TArguments& native,
             QStringList names;
             for (const TPatternRule& rule : PatternRules())
                 names << QLatin1String(rule.name);
-            return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                        "unknown rule \"%1\" (the rules: %2)"))
+            return Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown rule \"%1\" (the rules: %2)"))
                 .arg(options.rule, names.join(QStringLiteral(", ")));
         }
         if (files.isEmpty())
-            return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
+            return Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
         options.files = nativeFiles;
         return {};
     }
     case TStartMode::Compare:
         if (files.isEmpty())
-            return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                        "give the second set file to compare with"));
+            return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                  "give the second set file to compare with"));
         if (files.size() > 1)
-            return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
+            return Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
                 .arg(files[1]);
         options.files = {native.NativeValue(QStringLiteral("compare")), nativeFiles.constFirst()};
         return {};
@@ -239,7 +239,8 @@ QString ReadFiles(const QCommandLineParser& parser, const TArguments& native,
         break;
     }
     if (files.size() > 1)
-        return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
+        return Tr(kContext,
+                  QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
             .arg(files[1]);
     if (IsExport(options.mode)) {
         for (const TOptionRow& row : kOptions) {
@@ -247,7 +248,8 @@ QString ReadFiles(const QCommandLineParser& parser, const TArguments& native,
                 options.output = native.NativeValue(QLatin1String(row.name));
         }
         if (files.isEmpty())
-            return Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export"));
+            return Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export"));
     }
     if (!files.isEmpty())
         options.setFile = nativeFiles.constFirst();
@@ -297,24 +299,27 @@ QList<QByteArray> NativeArguments(int argc, char** argv) {
 TStartOptions ParseCommandLine(const QStringList& arguments,
                                const QList<QByteArray>& nativeArguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
-        "gx5::TCommandLine", "Simulator and editor for the flash sequences of the Glimmerix Light "
+    parser.setApplicationDescription(
+        Tr(kContext,
+           QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                             "Simulator and editor for the flash sequences of the Glimmerix Light "
                              "Unit (GX-5, GX-5X, GX-5XL).")));
     for (const TOptionRow& row : kOptions) {
         QStringList names{QLatin1String(row.name)};
         if (row.letter)
             names.prepend(QLatin1String(row.letter));
-        QCommandLineOption option(names, Tr(row.help));
+        QCommandLineOption option(names, Tr(kContext, row.help));
         if (row.valueName) {
-            option.setValueName(Tr(row.valueName));
+            option.setValueName(Tr(kContext, row.valueName));
             if (row.defaultValue)
                 option.setDefaultValue(QLatin1String(row.defaultValue));
         }
         parser.addOption(option);
     }
-    const QString file = Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"));
+    const QString file = Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"));
     parser.addPositionalArgument(
-        file, Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
+        file,
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
         QStringLiteral("[%1]").arg(file));
 
     TStartOptions options;
@@ -341,14 +346,15 @@ TStartOptions ParseCommandLine(const QStringList& arguments,
         }
     }
     if (modes.size() > 1) {
-        options.mistake =
-            Tr(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1 and %2 cannot be given together"))
-                .arg(modes[0], modes[1]);
+        options.mistake = Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                         "%1 and %2 cannot be given together"))
+                              .arg(modes[0], modes[1]);
         return options;
     }
     options.mistake = ReadSequence(parser, options);
     if (options.mistake.isEmpty())
-        options.mistake = ReadFiles(parser, TArguments(parser, arguments, nativeArguments), options);
+        options.mistake =
+            ReadFiles(parser, TArguments(parser, arguments, nativeArguments), options);
     return options;
 }
 

@@ -1,4 +1,5 @@
 #include "AnimationFrames.h"
+#include "i18n/Tr.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -8,16 +9,14 @@ namespace gx5 {
 
 namespace {
 
+constexpr const char* kContext = "gx5::TAnimation";
+
 constexpr int kMargin = 6;
 constexpr int kNameHeight = 14;
 constexpr int kNamePixelSize = 11;
 const QColor kNameColour(150, 150, 150);
 const QColor kStripColour(28, 28, 28);
 const QColor kCaptionColour(230, 230, 230);
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gx5::TAnimation", text);
-}
 
 QFont SmallFont() {
     QFont font;
@@ -39,7 +38,7 @@ bool Flashes(const TLampLayout::TLamp& lamp) {
 } // namespace
 
 QString LampName(TLampRole role) {
-    return Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "Flash %1"))
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TAnimation", "Flash %1"))
         .arg(role == TLampRole::Flash1 ? 1 : 2);
 }
 
@@ -107,15 +106,16 @@ QImage WithCaption(const QImage& picture, const QString& caption) {
 QString AnimationCaption(int sequence, const QString& setName, int speedDivisor) {
     QStringList parts;
     if (sequence >= 0)
-        parts << Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "Sequence %1")).arg(sequence);
-    parts << (setName.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "not saved")) : setName);
+        parts << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TAnimation", "Sequence %1")).arg(sequence);
+    parts << (setName.isEmpty() ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TAnimation", "not saved"))
+                                : setName);
     const int stepMs = kStepMilliseconds * speedDivisor;
-    parts
-        << (speedDivisor == 1
-                ? Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "normal speed, %1 ms a step")).arg(stepMs)
-                : Tr(QT_TRANSLATE_NOOP("gx5::TAnimation", "1/%1 speed, %2 ms a step"))
-                      .arg(speedDivisor)
-                      .arg(stepMs));
+    parts << (speedDivisor == 1
+                  ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TAnimation", "normal speed, %1 ms a step"))
+                        .arg(stepMs)
+                  : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TAnimation", "1/%1 speed, %2 ms a step"))
+                        .arg(speedDivisor)
+                        .arg(stepMs));
     return parts.join(QStringLiteral("  \u00b7  "));
 }
 

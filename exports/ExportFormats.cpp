@@ -1,4 +1,5 @@
 #include "ExportFormats.h"
+#include "i18n/Tr.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -6,6 +7,8 @@
 namespace gx5 {
 
 namespace {
+
+constexpr const char* kContext = "gx5::TExportActions";
 
 constexpr TExportFormatRow kFormats[] = {
     {.format = TExportFormat::Gif,
@@ -29,10 +32,6 @@ constexpr TExportFormatRow kFormats[] = {
      .suffix = ".htm",
      .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Web pages")},
 };
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gx5::TExportActions", text);
-}
 
 } // namespace
 
@@ -66,15 +65,16 @@ QString ExportDialogFilter(TExportKind kind) {
     QStringList patterns;
     for (const QString& suffix : ExportSuffixes(kind))
         patterns << QLatin1Char('*') + suffix;
-    return Tr(title) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return Tr(kContext, title) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
 }
 
 QString ExportSuffixMistake(TExportKind kind) {
     const QStringList suffixes = ExportSuffixes(kind);
     if (suffixes.size() == 1)
-        return Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1"))
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1"))
             .arg(suffixes.constFirst());
-    return Tr(QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1 or %2"))
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1 or %2"))
         .arg(QStringList(suffixes.begin(), suffixes.end() - 1).join(QStringLiteral(", ")),
              suffixes.constLast());
 }

@@ -2,14 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include "i18n/Tr.h"
 
 namespace gx5 {
 
 namespace {
-
-QString Tr(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
 
 // Numbers as the user writes them (a decimal comma in Czech); the command line's output for
 // scripts does not come through here.

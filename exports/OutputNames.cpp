@@ -12,8 +12,8 @@ QByteArray NumberedOutput(const QByteArray& out, int sequence) {
     return out.left(at) + '-' + QByteArray::number(sequence) + out.mid(at);
 }
 
-QString ProposedExportName(const QString& folder, const QString& setFileName,
-                           const QString& base, TExportKind kind) {
+QString ProposedExportName(const QString& folder, const QString& setFileName, const QString& base,
+                           TExportKind kind) {
     const QString name =
         (setFileName.isEmpty() ? base : QFileInfo(setFileName).completeBaseName()) +
         ExportSuffixes(kind).constFirst();

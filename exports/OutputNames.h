@@ -15,7 +15,7 @@ QByteArray NumberedOutput(const QByteArray& out, int sequence);
 // The name an export's dialog proposes, in folder (none: the working folder): the Set's
 // file's name with the kind's first suffix ("Alarm.pdf"), or base with it ("Set.pdf") for a
 // Set without a file or an export named for what it shows ("Sequence.gif").
-QString ProposedExportName(const QString& folder, const QString& setFileName,
-                           const QString& base, TExportKind kind);
+QString ProposedExportName(const QString& folder, const QString& setFileName, const QString& base,
+                           TExportKind kind);
 
 } // namespace gx5

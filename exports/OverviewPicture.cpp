@@ -38,10 +38,6 @@ const QColor kHint(255, 191, 0);
 const QColor kText(230, 230, 230);
 const QColor kQuiet(150, 150, 150);
 
-QString Tr(const char* text) {
-    return gx5::Tr(kContext, text);
-}
-
 QString SlotText(const std::string& bytes) {
     return QString::fromStdString(SlotTextToUtf8(bytes));
 }
@@ -143,19 +139,20 @@ void TOverviewPicture::PaintHeader(QPainter& painter, const QRegion& region, boo
         return;
     painter.fillRect(header, Qt::black);
     painter.setPen(kQuiet);
-    painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter, Tr("Sequence"));
+    painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
+                     Tr(kContext, "Sequence"));
     painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
-                     Tr("Flash 1 and Flash 2, steps 1-16"));
+                     Tr(kContext, "Flash 1 and Flash 2, steps 1-16"));
     if (!IsComparing())
         painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
-                         Tr("Figures"));
+                         Tr(kContext, "Figures"));
     if (!picture)
         return;
     // A picture has no controls: what they hold is written where they are.
     const QRect right(kTextLeft, 0, kWidth - kTextLeft - 6, kHeaderHeight);
     QStringList words;
     if (IsComparing())
-        words << Tr("compared with %1").arg(m_otherName);
+        words << Tr(kContext, "compared with %1").arg(m_otherName);
     if (m_rule)
         words << RuleChoiceText(*m_rule);
     painter.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
@@ -275,9 +272,10 @@ QString TOverviewPicture::ComparisonText(int sequence) const {
     bool textsDiffer = false;
     for (const TChannelDifference& entry : m_differences)
         textsDiffer = textsDiffer || entry.sequence == sequence;
-    const QString verdict = PlaysDifferently(sequence) ? Tr("\u2260 plays differently in %1")
-                            : textsDiffer              ? Tr("= same steps as %1, other text")
-                                                       : Tr("= the same as in %1");
+    const QString verdict = PlaysDifferently(sequence)
+                                ? Tr(kContext, "\u2260 plays differently in %1")
+                            : textsDiffer ? Tr(kContext, "= same steps as %1, other text")
+                                          : Tr(kContext, "= the same as in %1");
     return verdict.arg(m_otherName);
 }
 
@@ -305,7 +303,8 @@ QString TOverviewPicture::FiguresLine(int sequence, TChannel channel) const {
 QStringList TOverviewPicture::VerdictLines(int sequence, const QString& format) const {
     QStringList lines;
     for (const TRuleVerdict& verdict : Row(sequence).verdicts)
-        lines << format.arg(QString::fromStdString(VerdictChannel(verdict)), verdict.pass ? Tr("pass") : Tr("fail"),
+        lines << format.arg(QString::fromStdString(VerdictChannel(verdict)),
+                            verdict.pass ? Tr(kContext, "pass") : Tr(kContext, "fail"),
                             QString::fromStdString(verdict.reason));
     return lines;
 }
@@ -340,12 +339,13 @@ QString TOverviewPicture::NoteLine(int sequence) const {
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             // The figures' line above already says the channel is dark.
-            notes << Tr("\u2716 Flash %1 text does not parse").arg(ChannelIndex(channel) + 1);
+            notes << Tr(kContext, "\u2716 Flash %1 text does not parse")
+                         .arg(ChannelIndex(channel) + 1);
     }
     if (notes.size() == (m_rule ? 1 : 0))
         notes << RelationText(row.figures.relation);
     if (row.unapplied)
-        notes << Tr("not applied");
+        notes << Tr(kContext, "not applied");
     return notes.join(QStringLiteral("  \u00b7  "));
 }
 
@@ -353,8 +353,9 @@ QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
     if (IsComparing() && at.x() >= kTextLeft) {
         // The other Set's texts, and the figures the comparison draws over.
         return QStringLiteral("%1\n%2: %3\n%4: %5\n\n%6\n%7")
-            .arg(ComparisonText(sequence), Tr("Flash %1").arg(1),
-                 SlotText(m_other->Text(sequence, TChannel::Flash1)), Tr("Flash %1").arg(2),
+            .arg(ComparisonText(sequence), Tr(kContext, "Flash %1").arg(1),
+                 SlotText(m_other->Text(sequence, TChannel::Flash1)),
+                 Tr(kContext, "Flash %1").arg(2),
                  SlotText(m_other->Text(sequence, TChannel::Flash2)),
                  FiguresLine(sequence, TChannel::Flash1), FiguresLine(sequence, TChannel::Flash2));
     }
@@ -379,13 +380,16 @@ QString TOverviewPicture::HelpText(int sequence, QPoint at) const {
         return lines.join(QLatin1Char('\n'));
     }
     if (!(row.figures.parses[0] && row.figures.parses[1]))
-        return Tr("A text that starts with \"$\" must go on with one to eight hexadecimal "
+        return Tr(kContext,
+                  "A text that starts with \"$\" must go on with one to eight hexadecimal "
                   "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
     const int channel = at.y() < TextLineRect(sequence, 1).top() ? 0 : 1;
     if (at.x() >= kTextLeft && row.outsideWarningRule[static_cast<std::size_t>(channel)])
-        return Tr("Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
+        return Tr(kContext,
+                  "Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
     if (row.unapplied)
-        return Tr("The rows differ from the Set: Apply stores them, choosing another sequence "
+        return Tr(kContext,
+                  "The rows differ from the Set: Apply stores them, choosing another sequence "
                   "drops them.");
     return {};
 }

@@ -8,10 +8,13 @@
 
 #include "FigureWords.h"
 #include "i18n/ProgramIdentity.h"
+#include "i18n/Tr.h"
 
 namespace gx5 {
 
 namespace {
+
+constexpr const char* kContext = "gx5::TPatternSheet";
 
 constexpr qreal kMargin = 40;
 constexpr qreal kCell = 11;
@@ -30,10 +33,6 @@ qreal TextLeft(qreal left) {
     return left + 50 + kStepCount * kCellPitch + 3 * kGroupGap + 14;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gx5::TPatternSheet", text);
-}
-
 // A font of the given size in the sheet's units, points, whatever the device's resolution: Qt
 // sizes a font by the device's dots per inch, while the painter's own units are points already
 // (scaled to the device's dots by the painter), so the device's part is taken back out.
@@ -47,8 +46,8 @@ QFont Font(const QPainter& painter, qreal points, bool bold = false, bool fixed 
 
 // "warning: pass (2.02 a second, within 1.0 to 4.0)".
 QString VerdictText(const TPatternRule& rule, const TRuleVerdict& verdict) {
-    return Tr(verdict.pass ? QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: pass (%2)")
-                           : QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: fail (%2)"))
+    return Tr(kContext, verdict.pass ? QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: pass (%2)")
+                                     : QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: fail (%2)"))
         .arg(QLatin1String(rule.name), QString::fromStdString(verdict.reason));
 }
 
@@ -74,17 +73,18 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
     painter.setFont(Font(painter, 18, true));
     painter.drawText(
         QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter,
-        Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
     y += 28;
     painter.setFont(Font(painter, 10));
     painter.drawText(
         QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
         sheet.fileName.isEmpty()
-            ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set not saved in a file"))
-            : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set file: %1")).arg(sheet.fileName));
+            ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set not saved in a file"))
+            : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Set file: %1"))
+                  .arg(sheet.fileName));
     y += 14;
     painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1"))
+                     Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Date: %1"))
                          .arg(QLocale().toString(sheet.date, QLocale::LongFormat)));
     y += 22;
 
@@ -93,11 +93,12 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
     for (int step = 1; step <= kStepCount; ++step)
         painter.drawText(CellRect(left, y, step).adjusted(-2, 0, 2, 0), Qt::AlignCenter,
                          QString::number(step));
-    painter.drawText(QRectF(TextLeft(left), y, width - (TextLeft(left) - left), kCell),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 ms a step, %2 ms a cycle"))
-                         .arg(kStepMilliseconds)
-                         .arg(kCycleMilliseconds));
+    painter.drawText(
+        QRectF(TextLeft(left), y, width - (TextLeft(left) - left), kCell),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1 ms a step, %2 ms a cycle"))
+            .arg(kStepMilliseconds)
+            .arg(kCycleMilliseconds));
     y += 16;
 
     const qreal rowHeight = (page.bottom() - kMargin - y) / kSequenceCount;
@@ -107,8 +108,9 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
         painter.drawLine(QPointF(left, top), QPointF(left + width, top));
         painter.setPen(Qt::black);
         painter.setFont(Font(painter, 12, true));
-        painter.drawText(QRectF(left, top + 4, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Sequence %1")).arg(sequence));
+        painter.drawText(
+            QRectF(left, top + 4, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Sequence %1")).arg(sequence));
         const std::string& flash1 = sheet.set.Text(sequence, TChannel::Flash1);
         const std::string& flash2 = sheet.set.Text(sequence, TChannel::Flash2);
         const TSequenceFigures figures = SequenceFigures(flash1, flash2);
@@ -119,10 +121,10 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             // A rule of both channels together: its verdict beside the sequence's title.
             if (!verdict.channel) {
                 painter.setFont(Font(painter, 8));
-                painter.drawText(QRectF(left + 100, top + 4, width - 100, 16),
-                                 Qt::AlignLeft | Qt::AlignVCenter,
-                                 Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Both channels: %1"))
-                                     .arg(VerdictText(*sheet.rule, verdict)));
+                painter.drawText(
+                    QRectF(left + 100, top + 4, width - 100, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Both channels: %1"))
+                        .arg(VerdictText(*sheet.rule, verdict)));
             }
         }
         for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
@@ -131,7 +133,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             painter.setFont(Font(painter, 9));
             painter.drawText(
                 QRectF(left, rowTop, 50, kCell), Qt::AlignLeft | Qt::AlignVCenter,
-                Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
+                Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1")).arg(index + 1));
             for (int step = 1; step <= kStepCount; ++step) {
                 painter.setBrush(IsStepLit(figures.played[index], step) ? QBrush(Qt::black)
                                                                         : QBrush(Qt::NoBrush));
@@ -140,14 +142,14 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             const qreal textLeft = TextLeft(left);
             painter.setFont(Font(painter, 9, false, true));
             const QString text = sheet.decode(index == 0 ? flash1 : flash2);
-            painter.drawText(QRectF(textLeft, rowTop - 2, 170, kCell + 4),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             text.isEmpty() ? Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)"))
-                                            : Shown(text));
-            QString note =
-                figures.parses[index]
-                    ? ChannelFiguresText(figures.channels[index])
-                    : Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "does not parse: plays dark"));
+            painter.drawText(
+                QRectF(textLeft, rowTop - 2, 170, kCell + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                text.isEmpty() ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "(empty)"))
+                               : Shown(text));
+            QString note = figures.parses[index]
+                               ? ChannelFiguresText(figures.channels[index])
+                               : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet",
+                                                                "does not parse: plays dark"));
             for (const TRuleVerdict& verdict : verdicts) {
                 if (verdict.channel == ChannelAt(index))
                     note += QStringLiteral("  \u00b7  ") + VerdictText(*sheet.rule, verdict);
@@ -156,7 +158,7 @@ void PaintSheet(QPainter& painter, const QRectF& page, const TSheet& sheet) {
             painter.drawText(
                 QRectF(left + 50, top + 58 + 11 * static_cast<qreal>(index), width - 50, 11),
                 Qt::AlignLeft | Qt::AlignVCenter,
-                Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1: %2"))
+                Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "Flash %1: %2"))
                     .arg(index + 1)
                     .arg(note));
         }
@@ -180,8 +182,8 @@ QByteArray WritePdfSheet(const TSheet& sheet, const QLocale& locale) {
         writer.setPageSize(SheetPageSize(locale));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(72);
-        writer.setTitle(
-            Tr(QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
+        writer.setTitle(Tr(
+            kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "GX-5 Light Unit: flash sequences")));
         writer.setCreator(kProgramTitle);
         QPainter painter(&writer);
         PaintSheet(painter, QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), sheet);

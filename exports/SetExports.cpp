@@ -11,9 +11,8 @@
 namespace gx5 {
 
 TSheet SheetOf(const TSequenceSet& set, const QString& fileName) {
-    return {fileName, QDate::currentDate(), set, [](std::string_view text) {
-                return QString::fromStdString(SlotTextToUtf8(text));
-            }};
+    return {fileName, QDate::currentDate(), set,
+            [](std::string_view text) { return QString::fromStdString(SlotTextToUtf8(text)); }};
 }
 
 QString VisibleText(const QString& text) {

@@ -52,17 +52,17 @@ TEST_F(EditSessionTest, AnEditIsOneNamedStepThatUndoAndRedoTakeBackAndMakeAgain)
 TEST_F(EditSessionTest, AnEditThatChangesNothingIsNoStep) {
     TEditSession session(editor);
     EXPECT_FALSE(session.Edit("Apply", [](TStepEditor& e) { e.ApplySteps(); }));
-    EXPECT_FALSE(session.Edit("Clear Flash 2",
-                              [](TStepEditor& e) { e.UseRowTool(TChannel::Flash2, TRowTool::Clear); }));
+    EXPECT_FALSE(session.Edit(
+        "Clear Flash 2", [](TStepEditor& e) { e.UseRowTool(TChannel::Flash2, TRowTool::Clear); }));
     EXPECT_FALSE(session.CanUndo());
 }
 
 TEST_F(EditSessionTest, ConsecutiveSelectionsMergeButOtherEditsKeepThemApart) {
     TEditSession session(editor);
     const auto select = [&](int sequence) {
-        return session.Edit("Select Sequence",
-                            [sequence](TStepEditor& e) { e.SelectSequence(sequence); },
-                            TMerge::Selection);
+        return session.Edit(
+            "Select Sequence", [sequence](TStepEditor& e) { e.SelectSequence(sequence); },
+            TMerge::Selection);
     };
     select(3);
     select(5);
@@ -83,7 +83,8 @@ TEST_F(EditSessionTest, ConsecutiveSelectionsMergeButOtherEditsKeepThemApart) {
 TEST_F(EditSessionTest, KeepsTheProgramsLimits) {
     TEditSession session(editor);
     for (int edit = 0; edit < 310; ++edit)
-        session.Edit("Invert", [](TStepEditor& e) { e.UseRowTool(TChannel::Flash1, TRowTool::Invert); });
+        session.Edit("Invert",
+                     [](TStepEditor& e) { e.UseRowTool(TChannel::Flash1, TRowTool::Invert); });
     EXPECT_EQ(session.History().Count(), kUndoStepLimit);
     EXPECT_EQ(kUndoStepLimit, 300u);
     EXPECT_EQ(kUndoByteLimit, std::size_t{256} * 1024 * 1024);

@@ -41,7 +41,7 @@ TEST(PatternRulesTest, EachRuleJudgesAChannelsUnroundedFigures) {
         ASSERT_FALSE(verdicts.empty());
         EXPECT_EQ(verdicts[0].sequence, 0);
         EXPECT_EQ(verdicts[0].channel, TChannel::Flash1);
-    EXPECT_EQ(VerdictChannel(verdicts[0]), "Flash 1");
+        EXPECT_EQ(VerdictChannel(verdicts[0]), "Flash 1");
         EXPECT_EQ(verdicts[0].reason, c.reason);
         EXPECT_EQ(verdicts[0].pass, c.pass);
         // Flash 2 is never lit: not judged.

@@ -70,8 +70,8 @@ std::string SetReportLines(const TSequenceSet& set,
             const TChannelFigures& own = figures.channels[channel];
             if (!fileField.empty())
                 (report += fileField) += '\t';
-            report += std::to_string(sequence) + '\t' + ChannelKeyword(ChannelAt(channel)) +
-                      '\t' + Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
+            report += std::to_string(sequence) + '\t' + ChannelKeyword(ChannelAt(channel)) + '\t' +
+                      Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
                       std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +
                       Decimal(own.flashesPerSecond) + '\t' + Decimal(own.litPercent) + '\t' +
                       RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\t' +

@@ -11,7 +11,10 @@ namespace {
 // taken alone, as itself.
 std::pair<char32_t, std::size_t> CharacterAt(std::string_view utf8, std::size_t at) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0xC2 || lead > 0xF4 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::size_t length = lead < 0xC2 || lead > 0xF4 ? 1
+                               : lead < 0xE0              ? 2
+                               : lead < 0xF0              ? 3
+                                                          : 4;
     if (length == 1 || at + length > utf8.size())
         return {lead, 1};
     char32_t character = lead & (0x7Fu >> length);

@@ -18,9 +18,14 @@ TEST(TextEscapes, ControlsAreWrittenAsTheirCodesForScriptsAndForPeople) {
         {"back\\slash", "back\\\\slash", "back\\slash"},
         {"\x1b[31mred", "\\x1b[31mred", "\\u001b[31mred"},
         {"del\x7f", "del\\x7f", "del\\u007f"},
-        {"csi\xc2\x9b", "csi\\u009b", "csi\\u009b"},          // U+009B, a C1 control
-        {"\xc2\xa0nbsp", "\xc2\xa0nbsp", "\xc2\xa0nbsp"},       // U+00A0 is no control
-        {"name\xe2\x80\xae" "Alarm", "name\xe2\x80\xae" "Alarm", "name\\u202e" "Alarm"}, // RLO
+        {"csi\xc2\x9b", "csi\\u009b", "csi\\u009b"},      // U+009B, a C1 control
+        {"\xc2\xa0nbsp", "\xc2\xa0nbsp", "\xc2\xa0nbsp"}, // U+00A0 is no control
+        {"name\xe2\x80\xae"
+         "Alarm",
+         "name\xe2\x80\xae"
+         "Alarm",
+         "name\\u202e"
+         "Alarm"}, // RLO
         {"\xe2\x81\xa6x\xe2\x80\x8f", "\xe2\x81\xa6x\xe2\x80\x8f", "\\u2066x\\u200f"},
         {"\xc5\x99\xc3\xad", "\xc5\x99\xc3\xad", "\xc5\x99\xc3\xad"}, // Czech letters
         {"lone\x85", "lone\x85", "lone\x85"}, // not UTF-8: a byte of its own, left as it is

@@ -16,7 +16,7 @@ TEST(ElapsedTicks, TicksFollowTheTimeSinceTheLastStartHoweverFramesCome) {
         double now;
         int total;
     } frames[] = {
-        {999, 0},  // a frame stamped before the start
+        {999, 0}, // a frame stamped before the start
         {1061.9, 0},
         {1062, 1},
         {1070, 1},

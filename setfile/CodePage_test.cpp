@@ -40,11 +40,11 @@ TEST(CodePage, WhatTheCodePageLacksOrIsNotUtf8BecomesOneQuestionMark) {
     } cases[] = {
         {"O→O", "O?O"},
         {"O\U0001F600O", "O?O"},
-        {"O\xffO", "O?O"},         // not UTF-8 at all
-        {"O\xc3", "O?"},           // cut short at the end
-        {"O\xc0\xafO", "O??O"},    // overlong
+        {"O\xffO", "O?O"},           // not UTF-8 at all
+        {"O\xc3", "O?"},             // cut short at the end
+        {"O\xc0\xafO", "O??O"},      // overlong
         {"O\xed\xa0\x80O", "O???O"}, // a surrogate
-        {"\xc3\xa9", "\xe9"},       // é
+        {"\xc3\xa9", "\xe9"},        // é
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToSlotText(c.utf8), c.bytes) << c.utf8;

@@ -156,7 +156,6 @@ private slots:
                          qPrintable(overview->ShownLine(sequence, line)));
         }
     }
-
 };
 
 } // namespace gx5

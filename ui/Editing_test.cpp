@@ -347,7 +347,6 @@ private slots:
         QCOMPARE(c.apply->text(), QStringLiteral("Apply"));
         QCOMPARE(c.apply->geometry(), QRect(308, 326, 93, 29));
     }
-
 };
 
 } // namespace gx5

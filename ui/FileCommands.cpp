@@ -99,8 +99,7 @@ void TForm1::ExportSheetClick() {
 
 void TForm1::ExportPageClick() {
     // The Set as it stands; steps not applied are not in it, as they are not in a save.
-    ExportPage(m_document.Files(), m_document.Folder(), m_editor.Set(),
-               m_document.SheetFileName());
+    ExportPage(m_document.Files(), m_document.Folder(), m_editor.Set(), m_document.SheetFileName());
 }
 
 void TForm1::PrintClick() {

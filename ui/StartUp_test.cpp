@@ -136,7 +136,6 @@ private slots:
         QCOMPARE(form.Document().ProposedFileName(), QStringLiteral("/nonexistent/Set9.txt"));
         QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
     }
-
 };
 
 } // namespace gx5

@@ -40,8 +40,6 @@ namespace {
 
 constexpr QPoint kWindowPosition(436, 133);
 
-
-
 } // namespace
 
 TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
@@ -146,7 +144,7 @@ void TForm1::RadioGroup1Click(int sequence) {
 void TForm1::CheckBox1Click(int boxIndex) {
     Edit(tr("Toggle Step"), [&](TStepEditor& editor) {
         editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
-                         m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
+                       m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
         editor.StepsChanged();
     });
     ShowSteps();
@@ -280,8 +278,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (answer.rotate)
         RowToolClick(StepBoxChannel(index), *answer.rotate);
     else if (answer.focus)
-        m_client.stepBoxes[static_cast<std::size_t>(*answer.focus)]->setFocus(
-            Qt::OtherFocusReason);
+        m_client.stepBoxes[static_cast<std::size_t>(*answer.focus)]->setFocus(Qt::OtherFocusReason);
     else
         return QMainWindow::eventFilter(watched, event);
     return true;
@@ -359,10 +356,11 @@ bool TForm1::OverviewShown() const {
 
 void TForm1::PatternClick(int index) {
     const TNamedPattern& pattern = PatternLibrary()[static_cast<std::size_t>(index)];
-    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)), [&](TStepEditor& editor) {
-        editor.PasteRow(TChannel::Flash1, pattern.flash1);
-        editor.PasteRow(TChannel::Flash2, pattern.flash2);
-    });
+    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)),
+         [&](TStepEditor& editor) {
+             editor.PasteRow(TChannel::Flash1, pattern.flash1);
+             editor.PasteRow(TChannel::Flash2, pattern.flash2);
+         });
     ShowSteps();
 }
 

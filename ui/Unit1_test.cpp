@@ -374,7 +374,6 @@ private slots:
             QCOMPARE(image, QImage(drawing).convertToFormat(image.format()));
         }
     }
-
 };
 
 } // namespace gx5

@@ -8,15 +8,19 @@ namespace gx5 {
 // this text in the context "gx5::TWebPage" of the program's translation file, which the page
 // carries. Its other words are the window's, in the window's contexts.
 inline constexpr const char* kWebPageWords[] = {
-    GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: it is not a set file but a picture, a document, an archive or a program."),
-    GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: its first 16 lines are longer than 64 MiB."),
+    GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: it is not a set file but a picture, a "
+                                      "document, an archive or a program."),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "%1 was not loaded: its first 16 lines are longer than 64 MiB."),
     GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: the browser could not read it."),
     GX5_TRANSLATABLE("gx5::TWebPage", "Close"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Language"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Pause"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Play"),
     GX5_TRANSLATABLE("gx5::TWebPage", "The browser did not let the page use the clipboard."),
-    GX5_TRANSLATABLE("gx5::TWebPage", "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "The browser does not let this page keep the Set (its storage is full or "
+                     "forbidden): save the Set before you leave. Editing goes on."),
     GX5_TRANSLATABLE("gx5::TWebPage", "dark"),
     GX5_TRANSLATABLE("gx5::TWebPage", "lit"),
 };

@@ -22,8 +22,12 @@ TEST(SharedPage, Base64) {
     const struct {
         std::string bytes;
         std::string text;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-                 {std::string("\xff\xfe\x00", 3), "//4A"}, {"O-O\r\n", "Ty1PDQo="}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {std::string("\xff\xfe\x00", 3), "//4A"},
+                 {"O-O\r\n", "Ty1PDQo="}};
     for (const auto& c : cases)
         EXPECT_EQ(Base64(c.bytes), c.text);
 }

@@ -28,7 +28,8 @@ bool IsOtherKindOfFile(std::string_view bytes) {
         "\xff\xd8\xff",
         "%PDF-",
         "PK\x03\x04",
-        "\x7f" "ELF",
+        "\x7f"
+        "ELF",
         "\x1f\x8b",
         "7z\xbc\xaf\x27\x1c",
         std::string_view("MZ\x90\0", 4),
@@ -100,14 +101,13 @@ bool TWebSession::UsePattern(int index, const std::string& name) {
 
 bool TWebSession::PasteRow(TChannel channel, std::string_view utf8, const std::string& name) {
     const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 1);
-    return m_session.Edit(name,
-                          [&](TStepEditor& editor) { editor.PasteRow(channel, lines[0]); });
+    return m_session.Edit(name, [&](TStepEditor& editor) { editor.PasteRow(channel, lines[0]); });
 }
 
 bool TWebSession::PasteSequence(std::string_view utf8, const std::string& name) {
     const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 2);
-    return m_session.Edit(
-        name, [&](TStepEditor& editor) { editor.PasteSequence(lines[0], lines[1]); });
+    return m_session.Edit(name,
+                          [&](TStepEditor& editor) { editor.PasteSequence(lines[0], lines[1]); });
 }
 
 std::string TWebSession::RowClipboardText(TChannel channel) const {
@@ -128,9 +128,8 @@ TLoadRefusal TWebSession::Load(std::string_view bytes, const std::string& fileNa
     if (IsOtherKindOfFile(bytes))
         return TLoadRefusal::NotSetFile;
     TSlotTexts texts = reader.Texts();
-    m_session.Edit(stepName, [&](TStepEditor& editor) {
-        editor.Set().ReplaceSlotTexts(std::move(texts));
-    });
+    m_session.Edit(stepName,
+                   [&](TStepEditor& editor) { editor.Set().ReplaceSlotTexts(std::move(texts)); });
     m_fileName = fileName;
     m_savedBytes = SetFileBytes();
     return TLoadRefusal::None;

@@ -66,9 +66,8 @@ public:
 
     // Puts back a session kept in the browser's storage: the Set, what was saved, the file
     // name, the selection and the rows. The history starts there.
-    void Resume(std::string_view setBytes, std::string savedBytes,
-                const std::string& fileName, int selection, std::string_view flash1Row,
-                std::string_view flash2Row);
+    void Resume(std::string_view setBytes, std::string savedBytes, const std::string& fileName,
+                int selection, std::string_view flash1Row, std::string_view flash2Row);
     const std::string& SavedBytes() const { return m_savedBytes; }
 
 private:

@@ -51,7 +51,7 @@ TEST(WebSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
         {std::string("\xff\xfeO\0", 4), TLoadRefusal::NotSetFile},
         {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), TLoadRefusal::NotSetFile},
         // The desktop's rules read NUL bytes and control characters anywhere.
-        {std::string("O\0ignored\r\n\x1a\x1b[m\n", 18), TLoadRefusal::None},
+        {std::string("O\0ignored\r\n\x1a\x1b[m\n", 16), TLoadRefusal::None},
         {"PK is a fine start for a text\n", TLoadRefusal::None},
         {"RIFF", TLoadRefusal::None},
     };
@@ -84,8 +84,12 @@ TEST(WebSession, TheLampsFollowThePagesClockAtAStepEvery62Ms) {
         double now;
         int step;
         bool flash1;
-    } frames[] = {{1061, 0, true}, {1062, 1, true}, {1124, 2, false}, {1186, 3, true},
-                  {1000 + 62 * 16, 16, false}, {1000 + 62 * 17, 1, true},
+    } frames[] = {{1061, 0, true},
+                  {1062, 1, true},
+                  {1124, 2, false},
+                  {1186, 3, true},
+                  {1000 + 62 * 16, 16, false},
+                  {1000 + 62 * 17, 1, true},
                   {1000 + 992 * 1000 + 62 * 2, 2, false}};
     for (const auto& frame : frames) {
         web.AdvanceTo(frame.now);

@@ -168,8 +168,9 @@ void TActions::SetChecked(TAction action, bool checked) {
 
 void TActions::ShowStepName(TAction action, const QString& step) {
     const auto entries = MenuEntries();
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [action](const TMenuEntry& row) { return row.action == action; });
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(),
+                     [action](const TMenuEntry& row) { return row.action == action; });
     const QString text = MenuText(entry->text);
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }

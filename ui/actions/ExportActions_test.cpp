@@ -125,7 +125,6 @@ private slots:
         QCOMPARE(totalMs, 9920);
         QVERIFY(QFileInfo(path).size() < 100 * 1024);
     }
-
 };
 
 } // namespace gx5

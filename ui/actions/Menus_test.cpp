@@ -109,7 +109,6 @@ private slots:
             QCOMPARE(rotateLeft->shortcutContext(), Qt::WidgetShortcut);
         }
     }
-
 };
 
 } // namespace gx5

@@ -20,10 +20,13 @@
 #include "exports/UnitLamps.h"
 #include "StepBoxStyle.h"
 #include "StepMarks.h"
+#include "i18n/Tr.h"
 
 namespace gx5 {
 
 namespace {
+
+constexpr const char* kContext = "gx5::TClientArea";
 
 constexpr int kClientWidth = 608;
 constexpr int kClientHeight = 434;
@@ -95,10 +98,6 @@ constexpr int kStepMarksHeight = 5;
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
-}
-
-QString Translated(const char* text) {
-    return QCoreApplication::translate("gx5::TClientArea", text);
 }
 
 QString SlotFieldName(int slot) {
@@ -174,7 +173,7 @@ void CreateLabels(TClientArea& client) {
 }
 
 // The strobes the window switches, by their pictures' names.
-QLabel* TClientArea::* StrobeMember(const TUnitLamp& lamp) {
+QLabel* TClientArea::*StrobeMember(const TUnitLamp& lamp) {
     const QLatin1String name(lamp.name);
     return name == QLatin1String("Image5")   ? &TClientArea::flash1LeftLamp
            : name == QLatin1String("Image9") ? &TClientArea::flash1RightLamp
@@ -188,7 +187,7 @@ void CreatePictures(TClientArea& client) {
         picture->setObjectName(Latin1(lamp.name));
         // Marked before anything asks for its accessible interface, which is made only once.
         picture->setProperty(kStrobeLampProperty, lamp.role != TLampRole::Steady);
-        picture->setAccessibleName(Translated(lamp.accessibleName));
+        picture->setAccessibleName(Tr(kContext, lamp.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(LampPixmap(lamp));
         picture->setGeometry(lamp.box);
@@ -207,7 +206,7 @@ void CreateSelector(TClientArea& client) {
         auto* item = new QRadioButton(QString::number(sequence), client.selector);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(sequence));
         item->setAccessibleName(
-            Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1")).arg(sequence));
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1")).arg(sequence));
         item->setGeometry(
             QRect(kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight)
                 .translated(-kSelectorBox.topLeft()));
@@ -229,7 +228,7 @@ void CreateSlotFields(TClientArea& client) {
         auto* field = new QLineEdit(client.area);
         field->setObjectName(SlotFieldName(slot));
         field->setAccessibleName(
-            Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1, %2 text"))
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1, %2 text"))
                 .arg(sequence)
                 .arg(ChannelName(channel)));
         field->setReadOnly(true);
@@ -254,7 +253,7 @@ void CreateStepBoxes(TClientArea& client) {
         const int step = index % kStepCount;
         auto* box = new QCheckBox(client.area);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
-        box->setAccessibleName(Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "%1, step %2"))
+        box->setAccessibleName(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "%1, step %2"))
                                    .arg(ChannelName(channel))
                                    .arg(step + 1));
         int width = kStepBoxWidth;
@@ -308,7 +307,7 @@ TChannel StepBoxChannel(int boxIndex) {
 }
 
 QString ChannelName(TChannel channel) {
-    return Translated(QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash %1"))
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "Flash %1"))
         .arg(ChannelIndex(channel) + 1);
 }
 

@@ -32,17 +32,17 @@ void SetTooltips(const TClientArea& client) {
     client.selector->setToolTip(
         QStringLiteral("Výběr ze sady sekvencí záblesků pro zobrazení a úpravy"));
     const auto words = [](const char* text) { return Tr("gx5::TForm1", text); };
-    client.loadButton->setAccessibleDescription(words(
-        QT_TRANSLATE_NOOP("gx5::TForm1", "Reads a Set of 8 flash sequences from a file")));
-    client.saveButton->setAccessibleDescription(words(
-        QT_TRANSLATE_NOOP("gx5::TForm1", "Saves the Set of 8 flash sequences to a file")));
+    client.loadButton->setAccessibleDescription(
+        words(QT_TRANSLATE_NOOP("gx5::TForm1", "Reads a Set of 8 flash sequences from a file")));
+    client.saveButton->setAccessibleDescription(
+        words(QT_TRANSLATE_NOOP("gx5::TForm1", "Saves the Set of 8 flash sequences to a file")));
     client.selector->setAccessibleDescription(words(QT_TRANSLATE_NOOP(
         "gx5::TForm1", "Choice from the Set of flash sequences to show and edit")));
 }
 
 std::optional<TChannel> FocusedStepRow(const TClientArea& client) {
-    const auto box = std::find(client.stepBoxes.begin(), client.stepBoxes.end(),
-                               QApplication::focusWidget());
+    const auto box =
+        std::find(client.stepBoxes.begin(), client.stepBoxes.end(), QApplication::focusWidget());
     if (box == client.stepBoxes.end())
         return std::nullopt;
     return StepBoxChannel(static_cast<int>(box - client.stepBoxes.begin()));

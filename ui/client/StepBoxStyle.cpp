@@ -13,7 +13,6 @@ namespace {
 // As high as the step boxes themselves, so no edge of the indicator is cut off.
 constexpr int kIndicatorSide = 13;
 
-
 void DrawFocusFrame(QPainter* painter, const QRect& rect) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);

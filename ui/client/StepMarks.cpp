@@ -14,7 +14,6 @@ namespace {
 constexpr int kMarkInset = 2;
 constexpr int kMarkWidth = 9;
 
-
 } // namespace
 
 TStepMarks::TStepMarks(const std::array<int, 16>& columnLefts, QWidget* parent)

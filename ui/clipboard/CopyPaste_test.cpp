@@ -241,7 +241,6 @@ private slots:
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("O-------"));
     }
-
 };
 
 } // namespace gx5

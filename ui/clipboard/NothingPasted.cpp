@@ -8,9 +8,7 @@ namespace gx5 {
 
 namespace {
 
-QString Tr(const char* text) {
-    return gx5::Tr("gx5::TForm1", text);
-}
+constexpr const char* kContext = "gx5::TForm1";
 
 } // namespace
 
@@ -19,23 +17,35 @@ void ShowNothingPasted(QWidget* parent, TClipboardContent::TStatus status) {
     QString why;
     switch (status) {
     case S::TooLong:
-        why = Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "The clipboard holds more than %L1 characters, more than a paste takes."))
+        why = Tr(kContext,
+                 QT_TRANSLATE_NOOP(
+                     "gx5::TForm1",
+                     "The clipboard holds more than %L1 characters, more than a paste takes."))
                   .arg(kLongestClipboardText);
         break;
     case S::NoText:
-        why = Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "The clipboard holds no text to paste."));
+        why =
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1", "The clipboard holds no text to paste."));
         break;
     case S::Failed:
-        why = Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "The program that holds the clipboard did not hand over its text in time."));
+        why = Tr(kContext,
+                 QT_TRANSLATE_NOOP(
+                     "gx5::TForm1",
+                     "The program that holds the clipboard did not hand over its text in time."));
         break;
     case S::Busy:
-        why = Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "An earlier paste is still waiting for the clipboard."));
+        why =
+            Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1",
+                                           "An earlier paste is still waiting for the clipboard."));
         break;
     case S::Text:
         return;
     }
-    QMessageBox box(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "Paste")),
-                    why + QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "Nothing was pasted.")), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information,
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1", "Paste")),
+                    why + QLatin1Char('\n') +
+                        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1", "Nothing was pasted.")),
+                    QMessageBox::Ok, parent);
     box.setObjectName(status == S::TooLong ? QStringLiteral("ClipboardTooLongBox")
                                            : QStringLiteral("NothingPastedBox"));
     box.exec();

@@ -9,21 +9,22 @@ namespace gx5 {
 
 namespace {
 
-QString Tr(const char* text) {
-    return gx5::Tr("gx5::TForm1", text);
-}
+constexpr const char* kContext = "gx5::TForm1";
 
 } // namespace
 
 TClosingAnswer AskBeforeClosing(QWidget* parent, bool modified, int selection) {
     QMessageBox box(
         QMessageBox::Warning, kProgramTitle,
-        modified ? Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "The Set has changes that are not saved."))
-                 : Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "The steps of sequence %1 are not applied."))
+        modified ? Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TForm1", "The Set has changes that are not saved."))
+                 : Tr(kContext,
+                      QT_TRANSLATE_NOOP("gx5::TForm1", "The steps of sequence %1 are not applied."))
                        .arg(selection),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("UnsavedWorkBox"));
-    box.setInformativeText(Tr(QT_TRANSLATE_NOOP("gx5::TForm1", "Save the Set before closing?")));
+    box.setInformativeText(
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1", "Save the Set before closing?")));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -139,8 +139,7 @@ void TSetOverview::ReadRows() {
     const int selection = m_editor.Selection();
     m_picture.Read(m_editor.Set(),
                    TOverviewEdit{selection, m_editor.RowText(TChannel::Flash1),
-                                 m_editor.RowText(TChannel::Flash2),
-                                 m_editor.HasUnappliedSteps()},
+                                 m_editor.RowText(TChannel::Flash2), m_editor.HasUnappliedSteps()},
                    m_rule, m_other, m_otherName);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence)
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
@@ -152,8 +151,7 @@ void TSetOverview::ShowVerdictsToAssistiveTools() {
     // What a sighted user reads beside the figures and in the tooltips, for a screen reader.
     QStringList lines;
     for (int sequence = 0; m_rule && sequence < kSequenceCount; ++sequence) {
-        const QStringList verdicts =
-            m_picture.VerdictLines(sequence, QStringLiteral("%1 %2 (%3)"));
+        const QStringList verdicts = m_picture.VerdictLines(sequence, QStringLiteral("%1 %2 (%3)"));
         lines << tr("Sequence %1: %2").arg(sequence).arg(verdicts.join(QStringLiteral("; ")));
     }
     setAccessibleDescription(m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
@@ -188,8 +186,8 @@ void TSetOverview::paintEvent(QPaintEvent* event) {
         painter.fillRect(footer, Qt::black);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         if (region.intersects(RowRect(sequence)))
-            m_picture.PaintRow(painter, region, sequence, m_player.ShownStep(),
-                               LampsLit(sequence), sequence == m_editor.Selection());
+            m_picture.PaintRow(painter, region, sequence, m_player.ShownStep(), LampsLit(sequence),
+                               sequence == m_editor.Selection());
     }
 }
 
