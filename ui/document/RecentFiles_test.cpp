@@ -15,11 +15,12 @@
 #include <unistd.h>
 
 #include "RecentFiles.h"
+#include "DocumentFixture.h"
 #include "TestSupport.h"
 
 namespace gx5 {
 
-class TRecentFilesTest : public QObject {
+class TRecentFilesTest : public TDocumentFixture {
     Q_OBJECT
 
 private slots:
@@ -230,36 +231,6 @@ private slots:
         QCOMPARE(RecentPaths(*form), written.mid(0, TRecentFiles::kLimit));
     }
 
-private:
-    // File > Export > Pattern Sheet into path, read back as text.
-    QString ExportedSheetText(const TForm1& form, const QString& path) {
-        m_dialogs.answers = {path};
-        Trigger(form, TAction::ExportSheet);
-        QProcess toText;
-        toText.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-        toText.waitForFinished();
-        return QString::fromUtf8(toText.readAllStandardOutput());
-    }
-
-    QString SettingsFile() const { return m_config.filePath(QStringLiteral("gx5sim/gx5sim.ini")); }
-
-    static QMenu* RecentMenu(TForm1& form) {
-        QMenu* menu = form.findChild<QMenu*>(QStringLiteral("RecentMenu"));
-        emit menu->aboutToShow();
-        return menu;
-    }
-
-    static QStringList RecentPaths(TForm1& form) {
-        QStringList paths;
-        for (QAction* action : RecentMenu(form)->actions()) {
-            if (action->objectName().startsWith(QStringLiteral("Recent")))
-                paths << action->data().toString();
-        }
-        return paths;
-    }
-
-    QTemporaryDir m_config;
-    TScriptedDialogs m_dialogs;
 };
 
 } // namespace gx5
