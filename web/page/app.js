@@ -790,7 +790,7 @@
                     const line = document.createElement("div");
                     line.dataset.channel = r[1];
                     line.dataset.flashesPerSecond = r[5];
-                    line.textContent = `${channelName(channel)}: ${r[2]} — ${r[4]} × , ${r[5]}/s, ` +
+                    line.textContent = `${channelName(channel)}: ${r[2]} — ${r[4]} ×, ${r[5]}/s, ` +
                         `${r[9]}/min, ${r[6]} %, ${r[10]} ms, ${r[11]} ms` +
                         (channel === 1 ? ` — ${tr(C.words, r[7])}` : "") + (r[8] ? ` (${r[8]})` : "");
                     if (r[8].includes("does not parse"))
