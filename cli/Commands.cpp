@@ -57,10 +57,17 @@ void OccupyClosedStandardStreams() {
     }
 }
 
+// A file name as a line for scripts holds it: the file system's bytes, with control bytes,
+// tabs, line ends and backslashes written as the report writes them, so that a name can
+// neither steer the terminal nor split its line.
+std::string NameField(const QByteArray& nativeName) {
+    return EscapedField(std::string_view(nativeName.constData(), std::size_t(nativeName.size())));
+}
+
 // The one line a failure on the command line gives on standard error; the exit status 1.
-int Fail(const QByteArray& what, const QString& why) {
+int Fail(const QByteArray& nativeName, const QString& why) {
     std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 what.constData(), qPrintable(why));
+                 NameField(nativeName).c_str(), qPrintable(why));
     return 1;
 }
 
@@ -116,17 +123,19 @@ void AnswerWithText(int argc, char** argv) {
     // folder, say) may come before it or mix into a report's error line.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Pictures need no more than fonts: no widgets, and no display.
-    const QGuiApplication application(argc, argv);
+    // Pictures need no more than fonts: no widgets, and no display. The application object
+    // gets only the program's name: Qt's own options (-platform xcb, say) mean nothing here
+    // and would make it reach for a display that is not there.
+    int applicationArgc = 1;
+    const QGuiApplication application(applicationArgc, argv);
     QGuiApplication::setApplicationVersion(ProgramVersion());
     InstallTranslations();
-    const TStartOptions options =
-        ParseCommandLine(QCoreApplication::arguments(), NativeArguments(argc, argv));
+    const TStartOptions options = ParseCommandLine(WithoutQtOptions(argc, argv));
     if (!options.mistake.isEmpty())
         std::exit(ReportMistake(options.mistake));
     switch (options.mode) {
     case TStartMode::Help:
-        std::exit(WriteOut(options.helpText.toLocal8Bit().toStdString()) ? 0 : 1);
+        std::exit(WriteOut(HelpText().toLocal8Bit().toStdString()) ? 0 : 1);
     case TStartMode::Version:
         std::exit(WriteOut(QStringLiteral("%1 %2\n")
                                .arg(QCoreApplication::applicationName(),
@@ -136,9 +145,9 @@ void AnswerWithText(int argc, char** argv) {
                       ? 0
                       : 1);
     case TStartMode::Report:
-        std::exit(PrintReport(options.files));
+        std::exit(PrintReport(options));
     case TStartMode::Check:
-        std::exit(RunCheck(options.rule, options.files));
+        std::exit(RunCheck(options));
     case TStartMode::Compare:
         std::exit(RunCompare(options.files[0], options.files[1]));
     case TStartMode::ExportAnimation:
@@ -178,41 +187,88 @@ std::string ToUtf8(std::string_view text) {
 
 } // namespace
 
-int PrintReport(const QList<QByteArray>& files) {
-    const bool withFile = files.size() > 1;
+namespace {
+
+// The names in a list of --files-from: its whole text, cut at each line end (or NUL); empty
+// names are skipped. Nothing, once said, when the list cannot be read.
+std::optional<QList<QByteArray>> ReadNameList(const QByteArray& list, bool namesEndWithNul) {
+    const bool standardInput = list == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(list.constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray text;
+    int error = fd < 0 ? errno : 0;
+    for (char buffer[65536]; error == 0;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            error = errno;
+        if (got > 0)
+            text.append(buffer, got);
+    }
+    if (fd >= 0 && !standardInput)
+        ::close(fd);
+    if (error != 0) {
+        Fail(list, QString::fromLocal8Bit(std::strerror(error)));
+        return std::nullopt;
+    }
+    QList<QByteArray> names = text.split(namesEndWithNul ? '\0' : '\n');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// Calls visit for each set file the options name: the files given, then the names in each
+// list. Returns whether every list could be read (one that cannot is said in one line).
+bool ForEachFile(const TStartOptions& options,
+                 const std::function<void(const QByteArray&)>& visit) {
+    for (const QByteArray& file : options.files)
+        visit(file);
+    bool listsRead = true;
+    for (const QByteArray& list : options.fileLists) {
+        const std::optional<QList<QByteArray>> names = ReadNameList(list, options.namesEndWithNul);
+        listsRead = listsRead && names.has_value();
+        for (const QByteArray& file : names.value_or(QList<QByteArray>()))
+            visit(file);
+    }
+    return listsRead;
+}
+
+} // namespace
+
+int PrintReport(const TStartOptions& options) {
+    // Names from a list always get the column, so that batches of any size line up.
+    const bool withFile = options.files.size() > 1 || !options.fileLists.isEmpty();
     bool everyTextParses = true;
     bool written = true;
     bool headerDone = false;
-    for (const QByteArray& file : files) {
+    const bool listsRead = ForEachFile(options, [&](const QByteArray& file) {
         const std::optional<TSequenceSet> set = ReadSetOrFail(file);
         if (!set) {
             everyTextParses = false;
-            continue;
+            return;
         }
         std::string text = headerDone ? std::string() : SetReportHeader(withFile);
         headerDone = true;
-        text += SetReportLines(*set, ToUtf8,
-                               withFile ? EscapedField(ToUtf8(file.toStdString())) : std::string());
+        text += SetReportLines(*set, ToUtf8, withFile ? NameField(file) : std::string());
         written = Emit(text) && written;
         everyTextParses = everyTextParses && EveryTextParses(*set);
-    }
+    });
     if (headerDone && !WriteOut({}))
         return 1;
-    return written && everyTextParses && headerDone ? 0 : 1;
+    return written && everyTextParses && headerDone && listsRead ? 0 : 1;
 }
 
-int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
-    const TPatternRule& rule = *FindPatternRule(ruleName.toStdString());
+int RunCheck(const TStartOptions& options) {
+    const TPatternRule& rule = *FindPatternRule(options.rule.toStdString());
     bool everyPass = true;
     bool unreadable = false;
     bool written = Emit("file\tsequence\tchannel\tresult\treason\n");
-    for (const QByteArray& file : files) {
+    const bool listsRead = ForEachFile(options, [&](const QByteArray& file) {
         const std::optional<TSequenceSet> set = ReadSetOrFail(file);
         if (!set) {
             unreadable = true;
-            continue;
+            return;
         }
-        const std::string field = EscapedField(ToUtf8(file.toStdString()));
+        const std::string field = NameField(file);
         std::string text;
         for (const TRuleVerdict& verdict : CheckSet(*set, rule)) {
             ((((text += field) += '\t') += std::to_string(verdict.sequence)) += '\t') +=
@@ -222,10 +278,11 @@ int RunCheck(const QString& ruleName, const QList<QByteArray>& files) {
             everyPass = everyPass && verdict.pass;
         }
         written = Emit(text) && written;
-    }
+    });
+    // 1 means only "something fails": output that was lost is as bad as a file not read.
     if (!WriteOut({}) || !written)
-        return 1;
-    return unreadable ? 2 : (everyPass ? 0 : 1);
+        return 2;
+    return unreadable || !listsRead ? 2 : (everyPass ? 0 : 1);
 }
 
 int RunCompare(const QByteArray& first, const QByteArray& second) {
@@ -235,7 +292,7 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
         return 2;
     const bool written = Emit(ComparisonReport(*firstSet, *secondSet, ToUtf8));
     if (!WriteOut({}) || !written)
-        return 1;
+        return 2; // not "differs": the comparison was not delivered
     for (const TChannelDifference& entry : CompareSets(*firstSet, *secondSet)) {
         if (entry.difference == TDifference::PlaysDifferently)
             return 1;
@@ -277,7 +334,8 @@ int RunExport(const TStartOptions& options) {
     const std::optional<TSequenceSet> set = ReadSetOrFail(setFile);
     if (!set)
         return 1;
-    if (SameFile(out, setFile))
+    // --sequence all writes only the numbered names; each of those is checked as it is made.
+    if (options.sequence != kAllSequences && SameFile(out, setFile))
         return Fail(out, SetFileItself());
     switch (options.mode) {
     case TStartMode::ExportOverview:

@@ -16,23 +16,24 @@ namespace gx5 {
 // Says a mistake in one line on standard error. Returns the exit status for it, 2.
 int ReportMistake(const QString& mistake);
 
-// Prints the figures of the set files as tab-separated values on standard output (see
-// SetReport), one file after another in constant memory; with two files or more each line
-// starts with the file. Returns the exit status: 0 when every text parses, 1 when one does
-// not, a file cannot be read (said in one line on standard error; the others are still
+// Prints the figures of the set files (the options' files, then those their lists name) as
+// tab-separated values on standard output (see SetReport), one file after another in constant
+// memory; with two files or more, or names from a list, each line starts with the file, as the
+// file system's bytes. Returns the exit status: 0 when every text parses, 1 when one does not,
+// a file or list cannot be read (said in one line on standard error; the others are still
 // reported) or standard output cannot be written.
-int PrintReport(const QList<QByteArray>& files);
+int PrintReport(const TStartOptions& options);
 
 // Checks the set files against a rule (see PatternRules.h): a header, then a line for each
 // file, sequence and channel with the verdict and its reason. Returns 0 when everything
-// passes, 1 when anything fails, 2 when a file cannot be read (said in one line on standard
-// error; the others are still checked).
-int RunCheck(const QString& rule, const QList<QByteArray>& files);
+// passes, 1 when anything fails, 2 when a file or list cannot be read (said in one line on
+// standard error; the others are still checked) or standard output cannot be written.
+int RunCheck(const TStartOptions& options);
 
 // Compares two set files by what they play: a header, then a line for each sequence and
 // channel whose texts differ, saying whether it plays differently or only its text differs.
 // Returns 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read
-// (said in one line on standard error).
+// or standard output cannot be written (said in one line on standard error).
 int RunCompare(const QByteArray& first, const QByteArray& second);
 
 // Makes the export the options ask for from their set file, with no window. Returns the exit

@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <iterator>
 
@@ -43,6 +42,10 @@ QString QtOptionName(const QString& argument) {
 // The program's options, in the order --help lists them. The program's own help and version
 // options, so that their texts are translated with the rest (Qt's own are not, in every
 // language).
+// What a second use of an option means: nothing new for a switch, more values for an option
+// that takes many, and a mistake for the rest, so that no value is silently dropped.
+enum class TRepeat { Mistake, MoreValues, Harmless };
+
 struct TOptionRow {
     const char* name;
     const char* letter;    // a one-letter name too, or null
@@ -50,33 +53,49 @@ struct TOptionRow {
     const char* help;      // translated in the context "gx5::TCommandLine"
     const char* valueName; // null for an option without a value
     const char* defaultValue = nullptr;
+    TRepeat repeat = TRepeat::Mistake;
 };
 
 const TOptionRow kOptions[] = {
     {"help", "h", TStartMode::Help,
-     QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit."), nullptr},
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit."), nullptr, nullptr,
+     TRepeat::Harmless},
     {"version", "v", TStartMode::Version,
-     QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show the version and exit."), nullptr},
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show the version and exit."), nullptr, nullptr,
+     TRepeat::Harmless},
     {"report", nullptr, TStartMode::Report,
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
          "Print the figures of the set files FILE… as tab-separated values, without a "
          "window, and exit: 0 when every text parses, 1 otherwise."),
-     QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE")},
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"), nullptr, TRepeat::MoreValues},
     {"check", nullptr, TStartMode::Check,
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
          "Check the set files FILE… against RULE (warning, hazard, emergency or screen) and "
          "print the verdicts as tab-separated values, without a window: exit 0 when "
-         "everything passes, 1 when anything fails, 2 when a file cannot be read."),
+         "everything passes, 1 when anything fails, 2 when a file cannot be read or the "
+         "output cannot be written."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULE")},
+    {"files-from", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP(
+         "gx5::TCommandLine",
+         "With --report or --check: read the names of the set files from LIST, one a line, "
+         "or from standard input when LIST is -; every line of the output then starts with "
+         "its file."),
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "LIST"), nullptr, TRepeat::MoreValues},
+    {"null", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                       "With --files-from: the names in LIST end with a NUL byte, not a line "
+                       "end, as find -print0 writes them."),
+     nullptr, nullptr, TRepeat::Harmless},
     {"compare", nullptr, TStartMode::Compare,
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
          "Compare the set files FIRST and SECOND by the steps they play and print each "
-         "sequence and channel whose texts differ as tab-separated values, without a "
+         "sequence and channel whose text or steps differ as tab-separated values, without a "
          "window: exit 0 when no sequence plays differently, 1 when one does, 2 when a "
-         "file cannot be read."),
+         "file cannot be read or the output cannot be written."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "FIRST")},
     {"export-animation", nullptr, TStartMode::ExportAnimation,
      QT_TRANSLATE_NOOP("gx5::TCommandLine",
@@ -117,157 +136,243 @@ bool IsExport(TStartMode mode) {
            mode == TStartMode::ExportSheet || mode == TStartMode::ExportPage;
 }
 
-// The parser's reading of the arguments, and the bytes argv gave for them.
-class TArguments {
-public:
-    TArguments(QCommandLineParser& parser, const QStringList& arguments,
-               const QList<QByteArray>& nativeArguments)
-        : m_parser(parser), m_arguments(arguments), m_native(nativeArguments) {}
+QString Mistake(const char* text) {
+    return Tr(kContext, text);
+}
 
-    // A value as argv gave its bytes: the last "--name VALUE" or "--name=VALUE".
-    QByteArray NativeValue(const QString& optionName) const {
-        const QString name = QStringLiteral("--") + optionName;
-        QByteArray value = QFile::encodeName(m_parser.value(optionName));
-        if (m_native.size() != m_arguments.size())
-            return value;
-        for (qsizetype i = 1; i < m_arguments.size(); ++i) {
-            if (m_arguments[i] == QLatin1String("--"))
-                break;
-            if (m_arguments[i] == name && i + 1 < m_arguments.size())
-                value = m_native[i + 1];
-            else if (m_arguments[i].startsWith(name + QLatin1Char('=')))
-                value = m_native[i].mid(name.size() + 1);
-        }
-        return value;
+QString OptionName(const TOptionRow& row) {
+    return QStringLiteral("--") + QLatin1String(row.name);
+}
+
+const TOptionRow* RowNamed(QByteArrayView name) {
+    for (const TOptionRow& row : kOptions) {
+        if (name == row.name)
+            return &row;
     }
+    return nullptr;
+}
 
-    // Each positional argument's bytes: the last arguments that read as them, in order
-    // (options come before the file, or "--" does).
-    QList<QByteArray> NativeFiles() const {
-        const QStringList files = m_parser.positionalArguments();
-        QList<QByteArray> nativeFiles;
-        qsizetype before = m_arguments.size();
-        for (qsizetype i = files.size() - 1; i >= 0; --i) {
-            const qsizetype index = m_arguments.lastIndexOf(files[i], before - 1);
-            before = index > 0 ? index : before;
-            nativeFiles.prepend(index > 0 && m_native.size() == m_arguments.size()
-                                    ? m_native[index]
-                                    : QFile::encodeName(files[i]));
-        }
-        return nativeFiles;
+const TOptionRow* RowLettered(char letter) {
+    for (const TOptionRow& row : kOptions) {
+        if (row.letter && row.letter[0] == letter)
+            return &row;
     }
+    return nullptr;
+}
 
-private:
-    QCommandLineParser& m_parser;
-    const QStringList& m_arguments;
-    const QList<QByteArray>& m_native;
+// Each option as given, in order, with its values as argv's bytes; and the files.
+struct TGiven {
+    QList<const TOptionRow*> options;
+    QList<QList<QByteArray>> values; // one list for each row of kOptions
+    QList<QByteArray> files;
+    QList<QByteArray> reportedInOrder; // --report's files and the others, as they stand
+
+    const QList<QByteArray>& ValuesOf(const char* name) const {
+        return values[RowNamed(name) - kOptions];
+    }
+    bool IsSet(const char* name) const { return options.contains(RowNamed(name)); }
 };
 
-QString ParserMistake(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        const QString& name = unknown.constFirst();
-        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
-            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+// Whether an argument reads as one of the program's own options.
+bool IsOwnOption(const QByteArray& argument) {
+    if (argument.startsWith("--")) {
+        const qsizetype equals = argument.indexOf('=');
+        return RowNamed(argument.mid(2, equals < 0 ? -1 : equals - 2)) != nullptr;
     }
-    QString error = parser.errorText();
-    if (error.endsWith(QLatin1Char('.')))
-        error.chop(1);
-    if (!error.isEmpty())
-        error[0] = error[0].toLower();
-    return error;
+    return argument.size() == 2 && argument[0] == '-' && RowLettered(argument[1]);
+}
+
+// Reads the arguments' bytes as options and files. Returns a mistake, or nothing.
+QString ReadArguments(const QList<QByteArray>& arguments, TGiven& given) {
+    given.values.resize(std::size(kOptions));
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray& argument = arguments[i];
+        if (argument == "--") {
+            given.files += arguments.mid(i + 1);
+            given.reportedInOrder += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith('-') || argument.size() < 2) {
+            given.files.append(argument);
+            given.reportedInOrder.append(argument);
+            continue;
+        }
+        if (!argument.startsWith("--")) { // -hv: one letter after another
+            for (qsizetype letter = 1; letter < argument.size(); ++letter) {
+                const TOptionRow* row = RowLettered(argument[letter]);
+                if (!row)
+                    return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
+                        .arg(QLatin1Char('-') + QString::fromLocal8Bit(argument.mid(letter, 1)));
+                given.options.append(row);
+            }
+            continue;
+        }
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+        const TOptionRow* row = RowNamed(name);
+        if (!row)
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
+                .arg(QStringLiteral("--") + QString::fromLocal8Bit(name));
+        given.options.append(row);
+        if (!row->valueName) {
+            if (equals >= 0)
+                return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1 takes no value"))
+                    .arg(OptionName(*row));
+            continue;
+        }
+        QList<QByteArray>& values = given.values[row - kOptions];
+        if (row->mode == TStartMode::Report && equals >= 0)
+            given.reportedInOrder.append(argument.mid(equals + 1));
+        if (equals >= 0) {
+            values.append(argument.mid(equals + 1));
+            continue;
+        }
+        // --report's own file may be left out when the names come from a list.
+        const bool reportFromList = row->mode == TStartMode::Report &&
+                                    (i + 1 == arguments.size() || IsOwnOption(arguments[i + 1]) ||
+                                     arguments[i + 1] == "--");
+        if (reportFromList)
+            continue;
+        if (i + 1 == arguments.size())
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "missing value after '%1'"))
+                .arg(OptionName(*row));
+        values.append(arguments[++i]);
+        if (row->mode == TStartMode::Report)
+            given.reportedInOrder.append(values.constLast());
+    }
+    return {};
 }
 
 // The sequence of --sequence, or a mistake.
-QString ReadSequence(const QCommandLineParser& parser, TStartOptions& options) {
-    if (!parser.isSet(QStringLiteral("sequence")))
+QString ReadSequence(const TGiven& given, TStartOptions& options) {
+    if (!given.IsSet("sequence"))
         return {};
     if (options.mode != TStartMode::ExportAnimation)
-        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                              "--sequence goes only with --export-animation"));
-    static const QRegularExpression oneDigit(QStringLiteral("\\A[0-7]\\z"));
-    const QString value = parser.value(QStringLiteral("sequence"));
-    if (value == QLatin1String("all"))
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--sequence goes only with --export-animation"));
+    const QByteArray value = given.ValuesOf("sequence").constFirst();
+    if (value == "all")
         options.sequence = kAllSequences;
-    else if (oneDigit.match(value).hasMatch())
-        options.sequence = value.toInt();
+    else if (value.size() == 1 && value[0] >= '0' && value[0] <= '7')
+        options.sequence = value[0] - '0';
     else
-        return Tr(kContext,
-                  QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                    "--sequence takes one digit from 0 to 7, or all, not \"%1\""))
-            .arg(value);
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--sequence takes one digit from 0 to 7, or all, not "
+                                         "\"%1\""))
+            .arg(QString::fromLocal8Bit(value));
     return {};
 }
 
 // The files of the options' mode, or a mistake.
-QString ReadFiles(const QCommandLineParser& parser, const TArguments& native,
-                  TStartOptions& options) {
-    const QStringList files = parser.positionalArguments();
-    const QList<QByteArray> nativeFiles = native.NativeFiles();
+QString ReadFiles(const TGiven& given, TStartOptions& options) {
+    const QList<QByteArray>& files = given.files;
+    options.fileLists = given.ValuesOf("files-from");
+    options.namesEndWithNul = given.IsSet("null");
+    if (!options.fileLists.isEmpty() && options.mode != TStartMode::Report &&
+        options.mode != TStartMode::Check)
+        return Mistake(
+            QT_TRANSLATE_NOOP("gx5::TCommandLine", "--files-from goes only with --report or --check"));
+    if (options.namesEndWithNul && options.fileLists.isEmpty())
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "--null goes only with --files-from"));
     switch (options.mode) {
     case TStartMode::Report:
-        options.files =
-            QList<QByteArray>{native.NativeValue(QStringLiteral("report"))} + nativeFiles;
+        options.files = given.reportedInOrder;
+        if (options.files.isEmpty() && options.fileLists.isEmpty())
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "missing value after '%1'"))
+                .arg(QStringLiteral("--report"));
         return {};
     case TStartMode::Check: {
-        options.rule = parser.value(QStringLiteral("check"));
+        options.rule = QString::fromLocal8Bit(given.ValuesOf("check").constFirst());
         if (!FindPatternRule(options.rule.toStdString())) {
             QStringList names;
             for (const TPatternRule& rule : PatternRules())
                 names << QLatin1String(rule.name);
-            return Tr(kContext,
-                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown rule \"%1\" (the rules: %2)"))
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "unknown rule \"%1\" (the rules: %2)"))
                 .arg(options.rule, names.join(QStringLiteral(", ")));
         }
-        if (files.isEmpty())
-            return Tr(kContext,
-                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
-        options.files = nativeFiles;
+        if (files.isEmpty() && options.fileLists.isEmpty())
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
+        options.files = files;
         return {};
     }
     case TStartMode::Compare:
         if (files.isEmpty())
-            return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                                  "give the second set file to compare with"));
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "give the second set file to compare with"));
         if (files.size() > 1)
-            return Tr(kContext,
-                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
-                .arg(files[1]);
-        options.files = {native.NativeValue(QStringLiteral("compare")), nativeFiles.constFirst()};
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
+                .arg(QString::fromLocal8Bit(files[1]));
+        options.files = {given.ValuesOf("compare").constFirst(), files.constFirst()};
         return {};
     default:
         break;
     }
     if (files.size() > 1)
-        return Tr(kContext,
-                  QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
-            .arg(files[1]);
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
+            .arg(QString::fromLocal8Bit(files[1]));
     if (IsExport(options.mode)) {
         for (const TOptionRow& row : kOptions) {
             if (row.mode == options.mode)
-                options.output = native.NativeValue(QLatin1String(row.name));
+                options.output = given.ValuesOf(row.name).constFirst();
         }
         if (files.isEmpty())
-            return Tr(kContext,
-                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export"));
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export"));
     }
     if (!files.isEmpty())
-        options.setFile = nativeFiles.constFirst();
+        options.setFile = files.constFirst();
+    return {};
+}
+
+// An option given twice where it takes one value, or nothing.
+QString RepeatedOption(const TGiven& given) {
+    for (const TOptionRow& row : kOptions) {
+        if (row.repeat == TRepeat::Mistake && given.options.count(&row) > 1)
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1 can be given only once"))
+                .arg(OptionName(row));
+    }
     return {};
 }
 
 } // namespace
 
-QStringList WithoutQtOptions(int argc, char** argv) {
-    QStringList arguments;
+QString HelpText() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Tr(kContext,
+           QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                             "Simulator and editor for the flash sequences of the Glimmerix Light "
+                             "Unit (GX-5, GX-5X, GX-5XL).")));
+    for (const TOptionRow& row : kOptions) {
+        QStringList names{QLatin1String(row.name)};
+        if (row.letter)
+            names.prepend(QLatin1String(row.letter));
+        QCommandLineOption option(names, Tr(kContext, row.help));
+        if (row.valueName) {
+            option.setValueName(Tr(kContext, row.valueName));
+            if (row.defaultValue)
+                option.setDefaultValue(QLatin1String(row.defaultValue));
+        }
+        parser.addOption(option);
+    }
+    const QString file = Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"));
+    parser.addPositionalArgument(
+        file,
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
+        QStringLiteral("[%1]").arg(file));
+    return parser.helpText();
+}
+
+QList<QByteArray> WithoutQtOptions(int argc, char** argv) {
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--")) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--") {
             for (; i < argc; ++i)
-                arguments << QString::fromLocal8Bit(argv[i]);
+                arguments << QByteArray(argv[i]);
             break;
         }
-        const QString name = QtOptionName(argument);
+        const QString name = QtOptionName(QString::fromLatin1(argument));
         bool taken = false;
         for (const char* option : kQtOptionsWithValue) {
             if (name == QLatin1String(option)) {
@@ -296,65 +401,39 @@ QList<QByteArray> NativeArguments(int argc, char** argv) {
     return arguments;
 }
 
-TStartOptions ParseCommandLine(const QStringList& arguments,
-                               const QList<QByteArray>& nativeArguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Tr(kContext,
-           QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                             "Simulator and editor for the flash sequences of the Glimmerix Light "
-                             "Unit (GX-5, GX-5X, GX-5XL).")));
-    for (const TOptionRow& row : kOptions) {
-        QStringList names{QLatin1String(row.name)};
-        if (row.letter)
-            names.prepend(QLatin1String(row.letter));
-        QCommandLineOption option(names, Tr(kContext, row.help));
-        if (row.valueName) {
-            option.setValueName(Tr(kContext, row.valueName));
-            if (row.defaultValue)
-                option.setDefaultValue(QLatin1String(row.defaultValue));
-        }
-        parser.addOption(option);
-    }
-    const QString file = Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "FILE"));
-    parser.addPositionalArgument(
-        file,
-        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "A set file to load at start-up.")),
-        QStringLiteral("[%1]").arg(file));
-
+TStartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
     TStartOptions options;
-    if (!parser.parse(arguments)) {
-        options.mistake = ParserMistake(parser);
+    TGiven given;
+    options.mistake = ReadArguments(arguments, given);
+    if (!options.mistake.isEmpty())
         return options;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (given.IsSet("help")) {
         options.mode = TStartMode::Help;
-        if (QCoreApplication::instance()) // its text names the program as started
-            options.helpText = parser.helpText();
         return options;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (given.IsSet("version")) {
         options.mode = TStartMode::Version;
         return options;
     }
     QStringList modes;
     for (const TOptionRow& row : kOptions) {
-        if (IsCommand(row.mode) && parser.isSet(QLatin1String(row.name))) {
-            modes << QStringLiteral("--") + QLatin1String(row.name);
+        if (IsCommand(row.mode) && given.options.contains(&row)) {
+            modes << OptionName(row);
             if (modes.size() == 1)
                 options.mode = row.mode;
         }
     }
     if (modes.size() > 1) {
-        options.mistake = Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                                         "%1 and %2 cannot be given together"))
-                              .arg(modes[0], modes[1]);
+        options.mistake =
+            Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "%1 and %2 cannot be given together"))
+                .arg(modes[0], modes[1]);
         return options;
     }
-    options.mistake = ReadSequence(parser, options);
+    options.mistake = RepeatedOption(given);
     if (options.mistake.isEmpty())
-        options.mistake =
-            ReadFiles(parser, TArguments(parser, arguments, nativeArguments), options);
+        options.mistake = ReadSequence(given, options);
+    if (options.mistake.isEmpty())
+        options.mistake = ReadFiles(given, options);
     return options;
 }
 

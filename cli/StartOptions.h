@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -32,28 +31,31 @@ struct TStartOptions {
     TStartMode mode = TStartMode::Window;
     std::optional<QByteArray> setFile; // FILE: loaded into the window or exported
     QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
+    QList<QByteArray> fileLists;       // --files-from LIST…: more files, named in each LIST
+    bool namesEndWithNul = false;      // --null: LIST's names end with NUL, not a line end
     QString rule;                      // --check RULE
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation, or kAllSequences
     // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
     // there is none. Nothing else of the options counts then.
     QString mistake;
-    QString helpText; // for TStartMode::Help
 };
 
-// Reads the program's arguments (Qt's own options already taken off), never ending the
-// program: help, version and mistakes come back as the mode and the mistake.
-// nativeArguments, one for each of arguments, give the files' bytes; without them a file is
-// the encoded text of its argument.
-TStartOptions ParseCommandLine(const QStringList& arguments,
-                               const QList<QByteArray>& nativeArguments = {});
+// Reads the program's arguments as argv's bytes, Qt's own options already taken off, never
+// ending the program: help, version and mistakes come back as the mode and the mistake. Every
+// file name keeps its bytes wherever it stands; an option given twice either adds values
+// (--report, --files-from) or is a mistake.
+TStartOptions ParseCommandLine(const QList<QByteArray>& arguments);
 
-// The arguments as argv holds them, after the application object took Qt's own options off.
+// The text of --help, translated; it names the program as started.
+QString HelpText();
+
+// The arguments as argv holds them.
 QList<QByteArray> NativeArguments(int argc, char** argv);
 
-// The arguments with Qt's own options (and their values) taken off, as the application object
-// will take them.
-QStringList WithoutQtOptions(int argc, char** argv);
+// The arguments with Qt's own options (and their values) taken off, as a GUI application
+// object takes them.
+QList<QByteArray> WithoutQtOptions(int argc, char** argv);
 
 // Whether the command line asks for anything but the window: help, version, a report, an
 // export, or a mistake. Read from argv itself, before any application object exists, so that

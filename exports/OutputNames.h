@@ -9,7 +9,8 @@ namespace gx5 {
 
 // The one place output files get their names.
 
-// OUT with the sequence's number before its suffix: "seq.gif" and 3 make "seq-3.gif".
+// OUT with the sequence's number before its suffix: "seq.gif" and 3 make "seq-3.gif", a name
+// that is only a suffix numbered alone (".gif" makes "3.gif").
 QByteArray NumberedOutput(const QByteArray& out, int sequence);
 
 // The name an export's dialog proposes, in folder (none: the working folder): the Set's

@@ -89,8 +89,10 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
         verdicts.push_back(verdict);
     }
     if (std::string_view(rule.name) == "emergency") {
+        const bool dark = figures.played[0] == 0 && figures.played[1] == 0;
         TRuleVerdict both = !unparsed.empty() ? TRuleVerdict{.pass = false, .reason = unparsed}
-                                              : AtLeast(figures.channels[0].flashesPerMinute +
+                            : dark ? TRuleVerdict{.pass = true, .reason = "never lit: not judged"}
+                                   : AtLeast(figures.channels[0].flashesPerMinute +
                                                             figures.channels[1].flashesPerMinute,
                                                         150, " a minute together");
         both.sequence = sequence;

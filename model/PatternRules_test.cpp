@@ -65,9 +65,9 @@ TEST(PatternRulesTest, EmergencyJudgesBothChannelsTogether) {
     EXPECT_EQ(verdicts[5],
               (TRuleVerdict{1, std::nullopt, false, "121.0 a minute together, below 150.0"}));
     EXPECT_FALSE(verdicts[3].pass);
-    // A sequence never lit passes each channel unjudged, and fails together.
+    // A sequence never lit is not judged, on either channel or together.
     EXPECT_TRUE(verdicts[6].pass);
-    EXPECT_FALSE(verdicts[8].pass);
+    EXPECT_EQ(verdicts[8], (TRuleVerdict{2, std::nullopt, true, "never lit: not judged"}));
 }
 
 TEST(PatternRulesTest, ATextThatDoesNotParseFailsItsSequence) {

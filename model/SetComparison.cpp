@@ -17,13 +17,15 @@ std::vector<TChannelDifference> CompareSets(const TSequenceSet& first, const TSe
         const auto firstPlays = played(first);
         const auto secondPlays = played(second);
         for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-            if (first.Text(sequence, channel) == second.Text(sequence, channel))
-                continue;
+            // A channel with the same text still plays differently when the other channel's
+            // new text no longer parses and darkens the whole sequence.
             const std::size_t index = ChannelIndex(channel);
+            const bool samePlay = firstPlays[index] == secondPlays[index];
+            if (samePlay && first.Text(sequence, channel) == second.Text(sequence, channel))
+                continue;
             differences.push_back({sequence, channel,
-                                   firstPlays[index] == secondPlays[index]
-                                       ? TDifference::SameStepsOtherText
-                                       : TDifference::PlaysDifferently});
+                                   samePlay ? TDifference::SameStepsOtherText
+                                            : TDifference::PlaysDifferently});
         }
     }
     return differences;

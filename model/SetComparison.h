@@ -22,7 +22,8 @@ struct TChannelDifference {
     friend bool operator==(const TChannelDifference&, const TChannelDifference&) = default;
 };
 
-// One entry for each sequence and channel whose texts differ, in order; none for equal texts.
+// One entry for each sequence and channel whose text differs or that plays differently (a
+// channel whose text is kept goes dark when the other's new text does not parse), in order.
 std::vector<TChannelDifference> CompareSets(const TSequenceSet& first, const TSequenceSet& second);
 
 // Whether a sequence plays differently in the two Sets, on either channel.

@@ -55,10 +55,21 @@ TEST(SetComparisonTest, JudgesByTheStepsPlayed) {
          SetWith(3, "$XYZ", ""),
          SetWith(3, "O", ""),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
-        // One text that does not parse darkens the other channel too, whose text is equal.
+        // One text that does not parse darkens the other channel too, whose text is equal:
+        // that channel plays differently and must be reported, on either side.
         {"a broken text darkens its partner",
          SetWith(3, "$Q", "-O"),
          SetWith(3, "-O", "-O"),
+         {{3, TChannel::Flash1, TDifference::PlaysDifferently},
+          {3, TChannel::Flash2, TDifference::PlaysDifferently}}},
+        {"a kept Flash 1 goes dark when Flash 2 stops parsing",
+         SetWith(3, "O-O-O-O---------", "----------------"),
+         SetWith(3, "O-O-O-O---------", "$XYZ"),
+         {{3, TChannel::Flash1, TDifference::PlaysDifferently},
+          {3, TChannel::Flash2, TDifference::SameStepsOtherText}}},
+        {"a kept dark partner stays unreported",
+         SetWith(3, "$XYZ", "----"),
+         SetWith(3, "O", "----"),
          {{3, TChannel::Flash1, TDifference::PlaysDifferently}}},
         {"both channels, two sequences",
          SetWith(0, "O", "O"),

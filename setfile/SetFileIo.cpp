@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <stdio.h>
@@ -212,17 +213,45 @@ void CreateNew(const std::string& target, std::string_view bytes) {
     }
 }
 
+// The start of the name of a temporary file beside target: ".Alarm.txt.gx5sim-", so that one
+// left by a save that was killed says whose it is. A long name is cut so that the whole fits
+// in a name (NAME_MAX), the random part included.
+constexpr std::size_t kRandomSuffixLength = 6;
+
+std::string TemporaryPrefix(const std::string& target) {
+    constexpr std::string_view kMark = ".gx5sim-";
+    const std::string name = target.substr(target.rfind('/') + 1);
+    const std::size_t room = NAME_MAX - 1 - kMark.size() - kRandomSuffixLength;
+    return "." + name.substr(0, room) + std::string(kMark);
+}
+
+// Removes what a killed save of target may have left beside it (its temporary file, holding
+// the new bytes or the old), so that at most one save's leftover is ever there.
+void RemoveLeftovers(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() == prefix.size() + kRandomSuffixLength && name.starts_with(prefix))
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // A temporary file beside the target. Where the file system allows, it has no name while it is
 // written and synced, and gets one only to be swapped in; elsewhere it has its name from the
-// start. The name is short, so a target whose name is already as long as a name can be still
-// has room beside it. Removed unless released.
+// start. Removed unless released.
 class TTemporaryFile {
 public:
-    explicit TTemporaryFile(const std::string& folder)
-        : m_folder(folder), m_fd(OpenUnnamed(folder)) {
+    explicit TTemporaryFile(const std::string& target)
+        : m_prefix(FolderOf(target) + "/" + TemporaryPrefix(target)),
+          m_fd(OpenUnnamed(FolderOf(target))) {
         if (m_fd.IsOpen())
             return;
-        m_path = folder + "/.gx5sim-XXXXXX";
+        m_path = m_prefix + "XXXXXX";
         m_fd = TFileDescriptor(Sys([&] { return ::mkostemp(m_path.data(), O_CLOEXEC); }));
         if (!m_fd.IsOpen())
             m_path.clear();
@@ -241,7 +270,7 @@ public:
     // can be given (a folder that takes no new names).
     const std::string& Path() {
         for (int attempt = 0; m_path.empty() && attempt < 100; ++attempt) {
-            const std::string name = m_folder + "/.gx5sim-" + RandomSuffix();
+            const std::string name = m_prefix + RandomSuffix();
             if (LinkUnnamed(m_fd.Get(), name) == 0)
                 m_path = name;
             else if (errno != EEXIST)
@@ -257,14 +286,14 @@ private:
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         static std::mt19937 random{std::random_device{}()};
         std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-        std::string suffix(6, 'x');
+        std::string suffix(kRandomSuffixLength, 'x');
         for (char& letter : suffix)
             letter = kLetters[pick(random)];
         return suffix;
     }
 
-    std::string m_folder;
-    std::string m_path; // empty while the file has no name
+    std::string m_prefix; // the folder and the start of the name
+    std::string m_path;   // empty while the file has no name
     TFileDescriptor m_fd;
     bool m_released = false;
 };
@@ -289,7 +318,7 @@ bool TakeIdentity(int fd, const struct stat& old) {
 // the new file could not be written.
 bool ReplaceByRename(const std::string& target, std::string_view bytes, const struct stat& old) {
     const std::string folder = FolderOf(target);
-    TTemporaryFile temporary(folder);
+    TTemporaryFile temporary(target);
     if (!temporary.IsOpen())
         return false; // a folder that takes no new names: the file may still be writable
     // Written before the mode is set: a write by anyone but root clears a setgid bit.
@@ -454,11 +483,13 @@ void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes)
     if (Sys([&] { return ::stat(target.c_str(), &old); }) != 0) {
         if (errno != ENOENT)
             Fail(errno);
+        RemoveLeftovers(target);
         CreateNew(target, bytes);
         return;
     }
     if (!S_ISREG(old.st_mode))
         FailNotRegular();
+    RemoveLeftovers(target);
     if (old.st_nlink == 1 && ReplaceByRename(target, bytes, old))
         return;
     WriteInPlace(target, bytes);

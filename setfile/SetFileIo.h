@@ -36,7 +36,9 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
 //   owner, group and mode bits (setgid and sticky included), and swapped in by a rename;
 // - a new file or copy has no name until it is complete and synced where the file system
 //   allows (O_TMPFILE), so a save killed part-way leaves no stray file; elsewhere the copy
-//   is a hidden ".gx5sim-XXXXXX" beside the target from the start;
+//   is a hidden ".NAME.gx5sim-XXXXXX" beside the target NAME from the start; once the copy
+//   is swapped in, the old file has that name until it is removed, so a save killed in its
+//   last folder sync leaves it; the next save of NAME removes any such file first;
 // - where a rename cannot keep that identity (more than one hard link, an owner the saver
 //   cannot give away, a folder that takes no new names), the file is rewritten in place,
 //   after its old bytes are kept in memory to be put back if the write fails;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -471,6 +472,48 @@ TEST_F(SetFileIoTest, SaveKilledWhileWritingLeavesNoNameBehind) {
         EXPECT_EQ(Entries(), entries);
         EXPECT_EQ(ReadBytes(path), exists ? kOldBytes : "<missing>");
     }
+}
+
+// A save killed in its last folder sync, after the swap, leaves only the old file under a
+// hidden name after its target; the next save of that target removes it, and nothing of
+// another target's or of other names.
+TEST_F(SetFileIoTest, SaveKilledInItsFolderSyncLeavesOneNamedFileTheNextSaveRemoves) {
+    const std::string path = PathOf("Alarm.txt");
+    WriteBytes(path, kOldBytes);
+    const std::string others[] = {PathOf(".Other.txt.gx5sim-abcdef"),
+                                  PathOf(".Alarm.txt.gx5sim-abcdefg"), PathOf("Alarm.txt.bak")};
+    for (const std::string& other : others)
+        WriteBytes(other, "keep");
+    const QStringList entries = Entries();
+    const int result = RunInChild([&] {
+        InjectFileFault(0, TInjectedFault::Killed, TFileCall::FolderSync);
+        return TrySave(path);
+    });
+    EXPECT_EQ(result, 128 + SIGKILL);
+    QStringList left = Entries();
+    for (const QString& entry : entries)
+        left.removeOne(entry);
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\A\\.Alarm\\.txt\\.gx5sim-\\w{6}\\z"))
+                    .match(left.constFirst())
+                    .hasMatch())
+        << left.constFirst().toStdString();
+    EXPECT_EQ(ReadBytes(path), kNewBytes);
+
+    EXPECT_EQ(TrySave(path), 0);
+    EXPECT_EQ(Entries(), entries);
+    for (const std::string& other : others)
+        EXPECT_EQ(ReadBytes(other), "keep");
+}
+
+// A target whose name is as long as a name can be still gets a temporary name beside it.
+TEST_F(SetFileIoTest, ALongestNameStillSaves) {
+    const std::string path = PathOf(std::string(NAME_MAX - 4, 'n') + ".txt");
+    WriteBytes(path, kOldBytes);
+    const QStringList entries = Entries();
+    EXPECT_EQ(TrySave(path), 0);
+    EXPECT_EQ(ReadBytes(path), kNewBytes);
+    EXPECT_EQ(Entries(), entries);
 }
 
 // Saving in place keeps the old bytes in memory to put back: up to 64 MiB of them. A file of

@@ -45,21 +45,21 @@ private slots:
     void init() { m_dialogs = TScriptedDialogs(); }
 
     void commandLineTakesOneOptionalFile_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("none") << QStringList{QStringLiteral("gx5sim")} << QString();
-        QTest::newRow("one") << QStringList{QStringLiteral("gx5sim"), QStringLiteral("a.txt")}
-                             << QStringLiteral("a.txt");
-        QTest::newRow("after --") << QStringList{QStringLiteral("gx5sim"), QStringLiteral("--"),
-                                                 QStringLiteral("-odd.txt")}
-                                  << QStringLiteral("-odd.txt");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("none") << QByteArrayList{"gx5sim"} << QByteArray();
+        QTest::newRow("one") << QByteArrayList{"gx5sim", "a.txt"} << QByteArray("a.txt");
+        QTest::newRow("after --") << QByteArrayList{"gx5sim", "--", "-odd.txt"}
+                                  << QByteArray("-odd.txt");
+        QTest::newRow("not UTF-8") << QByteArrayList{"gx5sim", "\xe8.txt"}
+                                   << QByteArray("\xe8.txt");
     }
 
     void commandLineTakesOneOptionalFile() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, file);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, file);
         const TStartOptions options = ParseCommandLine(arguments);
-        QCOMPARE(QFile::decodeName(options.setFile.value_or(QByteArray())), file);
+        QCOMPARE(options.setFile.value_or(QByteArray()), file);
     }
 
     // --sequence all names each file as OUT with the sequence before the suffix; a folder's
@@ -68,16 +68,15 @@ private slots:
         const struct {
             QByteArray out, three;
         } cases[] = {
-            {"seq.gif", "seq-3.gif"},       {"a/b.c/out.webp", "a/b.c/out-3.webp"},
-            {"dir.v2/seq", "dir.v2/seq-3"}, {"/tmp/.gif", "/tmp/.gif-3"},
-            {"x.tar.gif", "x.tar-3.gif"},
+            {"seq.gif", "seq-3.gif"},          {"a/b.c/out.webp", "a/b.c/out-3.webp"},
+            {"dir.v2/seq", "dir.v2/seq-3"},    {"/tmp/.gif", "/tmp/3.gif"},
+            {".gif", "3.gif"},                 {"x.tar.gif", "x.tar-3.gif"},
+            {"/tmp/.anim.gif", "/tmp/.anim-3.gif"},
         };
         for (const auto& c : cases)
             QCOMPARE(NumberedOutput(c.out, 3), c.three);
-        const TStartOptions all =
-            ParseCommandLine({QStringLiteral("gx5sim"), QStringLiteral("--export-animation"),
-                              QStringLiteral("s.gif"), QStringLiteral("--sequence"),
-                              QStringLiteral("all"), QStringLiteral("set.txt")});
+        const TStartOptions all = ParseCommandLine(
+            {"gx5sim", "--export-animation", "s.gif", "--sequence", "all", "set.txt"});
         QCOMPARE(all.mistake, QString());
         QCOMPARE(all.sequence, kAllSequences);
     }
@@ -92,10 +91,10 @@ private slots:
         const char text[] = "$0F00\r\n-O\r\n";
         QCOMPARE(::write(fd, text, sizeof text - 1), qsizetype(sizeof text - 1));
         ::close(fd);
-        const QStringList arguments = {QStringLiteral("gx5sim"), QFile::decodeName(nativePath)};
-        QVERIFY(QFile::encodeName(arguments[1]) != nativePath); // what QString alone would lose
+        // What a QString alone would lose.
+        QVERIFY(QFile::encodeName(QFile::decodeName(nativePath)) != nativePath);
 
-        const TStartOptions options = ParseCommandLine(arguments, {"gx5sim", nativePath});
+        const TStartOptions options = ParseCommandLine({"gx5sim", nativePath});
         QCOMPARE(options.setFile.value_or(QByteArray()), nativePath);
         TForm1 form(&m_dialogs);
         FIND_CONTROLS(c, form);
@@ -114,7 +113,7 @@ private slots:
         FIND_CONTROLS(c, form);
         form.show();
         const QString relative = QDir::current().relativeFilePath(path);
-        OpenAtStartUp(form, ParseCommandLine({QStringLiteral("gx5sim"), relative}));
+        OpenAtStartUp(form, ParseCommandLine({"gx5sim", QFile::encodeName(relative)}));
         QTRY_COMPARE(c.FieldText(0), QStringLiteral("$F000"));
         QCOMPARE(c.FieldText(1), QStringLiteral("OO"));
         QCOMPARE(c.FieldText(2), QString());
@@ -128,8 +127,7 @@ private slots:
     void missingFileFromTheCommandLineReportsOnceAfterTheWindowIsUp() {
         TForm1 form(&m_dialogs);
         FIND_CONTROLS(c, form);
-        OpenAtStartUp(form, ParseCommandLine({QStringLiteral("gx5sim"),
-                                              QStringLiteral("/nonexistent/Set9.txt")}));
+        OpenAtStartUp(form, ParseCommandLine({"gx5sim", "/nonexistent/Set9.txt"}));
         QCOMPARE(m_dialogs.errors, 0); // not before the loop runs, with the window up
         form.show();
         QTRY_COMPARE(m_dialogs.errors, 1);

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     windowSystemStart.reset();
     backgroundSetUp.join();
     const gx5::TTerminationSignals terminationSignals(gx5::TTerminationSignals::EndProgram);
-    const gx5::TStartOptions options =
-        gx5::ParseCommandLine(QCoreApplication::arguments(), gx5::NativeArguments(argc, argv));
+    // The application object took Qt's own options off argv.
+    const gx5::TStartOptions options = gx5::ParseCommandLine(gx5::NativeArguments(argc, argv));
     if (!options.mistake.isEmpty())
         return gx5::ReportMistake(options.mistake);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glimmerix.gx5sim"));

@@ -44,6 +44,17 @@ mistake "missing value after '--check'" --check
 mistake 'give the set files to check' --check warning
 mistake '--report and --check cannot' --report "$set_file" --check warning "$set_file"
 mistake 'give the set file to export' --export-sheet "$work/a.pdf"
+# An option given twice that takes one value is a mistake, never a value silently dropped.
+mistake '--check can be given only once' --check warning --check hazard "$set_file"
+mistake '--sequence can be given only once' \
+    --export-animation "$work/x.gif" --sequence=all --sequence=3 "$set_file"
+mistake '--export-sheet can be given only once' \
+    --export-sheet "$work/a.pdf" --export-sheet "$work/b.pdf" "$set_file"
+mistake '--compare can be given only once' --compare "$set_file" --compare "$set_file" "$set_file"
+mistake '--help takes no value' --help=all
+mistake '--null goes only with --files-from' --report "$set_file" --null
+mistake '--files-from goes only with --report or --check' --export-sheet "$work/a.pdf" \
+    --files-from /dev/null "$set_file"
 [[ -z $(ls "$work" | grep -v '^std') ]] || fail "mistakes left files: $(ls "$work")"
 
 # An export into the set file it reads, by its name or through a link, is refused.
@@ -57,8 +68,8 @@ for out in set.gif link.gif; do
     grep -q 'set file itself' "$work/stderr" || fail "own set file: $(cat -v "$work/stderr")"
 done
 rm -f "$work/set.gif" "$work/link.gif"
-# So is one of the eight of --sequence all (the other seven are made), and an OUT that names
-# the set file, even where the eight files would have other names.
+# So is one of the eight of --sequence all (the other seven are made); an OUT that names the
+# set file is no fault there, since only the eight numbered names are written.
 mkdir "$work/eight"
 cp "$set_file" "$work/eight/seq-3.gif"
 status=0
@@ -69,12 +80,21 @@ cmp -s "$set_file" "$work/eight/seq-3.gif" || fail "--sequence all changed its s
 [[ $(ls "$work/eight" | wc -l) == 8 ]] || fail "--sequence all made: $(ls "$work/eight")"
 grep -q 'seq-3.gif: this is the set file itself' "$work/stderr" ||
     fail "--sequence all onto its set file: $(cat -v "$work/stderr")"
+rm "$work/eight/"seq-[0-24-7].gif
 status=0
 run --export-animation "$work/eight/seq-3.gif" --sequence all "$work/eight/seq-3.gif" \
     2>"$work/stderr" || status=$?
-[[ $status == 1 && $(ls "$work/eight" | wc -l) == 8 ]] ||
+[[ $status == 0 && $(ls "$work/eight" | wc -l) == 9 && -s $work/eight/seq-3-7.gif ]] ||
     fail "--sequence all with OUT its set file: status $status, $(ls "$work/eight")"
+cmp -s "$set_file" "$work/eight/seq-3.gif" || fail "--sequence all with OUT its set file changed it"
 rm -rf "$work/eight"
+# An OUT that is only a suffix: the eight files are numbered alone.
+mkdir "$work/bare"
+(cd "$work/bare" && run --export-animation .gif --sequence all "$set_file") 2>"$work/stderr" ||
+    fail "--sequence all into .gif: $(cat -v "$work/stderr")"
+[[ $(ls "$work/bare" | tr '\n' ' ') == '0.gif 1.gif 2.gif 3.gif 4.gif 5.gif 6.gif 7.gif ' ]] ||
+    fail "--sequence all into .gif made: $(ls -A "$work/bare")"
+rm -rf "$work/bare"
 
 # An output name that is not UTF-8 is written with exactly its bytes.
 run --export-animation "$work/out"$'\xff'".gif" "$set_file" 2>"$work/stderr" ||
@@ -87,6 +107,16 @@ printf '\033]0;owned\007\r\nO\r\n' >"$work/escape.txt"
 run --report "$work/escape.txt" >"$work/stdout" || true
 grep -q $'\033' "$work/stdout" && fail "the report wrote an escape byte"
 grep -qF '\x1b]0;owned\x07' "$work/stdout" || fail "the escape's code is missing"
+
+# Standard output full: --check and --compare end with 2, which is neither "fails" nor
+# "differs".
+for command in "--check warning $set_file" "--compare $set_file $examples/Alternating.txt"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $command >/dev/full 2>"$work/stderr" || status=$?
+    [[ $status == 2 ]] || fail "$command into a full output: status $status, not 2"
+    grep -q 'standard output' "$work/stderr" || fail "$command into a full output said: $(cat -v "$work/stderr")"
+done
 
 # Standard output full or closed: one line, status 1.
 for target in full closed; do
@@ -122,11 +152,22 @@ if command -v gdb >/dev/null; then
     grep -q 'exited with code 0217' "$work/gdb" || fail "SIGTERM: $(tail -3 "$work/gdb")"
     grep -q 'gx5sim: ended by signal 15' "$work/gdb" "$work/stderr" ||
         fail "SIGTERM gave no line: $(cat "$work/gdb" "$work/stderr" | tail -5)"
-    [[ -z $(ls -A "$work" | grep '^\.gx5sim-') ]] || fail "SIGTERM left $(ls -A "$work")"
+    [[ -z $(ls -A "$work" | grep 'gx5sim-') ]] || fail "SIGTERM left $(ls -A "$work")"
     [[ $(head -c 5 "$work/signal.pdf") == %PDF- ]] || fail "SIGTERM: the new file is not whole"
 else
     fail "gdb is missing (scripts/install-deps.sh installs it)"
 fi
+
+# Qt's own options do not reach for a display the window-less commands never need.
+for command in "--report $set_file" --help --version "--export-overview $work/qt.gif $set_file"; do
+    status=0
+    # shellcheck disable=SC2086
+    run -platform xcb $command >"$work/stdout" 2>"$work/stderr" || status=$?
+    [[ $status == 0 && -s $work/stdout || $command == --export-overview* && $status == 0 ]] ||
+        fail "-platform xcb $command: status $status, $(cat -v "$work/stderr")"
+done
+[[ -s $work/qt.gif ]] || fail "-platform xcb --export-overview wrote nothing"
+rm -f "$work/qt.gif"
 
 # A module beside the program that is not the one it was built with (cut short, or a FIFO in
 # its place): one line naming it, status 1, no file; never a crash or a wait.

@@ -33,6 +33,19 @@ run --compare "$work/alike.txt" "$work/alike2.txt" >"$work/out" 2>&1 || status=$
 [[ $(cat "$work/out") == "$header
 7${T}Flash 2${T}o${T}O${T}same steps, other text" ]] || fail "alike: $(cat "$work/out")"
 
+# A kept text still plays differently when its partner's new text does not parse and darkens
+# the sequence: both channels are judged, and the comparison says the sequence differs.
+sixteen 'O-O-O-O---------' '----------------' > "$work/lit.txt"
+sixteen 'O-O-O-O---------' '$XYZ' > "$work/darkened.txt"
+for order in "lit darkened" "darkened lit"; do
+    read -r one two <<<"$order"
+    status=0
+    run --compare "$work/$one.txt" "$work/$two.txt" >"$work/out" 2>&1 || status=$?
+    [[ $status == 1 ]] || fail "a darkened channel ($order): status $status, not 1"
+    grep -q "^0${T}Flash 1${T}O-O-O-O---------${T}O-O-O-O---------${T}plays differently\$" \
+        "$work/out" || fail "a darkened channel ($order) not reported: $(cat "$work/out")"
+done
+
 LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 run --compare "$work/first.txt" "$work/other.txt" \
     >"$work/czech" 2>/dev/null || true
 LANG=C LC_ALL=C run --compare "$work/first.txt" "$work/other.txt" >"$work/c" 2>/dev/null || true
