@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QtTest>
 
@@ -65,10 +66,15 @@ private slots:
         if (change == QLatin1String("set"))
             QTest::mouseClick(c.apply, Qt::LeftButton);
         QString question;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QPushButton* defaultButton = nullptr;
+        QPushButton* expectedDefault = nullptr;
         TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
             question = box->text();
-            defaultButton = box->standardButton(box->defaultButton());
+            defaultButton = box->defaultButton();
+            expectedDefault = change == QLatin1String("set")
+                                  ? qobject_cast<QPushButton*>(box->button(QMessageBox::Save))
+                                  : box->findChild<QPushButton*>(
+                                        QStringLiteral("ApplyAndSaveButton"));
             if (answer == QLatin1String("Escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (answer == QLatin1String("Save"))
@@ -83,8 +89,10 @@ private slots:
         QCOMPARE(!form->isVisible(), closed);
         if (!asked)
             return;
-        // Enter saves: the safe answer is the default one. The question says what would go.
-        QCOMPARE(defaultButton, QMessageBox::Save);
+        // Enter saves (applying steps first): the safe answer is the default one. The question
+        // says what would go.
+        QVERIFY(expectedDefault);
+        QCOMPARE(defaultButton, expectedDefault);
         QCOMPARE(question, change == QLatin1String("set")
                                ? QStringLiteral("The Set has changes that are not saved.")
                                : QStringLiteral("The steps of sequence 0 are not applied."));
@@ -219,6 +227,59 @@ private slots:
         QVERIFY(playing);
         // Closing asks nothing.
         QVERIFY(form->close());
+    }
+
+    // Closing with steps not applied: the question's default answer, Enter, applies them and
+    // saves, so the tick is in the file; with only a modified Set it is a plain Save. Cancel
+    // keeps the window and the work.
+    void closingWithStepsNotAppliedAppliesThemAndSavesByDefault() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "Quit.txt", "O---------------\r\n\r\n");
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        form->OpenSetFileAtStartUp(QFile::encodeName(path));
+        QTest::mouseClick(c.StepBox(3), Qt::LeftButton);
+        QVERIFY(form->Editor().HasUnappliedSteps());
+
+        TModalWatch<QMessageBox> cancel([](QMessageBox* box) { box->reject(); });
+        QVERIFY(!form->close());
+        QVERIFY(cancel.Seen());
+        QVERIFY(form->Editor().HasUnappliedSteps());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QString defaultText;
+        TModalWatch<QMessageBox> enter([&defaultText](QMessageBox* box) {
+            defaultText = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(enter.Seen());
+        QCOMPARE(defaultText, QStringLiteral("&Apply and Save"));
+        QVERIFY(!form->isVisible());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine(), QByteArray("O-O-------------\r\n"));
+    }
+
+    void closingAModifiedSetWithEveryStepAppliedOffersSave() {
+        QTemporaryDir folder;
+        const QString path = WriteFile(folder, "Quit.txt", "O---------------\r\n\r\n");
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        form->OpenSetFileAtStartUp(QFile::encodeName(path));
+        QTest::mouseClick(c.StepBox(3), Qt::LeftButton);
+        QTest::mouseClick(c.apply, Qt::LeftButton);
+        QMessageBox::StandardButton chosen = QMessageBox::NoButton;
+        TModalWatch<QMessageBox> enter([&chosen](QMessageBox* box) {
+            chosen = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(form->close());
+        QCOMPARE(chosen, QMessageBox::Save);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine(), QByteArray("O-O-------------\r\n"));
     }
 
     // The sheet names the Set's own file: none for a Set never saved (not the "Set1.txt" the

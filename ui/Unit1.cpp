@@ -382,9 +382,12 @@ void TForm1::ConnectActions() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!m_document.MustAskBeforeClosing())
         return event->accept(); // nothing to lose: ends at once, as it always did
-    const TClosingAnswer answer =
-        AskBeforeClosing(this, m_document.IsModified(), m_editor.Selection());
-    if (answer == TClosingAnswer::Discard || (answer == TClosingAnswer::Save && SaveClick()))
+    const TClosingAnswer answer = AskBeforeClosing(
+        this, m_document.IsModified(), m_editor.HasUnappliedSteps(), m_editor.Selection());
+    if (answer == TClosingAnswer::ApplyAndSave)
+        ApplyBtnClick(); // an undoable step, kept if the save is cancelled
+    const bool save = answer == TClosingAnswer::Save || answer == TClosingAnswer::ApplyAndSave;
+    if (answer == TClosingAnswer::Discard || (save && SaveClick()))
         return event->accept();
     event->ignore();
 }
