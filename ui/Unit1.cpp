@@ -66,9 +66,15 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     ConnectActions();
     ShowSet();
     FormCreate();
+    TSetFileDialogs* shown = dialogs ? dialogs : m_ownDialogs.get();
+    m_previousSettingsReport =
+        ReportSettingsFailuresTo([shown](const QString& path, const QString& reason) {
+            shown->ShowIoError(path, reason);
+        });
 }
 
 TForm1::~TForm1() {
+    ReportSettingsFailuresTo(std::move(m_previousSettingsReport));
     // Gone before the editor and the player it shows, which are destroyed before the
     // children the QWidget base deletes.
     delete m_overview;

@@ -12,6 +12,7 @@
 #include "ClipboardText.h"
 #include "SetFolders.h"
 #include "WindowPlacement.h"
+#include "RecentFiles.h"
 #include "SetDocument.h"
 #include "model/EditSession.h"
 #include "model/StepEditor.h"
@@ -126,6 +127,7 @@ private:
     void ShowCaption();
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
+    TSettingsFailureReport m_previousSettingsReport; // given back when the window goes
     TQtTickTimer m_ticks;
     TFlashPlayer m_player;
     TStepEditor m_editor;

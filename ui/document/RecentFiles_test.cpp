@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include <climits>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,46 @@ private slots:
         form->OpenSetFile(QFile::encodeName(path));
         QCOMPARE(RecentPaths(*form).constFirst(), path);
         QVERIFY(QDir().rmdir(SettingsFile()));
+    }
+
+    // Settings are written only from what was read: a temporary folder that is not one plays
+    // no part, and a write that fails (here past a file size limit) leaves the file exactly as
+    // it was, never empty, and is said once however often it fails.
+    void settingsThatCannotBeWrittenAreKeptAndSaidOnce() {
+        QTemporaryDir folder;
+        QStringList paths;
+        for (int index = 0; index < 4; ++index)
+            paths << WriteFile(folder, qPrintable(QStringLiteral("set%1.txt").arg(index)), "O\r\n");
+        auto form = NewShownForm(m_dialogs);
+        form->OpenSetFile(QFile::encodeName(paths[0]));
+
+        const QByteArray temporaryFolder = qgetenv("TMPDIR");
+        const QString notAFolder = WriteFile(folder, "tmp-file", "x");
+        qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        form->OpenSetFile(QFile::encodeName(paths[1]));
+        qputenv("TMPDIR", temporaryFolder);
+        QCOMPARE(RecentPaths(*NewShownForm(m_dialogs)), (QStringList{paths[1], paths[0]}));
+        QCOMPARE(m_dialogs.errors, 0);
+
+        QFile settings(SettingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray before = settings.readAll();
+        settings.close();
+        rlimit limit{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit kept = limit;
+        limit.rlim_cur = 16;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        form->OpenSetFile(QFile::encodeName(paths[2]));
+        form->OpenSetFile(QFile::encodeName(paths[3]));
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(m_dialogs.errors, 1);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
+        // The session still has the newer list.
+        QCOMPARE(RecentPaths(*form).constFirst(), paths[3]);
     }
 
     // The settings file is outside input: a FIFO or a device in its place (or behind a link)
