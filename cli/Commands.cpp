@@ -105,14 +105,6 @@ std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
     return set;
 }
 
-// Whether the two paths name one file, through links.
-bool SameFile(const QByteArray& first, const QByteArray& second) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(first.constData(), &a) == 0 && ::stat(second.constData(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 void AnswerWithText(int argc, char** argv) {
@@ -311,7 +303,7 @@ QString SetFileItself() {
 // failure is said.
 int WriteExport(const QByteArray& out, const QByteArray& setFile,
                 const std::function<QByteArray()>& make) {
-    if (SameFile(out, setFile))
+    if (NameTheSameFile(out, setFile))
         return Fail(out, SetFileItself());
     try {
         const QByteArray bytes = make();
@@ -335,7 +327,7 @@ int RunExport(const TStartOptions& options) {
     if (!set)
         return 1;
     // --sequence all writes only the numbered names; each of those is checked as it is made.
-    if (options.sequence != kAllSequences && SameFile(out, setFile))
+    if (options.sequence != kAllSequences && NameTheSameFile(out, setFile))
         return Fail(out, SetFileItself());
     switch (options.mode) {
     case TStartMode::ExportOverview:

@@ -248,8 +248,8 @@ QString ReadSequence(const TGiven& given, TStartOptions& options) {
     if (!given.IsSet("sequence"))
         return {};
     if (options.mode != TStartMode::ExportAnimation)
-        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                         "--sequence goes only with --export-animation"));
+        return Mistake(
+            QT_TRANSLATE_NOOP("gx5::TCommandLine", "--sequence goes only with --export-animation"));
     const QByteArray value = given.ValuesOf("sequence").constFirst();
     if (value == "all")
         options.sequence = kAllSequences;
@@ -270,10 +270,11 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
     options.namesEndWithNul = given.IsSet("null");
     if (!options.fileLists.isEmpty() && options.mode != TStartMode::Report &&
         options.mode != TStartMode::Check)
-        return Mistake(
-            QT_TRANSLATE_NOOP("gx5::TCommandLine", "--files-from goes only with --report or --check"));
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--files-from goes only with --report or --check"));
     if (options.namesEndWithNul && options.fileLists.isEmpty())
-        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "--null goes only with --files-from"));
+        return Mistake(
+            QT_TRANSLATE_NOOP("gx5::TCommandLine", "--null goes only with --files-from"));
     switch (options.mode) {
     case TStartMode::Report:
         options.files = given.reportedInOrder;
@@ -298,10 +299,11 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
     }
     case TStartMode::Compare:
         if (files.isEmpty())
-            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                             "give the second set file to compare with"));
+            return Mistake(
+                QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the second set file to compare with"));
         if (files.size() > 1)
-            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
+            return Mistake(
+                       QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
                 .arg(QString::fromLocal8Bit(files[1]));
         options.files = {given.ValuesOf("compare").constFirst(), files.constFirst()};
         return {};

@@ -93,8 +93,8 @@ std::vector<TRuleVerdict> CheckSequence(const TSequenceFigures& figures, int seq
         TRuleVerdict both = !unparsed.empty() ? TRuleVerdict{.pass = false, .reason = unparsed}
                             : dark ? TRuleVerdict{.pass = true, .reason = "never lit: not judged"}
                                    : AtLeast(figures.channels[0].flashesPerMinute +
-                                                            figures.channels[1].flashesPerMinute,
-                                                        150, " a minute together");
+                                                 figures.channels[1].flashesPerMinute,
+                                             150, " a minute together");
         both.sequence = sequence;
         both.channel = std::nullopt;
         verdicts.push_back(both);

@@ -23,9 +23,9 @@ std::vector<TChannelDifference> CompareSets(const TSequenceSet& first, const TSe
             const bool samePlay = firstPlays[index] == secondPlays[index];
             if (samePlay && first.Text(sequence, channel) == second.Text(sequence, channel))
                 continue;
-            differences.push_back({sequence, channel,
-                                   samePlay ? TDifference::SameStepsOtherText
-                                            : TDifference::PlaysDifferently});
+            differences.push_back(
+                {sequence, channel,
+                 samePlay ? TDifference::SameStepsOtherText : TDifference::PlaysDifferently});
         }
     }
     return differences;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
@@ -102,6 +103,18 @@ bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
         hasSuffix = hasSuffix || path->endsWith(suffix, Qt::CaseInsensitive);
     if (!hasSuffix && !suffixes.isEmpty())
         *path += suffixes.constFirst();
+    // By identity, through links and other spellings of the name, as the command line does.
+    if (!m_setFilePath.isEmpty() &&
+        NameTheSameFile(QFile::encodeName(*path), QFile::encodeName(m_setFilePath))) {
+        m_dialogs.ShowIoError(
+            *path, QCoreApplication::translate(
+                       "gx5::TSetFileError",
+                       QT_TRANSLATE_NOOP("gx5::TSetFileError",
+                                         "This is the Set's own file: nothing was written")));
+        return false;
+    }
+    if (QFileInfo::exists(*path) && !m_dialogs.ConfirmReplace(*path))
+        return false;
     try {
         const QByteArray bytes = make(*path);
         WriteFileTo(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -33,6 +33,8 @@ public:
     // The one modal message for every failure: "File I/O error.", with the file's path and
     // the reason in a few words, so the user knows what to fix.
     virtual void ShowIoError(const QString& path, const QString& reason) = 0;
+    // Whether an export may replace the file at path, which exists: the user's answer.
+    virtual bool ConfirmReplace(const QString& path) = 0;
 };
 
 inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");

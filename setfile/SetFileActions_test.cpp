@@ -38,8 +38,14 @@ public:
         errorPaths.push_back(path);
         reasons.push_back(reason);
     }
+    bool ConfirmReplace(const QString& path) override {
+        replaceQuestions.push_back(path);
+        return replace;
+    }
 
     std::deque<std::optional<QString>> answers;
+    bool replace = true;
+    std::vector<QString> replaceQuestions;
     std::vector<TFileDialogKind> kinds;
     std::vector<TFileDialogRequest> requests;
     int errors = 0;

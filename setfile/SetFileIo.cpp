@@ -469,6 +469,14 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+bool NameTheSameFile(const QByteArray& firstNativePath, const QByteArray& secondNativePath) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(firstNativePath.constData(), &first) == 0 &&
+           ::stat(secondNativePath.constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 void WriteSetFileTo(const QString& path, const TSlotTexts& texts) {
     WriteFileTo(path, WriteSetFile(texts));
 }

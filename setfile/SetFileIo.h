@@ -58,6 +58,9 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_
 // The same for a path in the file system's own bytes, written exactly as given.
 void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes);
 
+// Whether the two paths name one existing file, through links, hard links and other spellings.
+bool NameTheSameFile(const QByteArray& firstNativePath, const QByteArray& secondNativePath);
+
 // The kinds of file system call a load or a save makes.
 enum class TFileCall {
     Any,        // any other call

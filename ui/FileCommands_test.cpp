@@ -71,10 +71,10 @@ private slots:
         TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
             question = box->text();
             defaultButton = box->defaultButton();
-            expectedDefault = change == QLatin1String("set")
-                                  ? qobject_cast<QPushButton*>(box->button(QMessageBox::Save))
-                                  : box->findChild<QPushButton*>(
-                                        QStringLiteral("ApplyAndSaveButton"));
+            expectedDefault =
+                change == QLatin1String("set")
+                    ? qobject_cast<QPushButton*>(box->button(QMessageBox::Save))
+                    : box->findChild<QPushButton*>(QStringLiteral("ApplyAndSaveButton"));
             if (answer == QLatin1String("Escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (answer == QLatin1String("Save"))
@@ -322,7 +322,6 @@ private slots:
         QCOMPARE(m_dialogs.requests.constLast().proposedName,
                  folder.filePath(QStringLiteral("First.pdf")));
     }
-
 };
 
 } // namespace gx5

@@ -51,8 +51,8 @@ private slots:
         QTest::newRow("one") << QByteArrayList{"gx5sim", "a.txt"} << QByteArray("a.txt");
         QTest::newRow("after --") << QByteArrayList{"gx5sim", "--", "-odd.txt"}
                                   << QByteArray("-odd.txt");
-        QTest::newRow("not UTF-8") << QByteArrayList{"gx5sim", "\xe8.txt"}
-                                   << QByteArray("\xe8.txt");
+        QTest::newRow("not UTF-8")
+            << QByteArrayList{"gx5sim", "\xe8.txt"} << QByteArray("\xe8.txt");
     }
 
     void commandLineTakesOneOptionalFile() {
@@ -68,9 +68,12 @@ private slots:
         const struct {
             QByteArray out, three;
         } cases[] = {
-            {"seq.gif", "seq-3.gif"},          {"a/b.c/out.webp", "a/b.c/out-3.webp"},
-            {"dir.v2/seq", "dir.v2/seq-3"},    {"/tmp/.gif", "/tmp/3.gif"},
-            {".gif", "3.gif"},                 {"x.tar.gif", "x.tar-3.gif"},
+            {"seq.gif", "seq-3.gif"},
+            {"a/b.c/out.webp", "a/b.c/out-3.webp"},
+            {"dir.v2/seq", "dir.v2/seq-3"},
+            {"/tmp/.gif", "/tmp/3.gif"},
+            {".gif", "3.gif"},
+            {"x.tar.gif", "x.tar-3.gif"},
             {"/tmp/.anim.gif", "/tmp/.anim-3.gif"},
         };
         for (const auto& c : cases)

@@ -75,8 +75,14 @@ public:
         return answer;
     }
     void ShowIoError(const QString&, const QString&) override { ++errors; }
+    bool ConfirmReplace(const QString& path) override {
+        replaceQuestions.append(path);
+        return replace;
+    }
 
     QStringList answers;                // every answer past the last one cancels
+    bool replace = true;                // the answer to "Replace File"
+    QStringList replaceQuestions;       // each file asked about
     QList<TFileDialogRequest> requests; // every dialog shown, in order
     int errors = 0;
 };

@@ -67,10 +67,8 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     ShowSet();
     FormCreate();
     TSetFileDialogs* shown = dialogs ? dialogs : m_ownDialogs.get();
-    m_previousSettingsReport =
-        ReportSettingsFailuresTo([shown](const QString& path, const QString& reason) {
-            shown->ShowIoError(path, reason);
-        });
+    m_previousSettingsReport = ReportSettingsFailuresTo(
+        [shown](const QString& path, const QString& reason) { shown->ShowIoError(path, reason); });
 }
 
 TForm1::~TForm1() {

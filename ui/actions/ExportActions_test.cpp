@@ -80,6 +80,42 @@ private slots:
         QVERIFY(previewed);
     }
 
+    // An export never replaces the Set's own file, by its name or through a link, and asks
+    // before replacing any other file: No (the default) keeps it, Replace writes it.
+    void exportsRefuseTheSetsOwnFileAndAskBeforeReplacing() {
+        QTemporaryDir folder;
+        const QString own = WriteFile(folder, "own.gif", "O\r\n");
+        const QString link = folder.filePath(QStringLiteral("link.gif"));
+        QVERIFY(QFile::link(own, link));
+        TForm1 form(&m_dialogs);
+        form.OpenSetFile(QFile::encodeName(own));
+        m_dialogs.answers = {own, link};
+        Trigger(form, TAction::ExportAnimation);
+        Trigger(form, TAction::ExportAnimation);
+        QCOMPARE(m_dialogs.errors, 2);
+        QVERIFY(m_dialogs.replaceQuestions.isEmpty());
+        QFile ownFile(own);
+        QVERIFY(ownFile.open(QIODevice::ReadOnly));
+        QCOMPARE(ownFile.readAll(), QByteArray("O\r\n"));
+
+        const QString alarm = WriteFile(folder, "Alarm.pdf", "kept");
+        m_dialogs = TScriptedDialogs();
+        m_dialogs.replace = false;
+        m_dialogs.answers = {alarm};
+        Trigger(form, TAction::ExportSheet);
+        QCOMPARE(m_dialogs.replaceQuestions, QStringList{alarm});
+        QFile alarmFile(alarm);
+        QVERIFY(alarmFile.open(QIODevice::ReadOnly));
+        QCOMPARE(alarmFile.readAll(), QByteArray("kept"));
+        alarmFile.close();
+        m_dialogs.replace = true;
+        m_dialogs.answers = {alarm};
+        Trigger(form, TAction::ExportSheet);
+        QVERIFY(alarmFile.open(QIODevice::ReadOnly));
+        QCOMPARE(alarmFile.read(5), QByteArray("%PDF-"));
+        QCOMPARE(m_dialogs.errors, 0);
+    }
+
     // The exported animation plays the rows as they stand, each channel on its own lamps, at
     // the speed playing: sequence 0 of the default Set lights Flash 1 (the outer lamps) on
     // step 1 and Flash 2 (the middle one) on step 3; at half speed five cycles last 9.92 s.

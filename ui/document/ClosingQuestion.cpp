@@ -36,9 +36,9 @@ TClosingAnswer AskBeforeClosing(QWidget* parent, bool modified, bool stepsNotApp
                                                       "either. Apply them and save the Set before "
                                                       "closing?"))
                            .arg(selection)
-                     : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TForm1",
-                                                      "Apply them and save the Set before "
-                                                      "closing?")));
+                     : Tr(kContext,
+                          QT_TRANSLATE_NOOP("gx5::TForm1", "Apply them and save the Set before "
+                                                           "closing?")));
     } else {
         save = box.addButton(QMessageBox::Save);
         box.setInformativeText(

@@ -1,7 +1,10 @@
 #include "QtSetFileDialogs.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace gx5 {
@@ -29,6 +32,28 @@ std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+bool TQtSetFileDialogs::ConfirmReplace(const QString& path) {
+    QMessageBox box(
+        QMessageBox::Warning,
+        QCoreApplication::translate("gx5::TExportActions",
+                                    QT_TRANSLATE_NOOP("gx5::TExportActions", "Replace File")),
+        QCoreApplication::translate("gx5::TExportActions",
+                                    QT_TRANSLATE_NOOP("gx5::TExportActions", "%1 already exists."))
+            .arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setObjectName(QStringLiteral("ReplaceFileBox"));
+    box.setInformativeText(QCoreApplication::translate(
+        "gx5::TExportActions",
+        QT_TRANSLATE_NOOP("gx5::TExportActions", "Do you want to replace it?")));
+    box.button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate(
+            "gx5::TExportActions", QT_TRANSLATE_NOOP("gx5::TExportActions", "&Replace")));
+    // Keeping what is there is the safe answer, and the one Enter gives.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TQtSetFileDialogs::ShowIoError(const QString& path, const QString& reason) {

@@ -14,6 +14,7 @@ public:
     std::optional<QString> ChooseFile(TFileDialogKind kind,
                                       const TFileDialogRequest& request) override;
     void ShowIoError(const QString& path, const QString& reason) override;
+    bool ConfirmReplace(const QString& path) override;
 
 private:
     QWidget* m_parent;

@@ -50,8 +50,7 @@ public:
         if (!m_folder.isValid())
             throw std::runtime_error(m_folder.errorString().toStdString());
         QFile file(Path());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.flush())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             throw std::runtime_error(file.errorString().toStdString());
     }
     QSettings Settings() const { return QSettings(Path(), QSettings::IniFormat); }

@@ -272,7 +272,6 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         QCOMPARE(RecentPaths(*form), written.mid(0, TRecentFiles::kLimit));
     }
-
 };
 
 } // namespace gx5
