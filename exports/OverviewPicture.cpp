@@ -85,23 +85,27 @@ QColor TOverviewPicture::MarkColour() {
 
 TOverviewPicture::TOverviewPicture(const QFont& font) : m_font(font) {}
 
-void TOverviewPicture::Read(const TSequenceSet& set, const std::optional<TOverviewEdit>& edit,
-                            const TPatternRule* rule, const std::optional<TSequenceSet>& other,
-                            const QString& otherName) {
+std::array<bool, kSequenceCount> TOverviewPicture::Read(const TSequenceSet& set,
+                                                        const std::optional<TOverviewEdit>& edit,
+                                                        const TPatternRule* rule,
+                                                        const std::optional<TSequenceSet>& other,
+                                                        const QString& otherName) {
+    const bool everyRow = rule != m_rule || other.has_value() != m_other.has_value() ||
+                          otherName != m_otherName || other.has_value();
+    const std::array<TRow, kSequenceCount> before = m_rows;
     m_rule = rule;
     m_other = other;
     m_otherName = other ? otherName : QString();
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-        const std::string& flash1 = set.Text(sequence, TChannel::Flash1);
-        const std::string& flash2 = set.Text(sequence, TChannel::Flash2);
         TRow& row = m_rows[static_cast<std::size_t>(sequence)];
+        const TSequenceFigures& setFigures = SetFigures(set, sequence);
         if (edit && sequence == edit->sequence) {
             // What the player plays: the rows being edited, with the Set's verdict on its texts.
             row.figures = SequenceFigures(edit->flash1, edit->flash2);
-            row.figures.parses = SequenceFigures(flash1, flash2).parses;
+            row.figures.parses = setFigures.parses;
             row.unapplied = edit->unapplied;
         } else {
-            row.figures = SequenceFigures(flash1, flash2);
+            row.figures = setFigures;
             row.unapplied = false;
         }
         const auto warning = CheckSequence(row.figures, sequence, *FindPatternRule("warning"));
@@ -112,6 +116,21 @@ void TOverviewPicture::Read(const TSequenceSet& set, const std::optional<TOvervi
             m_rule ? CheckSequence(row.figures, sequence, *m_rule) : std::vector<TRuleVerdict>();
     }
     m_differences = m_other ? CompareSets(set, *m_other) : std::vector<TChannelDifference>();
+    std::array<bool, kSequenceCount> changed{};
+    for (std::size_t sequence = 0; sequence < changed.size(); ++sequence)
+        changed[sequence] = everyRow || !m_rows[sequence].ShowsAlike(before[sequence]);
+    return changed;
+}
+
+const TSequenceFigures& TOverviewPicture::SetFigures(const TSequenceSet& set, int sequence) {
+    TSetFigures& kept = m_setFigures[static_cast<std::size_t>(sequence)];
+    const std::array<std::shared_ptr<const std::string>, 2> texts = {
+        set.HeldText(sequence, TChannel::Flash1), set.HeldText(sequence, TChannel::Flash2)};
+    if (kept.texts != texts) {
+        kept.figures = SequenceFigures(*texts[0], *texts[1]);
+        kept.texts = texts;
+    }
+    return kept.figures;
 }
 
 const TOverviewPicture::TRow& TOverviewPicture::Row(int sequence) const {
@@ -140,19 +159,19 @@ void TOverviewPicture::PaintHeader(QPainter& painter, const QRegion& region, boo
     painter.fillRect(header, Qt::black);
     painter.setPen(kQuiet);
     painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
-                     Tr(kContext, "Sequence"));
+                     Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Sequence")));
     painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
-                     Tr(kContext, "Flash 1 and Flash 2, steps 1-16"));
+                     Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash 1 and Flash 2, steps 1-16")));
     if (!IsComparing())
         painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
-                         Tr(kContext, "Figures"));
+                         Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Figures")));
     if (!picture)
         return;
     // A picture has no controls: what they hold is written where they are.
     const QRect right(kTextLeft, 0, kWidth - kTextLeft - 6, kHeaderHeight);
     QStringList words;
     if (IsComparing())
-        words << Tr(kContext, "compared with %1").arg(m_otherName);
+        words << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "compared with %1")).arg(m_otherName);
     if (m_rule)
         words << RuleChoiceText(*m_rule);
     painter.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
@@ -273,9 +292,9 @@ QString TOverviewPicture::ComparisonText(int sequence) const {
     for (const TChannelDifference& entry : m_differences)
         textsDiffer = textsDiffer || entry.sequence == sequence;
     const QString verdict = PlaysDifferently(sequence)
-                                ? Tr(kContext, "\u2260 plays differently in %1")
-                            : textsDiffer ? Tr(kContext, "= same steps as %1, other text")
-                                          : Tr(kContext, "= the same as in %1");
+                                ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2260 plays differently in %1"))
+                            : textsDiffer ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= same steps as %1, other text"))
+                                          : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= the same as in %1"));
     return verdict.arg(m_otherName);
 }
 
@@ -304,7 +323,7 @@ QStringList TOverviewPicture::VerdictLines(int sequence, const QString& format) 
     QStringList lines;
     for (const TRuleVerdict& verdict : Row(sequence).verdicts)
         lines << format.arg(QString::fromStdString(VerdictChannel(verdict)),
-                            verdict.pass ? Tr(kContext, "pass") : Tr(kContext, "fail"),
+                            verdict.pass ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "pass")) : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "fail")),
                             QString::fromStdString(verdict.reason));
     return lines;
 }
@@ -339,13 +358,13 @@ QString TOverviewPicture::NoteLine(int sequence) const {
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             // The figures' line above already says the channel is dark.
-            notes << Tr(kContext, "\u2716 Flash %1 text does not parse")
+            notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2716 Flash %1 text does not parse"))
                          .arg(ChannelIndex(channel) + 1);
     }
     if (notes.size() == (m_rule ? 1 : 0))
         notes << RelationText(row.figures.relation);
     if (row.unapplied)
-        notes << Tr(kContext, "not applied");
+        notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "not applied"));
     return notes.join(QStringLiteral("  \u00b7  "));
 }
 
@@ -353,9 +372,9 @@ QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
     if (IsComparing() && at.x() >= kTextLeft) {
         // The other Set's texts, and the figures the comparison draws over.
         return QStringLiteral("%1\n%2: %3\n%4: %5\n\n%6\n%7")
-            .arg(ComparisonText(sequence), Tr(kContext, "Flash %1").arg(1),
+            .arg(ComparisonText(sequence), Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(1),
                  SlotText(m_other->Text(sequence, TChannel::Flash1)),
-                 Tr(kContext, "Flash %1").arg(2),
+                 Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(2),
                  SlotText(m_other->Text(sequence, TChannel::Flash2)),
                  FiguresLine(sequence, TChannel::Flash1), FiguresLine(sequence, TChannel::Flash2));
     }
@@ -380,17 +399,19 @@ QString TOverviewPicture::HelpText(int sequence, QPoint at) const {
         return lines.join(QLatin1Char('\n'));
     }
     if (!(row.figures.parses[0] && row.figures.parses[1]))
-        return Tr(kContext,
-                  "A text that starts with \"$\" must go on with one to eight hexadecimal "
-                  "digits (0-9, A-F). Until it does, the whole sequence plays dark.");
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
+                                              "A text that starts with \"$\" must go on with one "
+                                              "to eight hexadecimal digits (0-9, A-F). Until it "
+                                              "does, the whole sequence plays dark."));
     const int channel = at.y() < TextLineRect(sequence, 1).top() ? 0 : 1;
     if (at.x() >= kTextLeft && row.outsideWarningRule[static_cast<std::size_t>(channel)])
-        return Tr(kContext,
-                  "Warning lamps commonly flash 1 to 4 times a second; this is a hint only.");
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
+                                              "Warning lamps commonly flash 1 to 4 times a "
+                                              "second; this is a hint only."));
     if (row.unapplied)
-        return Tr(kContext,
-                  "The rows differ from the Set: Apply stores them, choosing another sequence "
-                  "drops them.");
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
+                                              "The rows differ from the Set: Apply stores them, "
+                                              "choosing another sequence drops them."));
     return {};
 }
 

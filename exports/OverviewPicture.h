@@ -59,10 +59,13 @@ public:
 
     // Reads what each sequence plays and says: the Set's texts, or the edited rows for the
     // edited sequence; the rule's verdicts (none for a null rule), and the differences from
-    // other (none when null), a Set read from the file otherName.
-    void Read(const TSequenceSet& set, const std::optional<TOverviewEdit>& edit,
-              const TPatternRule* rule, const std::optional<TSequenceSet>& other,
-              const QString& otherName);
+    // other (none when null), a Set read from the file otherName. Returns which rows now
+    // show something else than before, all of them when the rule or the comparison changed.
+    std::array<bool, kSequenceCount> Read(const TSequenceSet& set,
+                                          const std::optional<TOverviewEdit>& edit,
+                                          const TPatternRule* rule,
+                                          const std::optional<TSequenceSet>& other,
+                                          const QString& otherName);
 
     const TPatternRule* Rule() const { return m_rule; }
     bool IsComparing() const { return m_other.has_value(); }
@@ -102,17 +105,33 @@ public:
     QString ToolTip(int sequence, QPoint at) const;
 
 private:
+    // The figures of a sequence's texts in the Set, kept with the texts they were worked out
+    // from: a huge Set is read again after each edit, and only a text that changed is parsed.
+    struct TSetFigures {
+        std::array<std::shared_ptr<const std::string>, 2> texts;
+        TSequenceFigures figures;
+    };
+    const TSequenceFigures& SetFigures(const TSequenceSet& set, int sequence);
+
     struct TRow {
         TSequenceFigures figures;
         bool unapplied = false;
         std::array<bool, 2> outsideWarningRule{}; // a channel that parses and fails "warning"
         std::vector<TRuleVerdict> verdicts;       // under the rule, if any
+
+        // Whether the row shows the same: its figures follow from what it plays.
+        bool ShowsAlike(const TRow& other) const {
+            return figures.parses == other.figures.parses &&
+                   figures.played == other.figures.played && unapplied == other.unapplied &&
+                   verdicts == other.verdicts;
+        }
     };
     const TRow& Row(int sequence) const;
     void PaintComparison(QPainter& painter, int sequence) const;
 
     QFont m_font;
     std::array<TRow, kSequenceCount> m_rows;
+    std::array<TSetFigures, kSequenceCount> m_setFigures;
     const TPatternRule* m_rule = nullptr;
     std::optional<TSequenceSet> m_other;
     QString m_otherName;

@@ -38,6 +38,38 @@ private slots:
         picture.Read(set, std::nullopt, nullptr, set, QStringLiteral("Other.txt"));
         QCOMPARE(LightAtFiguresTitle(picture), 0);
     }
+
+    // Reading the Set again says which rows show something new, so that only those are
+    // painted again; a new text is read, a kept one is not read twice, and a rule or a
+    // comparison changes every row.
+    void readingAgainNamesTheRowsThatChanged() {
+        using TRows = std::array<bool, kSequenceCount>;
+        TOverviewPicture picture(QFont{});
+        TSequenceSet set;
+        const TRows all{true, true, true, true, true, true, true, true};
+        const TRows none{};
+        picture.Read(set, std::nullopt, nullptr, std::nullopt, QString());
+        QCOMPARE(picture.Read(set, std::nullopt, nullptr, std::nullopt, QString()), none);
+
+        set.SetText(2, TChannel::Flash2, "OOOO");
+        TRows two{};
+        two[2] = true;
+        QCOMPARE(picture.Read(set, std::nullopt, nullptr, std::nullopt, QString()), two);
+        QVERIFY(picture.IsLit(2, TChannel::Flash2, 13));
+        // The same steps in another text show alike.
+        set.SetText(2, TChannel::Flash2, "------------OOOO");
+        QCOMPARE(picture.Read(set, std::nullopt, nullptr, std::nullopt, QString()), none);
+
+        const TOverviewEdit edit{5, "O---------------", "----------------", true};
+        TRows five{};
+        five[5] = true;
+        QCOMPARE(picture.Read(set, edit, nullptr, std::nullopt, QString()), five);
+        QVERIFY(picture.NoteLine(5).contains(QStringLiteral("not applied")));
+
+        QCOMPARE(picture.Read(set, edit, FindPatternRule("warning"), std::nullopt, QString()), all);
+        QCOMPARE(picture.Read(set, edit, FindPatternRule("warning"), set, QStringLiteral("B")),
+                 all);
+    }
 };
 
 } // namespace gx5

@@ -141,10 +141,6 @@
         <translation>to je sám soubor sady; nic nezapsáno</translation>
     </message>
     <message>
-        <source>Check the set files FILE… against RULE (warning, hazard, emergency or screen) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read.</source>
-        <translation>Zkontroluje soubory sad SOUBOR… podle PRAVIDLA (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když vše projde, 1, když něco neprojde, 2, když soubor nelze přečíst.</translation>
-    </message>
-    <message>
         <source>unknown rule &quot;%1&quot; (the rules: %2)</source>
         <translation>neznámé pravidlo „%1“ (pravidla: %2)</translation>
     </message>
@@ -177,10 +173,6 @@
         <translation>PRAVIDLO</translation>
     </message>
     <message>
-        <source>Compare the set files FIRST and SECOND by the steps they play and print each sequence and channel whose texts differ as tab-separated values, without a window: exit 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read.</source>
-        <translation>Porovná soubory sad PRVNÍ a DRUHÝ podle kroků, které hrají, a vypíše každou sekvenci a kanál, jejichž texty se liší, jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když žádná sekvence nehraje jinak, 1, když některá ano, 2, když soubor nelze přečíst.</translation>
-    </message>
-    <message>
         <source>FIRST</source>
         <translation>PRVNÍ</translation>
     </message>
@@ -207,6 +199,46 @@
     <message>
         <source>Write the simulator as one web page with the Set of FILE inside into OUT, an .html file that plays, checks and saves the Set in any browser, without a window, and exit.</source>
         <translation>Zapíše simulátor jako jednu webovou stránku se sadou ze SOUBORU do OUT, souboru .html, který sadu v libovolném prohlížeči přehrává, kontroluje a ukládá, bez okna, a skončí.</translation>
+    </message>
+    <message>
+        <source>Check the set files FILE… against RULE (warning, hazard, emergency or screen) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read or the output cannot be written.</source>
+        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: skončí s 0, když vše vyhoví, s 1, když něco nevyhoví, s 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>With --report or --check: read the names of the set files from LIST, one a line, or from standard input when LIST is -; every line of the output then starts with its file.</source>
+        <translation>S --report nebo --check: názvy souborů sad se čtou ze seznamu LIST, jeden na řádek, nebo ze standardního vstupu, je-li LIST -; každý řádek výstupu pak začíná svým souborem.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>With --files-from: the names in LIST end with a NUL byte, not a line end, as find -print0 writes them.</source>
+        <translation>S --files-from: názvy v seznamu LIST končí bajtem NUL, ne koncem řádku, jak je zapisuje find -print0.</translation>
+    </message>
+    <message>
+        <source>Compare the set files FIRST and SECOND by the steps they play and print each sequence and channel whose text or steps differ as tab-separated values, without a window: exit 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read or the output cannot be written.</source>
+        <translation>Porovná soubory sad FIRST a SECOND podle přehrávaných kroků a vypíše každou sekvenci a kanál, jejichž text nebo kroky se liší, jako hodnoty oddělené tabulátory, bez okna: skončí s 0, když se žádná sekvence nepřehrává jinak, s 1, když ano, s 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nemá hodnotu</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>chybí hodnota za &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--files-from goes only with --report or --check</source>
+        <translation>--files-from patří jen k --report nebo --check</translation>
+    </message>
+    <message>
+        <source>--null goes only with --files-from</source>
+        <translation>--null patří jen k --files-from</translation>
+    </message>
+    <message>
+        <source>%1 can be given only once</source>
+        <translation>%1 lze zadat jen jednou</translation>
     </message>
 </context>
 <context>
@@ -242,6 +274,22 @@
     <message>
         <source>Web pages</source>
         <translation>Webové stránky</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Nahradit soubor</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 už existuje.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Nahradit</translation>
     </message>
 </context>
 <context>
@@ -388,6 +436,18 @@
     <message>
         <source>Stores the current flash sequence in the Set</source>
         <translation>Uloží aktuální sekvenci záblesků do sady</translation>
+    </message>
+    <message>
+        <source>&amp;Apply and Save</source>
+        <translation>&amp;Použít a uložit</translation>
+    </message>
+    <message>
+        <source>The steps of sequence %1 are not applied either. Apply them and save the Set before closing?</source>
+        <translation>Ani kroky sekvence %1 nejsou použity. Použít je a uložit sadu před zavřením?</translation>
+    </message>
+    <message>
+        <source>Apply them and save the Set before closing?</source>
+        <translation>Použít je a uložit sadu před zavřením?</translation>
     </message>
 </context>
 <context>
@@ -758,6 +818,10 @@
     <message>
         <source>The file is too large</source>
         <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>This is the Set&apos;s own file: nothing was written</source>
+        <translation>Toto je vlastní soubor sady: nic nebylo zapsáno</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@ const std::string& TSequenceSet::Text(int slot) const {
     return *m_texts[static_cast<std::size_t>(slot)];
 }
 
+const std::shared_ptr<const std::string>& TSequenceSet::HeldText(int sequence,
+                                                                 TChannel channel) const {
+    return m_texts[static_cast<std::size_t>(SlotIndex(sequence, channel))];
+}
+
 void TSequenceSet::SetText(int sequence, TChannel channel, std::string_view text) {
     m_texts[static_cast<std::size_t>(SlotIndex(sequence, channel))] = Held(std::string(text));
 }

@@ -42,6 +42,9 @@ public:
 
     const std::string& Text(int sequence, TChannel channel) const;
     const std::string& Text(int slot) const;
+    // The text as it is held: a text never changes while it is held, so two equal pointers
+    // mean equal texts, and whatever was worked out from a text holds while its pointer does.
+    const std::shared_ptr<const std::string>& HeldText(int sequence, TChannel channel) const;
     void SetText(int sequence, TChannel channel, std::string_view text);
 
     TSlotTexts SlotTexts() const;

@@ -5,16 +5,18 @@
 
 namespace gx5 {
 
-namespace {
-
-std::array<TFlashPattern, 2> SequencePatterns(const TSequenceSet& set, int sequence) {
-    return PlayedPatterns(set.Text(sequence, TChannel::Flash1),
-                          set.Text(sequence, TChannel::Flash2));
-}
-
-} // namespace
-
 TStepEditor::TStepEditor(TPlaybackControl& player) : m_player(player) {}
+
+const std::array<TFlashPattern, 2>& TStepEditor::SetPatterns(int sequence) const {
+    const std::array<std::shared_ptr<const std::string>, 2> texts = {
+        m_state.set.HeldText(sequence, TChannel::Flash1),
+        m_state.set.HeldText(sequence, TChannel::Flash2)};
+    if (texts != m_played.texts) {
+        m_played.patterns = PlayedPatterns(*texts[0], *texts[1]);
+        m_played.texts = texts;
+    }
+    return m_played.patterns;
+}
 
 const TStepRow& TStepEditor::Row(TChannel channel) const {
     return m_state.rows[ChannelIndex(channel)];
@@ -27,7 +29,7 @@ TStepRow& TStepEditor::MutableRow(TChannel channel) {
 void TStepEditor::SelectSequence(int sequence) {
     assert(sequence >= 0 && sequence < kSequenceCount);
     m_state.selection = sequence;
-    const auto patterns = SequencePatterns(m_state.set, sequence);
+    const auto patterns = SetPatterns(sequence);
     MutableRow(TChannel::Flash1) = PatternToSteps(patterns[0]);
     MutableRow(TChannel::Flash2) = PatternToSteps(patterns[1]);
     m_player.Restart(patterns[0], patterns[1]);
@@ -79,7 +81,7 @@ void TStepEditor::PasteSequence(std::string_view flash1, std::string_view flash2
 }
 
 bool TStepEditor::HasUnappliedSteps() const {
-    const auto patterns = SequencePatterns(m_state.set, m_state.selection);
+    const auto& patterns = SetPatterns(m_state.selection);
     return StepsToPattern(Row(TChannel::Flash1)) != patterns[0] ||
            StepsToPattern(Row(TChannel::Flash2)) != patterns[1];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -73,9 +74,17 @@ public:
 
 private:
     TStepRow& MutableRow(TChannel channel);
+    // What the Set plays for a sequence, worked out again only when its texts changed: asking
+    // whether steps are applied must not parse megabytes of text at every key.
+    const std::array<TFlashPattern, 2>& SetPatterns(int sequence) const;
 
     TPlaybackControl& m_player;
     TEditorState m_state;
+    struct TPlayedTexts {
+        std::array<std::shared_ptr<const std::string>, 2> texts;
+        std::array<TFlashPattern, 2> patterns{};
+    };
+    mutable TPlayedTexts m_played;
 };
 
 } // namespace gx5

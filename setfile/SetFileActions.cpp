@@ -106,11 +106,9 @@ bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
     // By identity, through links and other spellings of the name, as the command line does.
     if (!m_setFilePath.isEmpty() &&
         NameTheSameFile(QFile::encodeName(*path), QFile::encodeName(m_setFilePath))) {
-        m_dialogs.ShowIoError(
-            *path, QCoreApplication::translate(
-                       "gx5::TSetFileError",
-                       QT_TRANSLATE_NOOP("gx5::TSetFileError",
-                                         "This is the Set's own file: nothing was written")));
+        static const char* const kOwnFile = QT_TRANSLATE_NOOP(
+            "gx5::TSetFileError", "This is the Set's own file: nothing was written");
+        m_dialogs.ShowIoError(*path, QCoreApplication::translate("gx5::TSetFileError", kOwnFile));
         return false;
     }
     if (QFileInfo::exists(*path) && !m_dialogs.ConfirmReplace(*path))

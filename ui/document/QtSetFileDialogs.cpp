@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "exports/SetExports.h"
+#include "i18n/Tr.h"
+
 namespace gx5 {
 
 namespace {
@@ -35,21 +38,17 @@ std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
 }
 
 bool TQtSetFileDialogs::ConfirmReplace(const QString& path) {
-    QMessageBox box(
-        QMessageBox::Warning,
-        QCoreApplication::translate("gx5::TExportActions",
-                                    QT_TRANSLATE_NOOP("gx5::TExportActions", "Replace File")),
-        QCoreApplication::translate("gx5::TExportActions",
-                                    QT_TRANSLATE_NOOP("gx5::TExportActions", "%1 already exists."))
-            .arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, m_parent);
+    constexpr const char* kContext = "gx5::TExportActions";
+    QMessageBox box(QMessageBox::Warning,
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "Replace File")),
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "%1 already exists."))
+                        .arg(VisibleText(QFileInfo(path).fileName())),
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setObjectName(QStringLiteral("ReplaceFileBox"));
-    box.setInformativeText(QCoreApplication::translate(
-        "gx5::TExportActions",
-        QT_TRANSLATE_NOOP("gx5::TExportActions", "Do you want to replace it?")));
+    box.setInformativeText(
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "Do you want to replace it?")));
     box.button(QMessageBox::Yes)
-        ->setText(QCoreApplication::translate(
-            "gx5::TExportActions", QT_TRANSLATE_NOOP("gx5::TExportActions", "&Replace")));
+        ->setText(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "&Replace")));
     // Keeping what is there is the safe answer, and the one Enter gives.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -268,6 +268,42 @@ private slots:
     }
 
     // A text that does not parse plays dark and says so in its tooltip.
+    // The keyboard starts in the list of sequences, where the digits choose; the rule chooser
+    // is reached with Tab and moved by intent only (not by a wheel passing over it), and the
+    // rule is remembered once the choice rests, not at every key.
+    void keysStartInTheSequencesAndTheRuleIsRememberedOnceItRests() {
+        QTemporaryDir settings;
+        const QByteArray shared = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", shared); });
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        auto* chooser = overview->findChild<QComboBox*>(QStringLiteral("RuleChooser"));
+        QCOMPARE(overview->focusWidget(), overview);
+        QTest::keyClick(overview, Qt::Key_3);
+        QCOMPARE(form->Editor().Selection(), 3);
+        QTest::keyClick(overview, Qt::Key_Down);
+        QCOMPARE(form->Editor().Selection(), 4);
+        QCOMPARE(overview->RuleName(), QString());
+
+        const QPoint middle = chooser->rect().center();
+        QWheelEvent wheel(middle, chooser->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(chooser, &wheel);
+        QCOMPARE(overview->RuleName(), QString());
+
+        QTest::keyClick(overview, Qt::Key_Tab);
+        QCOMPARE(overview->focusWidget(), chooser);
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(chooser, Qt::Key_Down);
+        const QString chosen = overview->RuleName();
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(!QFile::exists(TRecentFiles::SettingsPath())); // nothing written at a key
+        QTRY_COMPARE(TSetOverview::RememberedRule(), chosen);
+        QCOMPARE(form->Editor().Selection(), 4);
+    }
+
     // The chosen rule is remembered also where the settings folder does not exist yet.
     void ruleIsRememberedInAFreshSettingsFolder() {
         QTemporaryDir settings;

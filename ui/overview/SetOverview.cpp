@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace gx5 {
 namespace {
 
 const QString kRuleSetting = QStringLiteral("overviewRule");
+constexpr int kRuleSettlesMs = 700;
 
 std::size_t Index(int sequence) {
     return static_cast<std::size_t>(sequence);
@@ -62,12 +64,21 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     m_ruleChooser->addItem(tr("No rule"), QString());
     for (const TPatternRule& rule : PatternRules())
         m_ruleChooser->addItem(RuleChoiceText(rule), QLatin1String(rule.name));
-    const int chosen = m_ruleChooser->findData(rule ? *rule : ReadSetting(kRuleSetting));
+    m_rememberedRule = ReadSetting(kRuleSetting);
+    const int chosen = m_ruleChooser->findData(rule ? *rule : m_rememberedRule);
     m_ruleChooser->setCurrentIndex(std::max(chosen, 0));
     m_rule = FindPatternRule(RuleName().toStdString());
+    // The wheel over the chooser changes the rule only once the chooser has been chosen.
+    m_ruleChooser->installEventFilter(this);
+    // Up and Down through the rules show each at once; the settings file is written once the
+    // choice rests, not at every key.
+    m_ruleSettles = new QTimer(this);
+    m_ruleSettles->setSingleShot(true);
+    m_ruleSettles->setInterval(kRuleSettlesMs);
+    connect(m_ruleSettles, &QTimer::timeout, this, &TSetOverview::RememberRule);
     connect(m_ruleChooser, &QComboBox::currentIndexChanged, this, [this] {
         m_rule = FindPatternRule(RuleName().toStdString());
-        WriteSetting(kRuleSetting, RuleName());
+        m_ruleSettles->start();
         ShowSet();
     });
     m_endComparison = new QPushButton(tr("End Comparison"), this);
@@ -76,6 +87,19 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     m_endComparison->hide();
     connect(m_endComparison, &QPushButton::clicked, this, &TSetOverview::EndComparison);
     ReadRows();
+}
+
+TSetOverview::~TSetOverview() {
+    if (m_ruleSettles->isActive())
+        RememberRule();
+}
+
+void TSetOverview::RememberRule() {
+    m_ruleSettles->stop();
+    if (RuleName() == m_rememberedRule)
+        return;
+    m_rememberedRule = RuleName();
+    WriteSetting(kRuleSetting, m_rememberedRule);
 }
 
 void TSetOverview::CompareWith(const TSequenceSet& other, const QString& fileName) {
@@ -105,11 +129,20 @@ QString TSetOverview::RuleName() const {
 
 void TSetOverview::ChooseRule(const QString& name) {
     m_ruleChooser->setCurrentIndex(std::max(m_ruleChooser->findData(name), 0));
+    RememberRule(); // a choice made at once, not one passed on the way
 }
 
 void TSetOverview::ShowSet() {
-    ReadRows();
-    update();
+    const int shownSelection = m_shownSelection;
+    const std::array<bool, kSequenceCount> changed = ReadRows();
+    // Only what changed is painted again: on a huge Set, an edit costs little more with the
+    // overview open than without it.
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        if (changed[Index(sequence)] || sequence == shownSelection || sequence == m_shownSelection)
+            update(RowRect(sequence));
+    }
+    if (std::all_of(changed.begin(), changed.end(), [](bool row) { return row; }))
+        update(); // the header too: a rule or a comparison
 }
 
 void TSetOverview::ShowStep() {
@@ -135,16 +168,19 @@ void TSetOverview::ShowStep() {
         update(changed);
 }
 
-void TSetOverview::ReadRows() {
+std::array<bool, kSequenceCount> TSetOverview::ReadRows() {
     const int selection = m_editor.Selection();
-    m_picture.Read(m_editor.Set(),
-                   TOverviewEdit{selection, m_editor.RowText(TChannel::Flash1),
-                                 m_editor.RowText(TChannel::Flash2), m_editor.HasUnappliedSteps()},
-                   m_rule, m_other, m_otherName);
+    m_shownSelection = selection;
+    const std::array<bool, kSequenceCount> changed = m_picture.Read(
+        m_editor.Set(),
+        TOverviewEdit{selection, m_editor.RowText(TChannel::Flash1),
+                      m_editor.RowText(TChannel::Flash2), m_editor.HasUnappliedSteps()},
+        m_rule, m_other, m_otherName);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence)
         m_shownLamps[Index(sequence)] = LampsLit(sequence);
     m_shownStep = m_player.ShownStep();
     ShowVerdictsToAssistiveTools();
+    return changed;
 }
 
 void TSetOverview::ShowVerdictsToAssistiveTools() {
@@ -253,7 +289,24 @@ bool TSetOverview::event(QEvent* event) {
 
 void TSetOverview::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    if (m_ruleSettles->isActive())
+        RememberRule();
     emit hidden();
+}
+
+void TSetOverview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keyboard starts in the list of sequences, where 0 to 7, Up and Down choose one; the
+    // rule chooser is reached with Tab.
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TSetOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ruleChooser && event->type() == QEvent::Wheel && !m_ruleChooser->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QPoint OverviewPosition(const QRect& mainFrame, QSize overviewSize, const QRect& available) {

@@ -10,6 +10,7 @@
 class QAction;
 class QComboBox;
 class QPushButton;
+class QTimer;
 
 #include "exports/OverviewPicture.h"
 #include "model/PatternRules.h"
@@ -37,6 +38,7 @@ public:
     // the rule remembered in the settings.
     TSetOverview(const TStepEditor& editor, const TFlashPlayer& player, TChoose choose,
                  QWidget* parent, std::optional<QString> rule = std::nullopt);
+    ~TSetOverview() override;
 
     // The Set, the selection or the rows changed: figures and rows are read again.
     void ShowSet();
@@ -121,9 +123,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ReadRows();
+    // Writes the rule chosen into the settings, once the choice has settled.
+    void RememberRule();
+
+    // Reads the rows again; returns which show something else now.
+    std::array<bool, kSequenceCount> ReadRows();
     void ShowVerdictsToAssistiveTools();
     std::array<bool, 3> LampsLit(int sequence) const;
 
@@ -133,7 +141,10 @@ private:
     TOverviewPicture m_picture;
     const TPatternRule* m_rule = nullptr;
     QComboBox* m_ruleChooser = nullptr;
+    QTimer* m_ruleSettles = nullptr; // runs from a change of rule until it is remembered
+    QString m_rememberedRule;        // what the settings hold
     int m_shownStep = 0;
+    int m_shownSelection = -1; // the highlighted row, as last read
     std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};
     std::optional<TSequenceSet> m_other;
     QString m_otherName;
