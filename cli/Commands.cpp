@@ -140,6 +140,8 @@ void AnswerWithText(int argc, char** argv) {
         std::exit(PrintReport(options));
     case TStartMode::Check:
         std::exit(RunCheck(options));
+    case TStartMode::ListRules:
+        std::exit(ListRules(options));
     case TStartMode::Compare:
         std::exit(RunCompare(options.files[0], options.files[1]));
     case TStartMode::ExportAnimation:
@@ -249,8 +251,62 @@ int PrintReport(const TStartOptions& options) {
     return written && everyTextParses && headerDone && listsRead ? 0 : 1;
 }
 
+namespace {
+
+// The rules of --rules with the built-in ones before them, or nothing once every fault of the
+// file is said, a line each ("rules.txt:4: flashes_per_minute: 70..50 is an empty range").
+std::optional<std::vector<TPatternRule>> ReadRulesOrFail(const std::optional<QByteArray>& file) {
+    std::vector<TPatternRule> rules(PatternRules().begin(), PatternRules().end());
+    if (!file)
+        return rules;
+    constexpr qsizetype kLongestRulesFile = qsizetype{1} << 20;
+    std::optional<QByteArray> text;
+    try {
+        text = ReadSmallFile(*file, kLongestRulesFile);
+        if (!text)
+            throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError", "No such file or directory"));
+    } catch (const std::exception& failure) {
+        Fail(*file, FailureReason(failure));
+        return std::nullopt;
+    }
+    const TRuleBook book =
+        ReadRuleBook(std::string_view(text->constData(), std::size_t(text->size())), rules);
+    for (const TRuleFault& fault : book.faults)
+        std::fprintf(stderr, "%s:%d: %s\n", NameField(*file).c_str(), fault.line,
+                     EscapedField(fault.what).c_str());
+    if (!book.faults.empty())
+        return std::nullopt;
+    rules.insert(rules.end(), book.rules.begin(), book.rules.end());
+    return rules;
+}
+
+} // namespace
+
+int ListRules(const TStartOptions& options) {
+    const std::optional<std::vector<TPatternRule>> rules = ReadRulesOrFail(options.rulesFile);
+    if (!rules)
+        return 2;
+    std::string text = "name\tfor\tsource\tlimits\n";
+    for (const TPatternRule& rule : *rules)
+        text += EscapedField(rule.name) + '\t' + EscapedField(rule.purpose) + '\t' +
+                EscapedField(rule.source) + '\t' + EscapedField(rule.Numbers()) + '\n';
+    return Emit(text) && WriteOut({}) ? 0 : 2;
+}
+
 int RunCheck(const TStartOptions& options) {
-    const TPatternRule& rule = *FindPatternRule(options.rule.toStdString());
+    const std::optional<std::vector<TPatternRule>> rules = ReadRulesOrFail(options.rulesFile);
+    if (!rules)
+        return 2;
+    const TPatternRule* found = FindRule(*rules, options.rule.toStdString());
+    if (!found) {
+        QStringList names;
+        for (const TPatternRule& each : *rules)
+            names << QString::fromStdString(each.name);
+        return ReportMistake(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                            "unknown rule \"%1\" (the rules: %2)"))
+                                 .arg(options.rule, names.join(QStringLiteral(", "))));
+    }
+    const TPatternRule& rule = *found;
     bool everyPass = true;
     bool unreadable = false;
     bool written = Emit("file\tsequence\tchannel\tresult\treason\n");

@@ -30,6 +30,11 @@ int PrintReport(const TStartOptions& options);
 // standard error; the others are still checked) or standard output cannot be written.
 int RunCheck(const TStartOptions& options);
 
+// --rules FILE alone: every rule, built-in and from FILE, a line each as tab-separated values
+// (name, for, source, limits). Returns 0, or 2 when FILE does not read (each fault said in one
+// line naming the file and the line) or standard output cannot be written.
+int ListRules(const TStartOptions& options);
+
 // Compares two set files by what they play: a header, then a line for each sequence and
 // channel whose texts differ, saying whether it plays differently or only its text differs.
 // Returns 0 when no sequence plays differently, 1 when one does, 2 when a file cannot be read

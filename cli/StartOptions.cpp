@@ -72,11 +72,20 @@ const TOptionRow kOptions[] = {
     {"check", nullptr, TStartMode::Check,
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
-         "Check the set files FILE… against RULE (warning, hazard, emergency or screen) and "
-         "print the verdicts as tab-separated values, without a window: exit 0 when "
+         "Check the set files FILE… against RULE (warning, hazard, emergency, screen, "
+         "anticollision, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when "
          "everything passes, 1 when anything fails, 2 when a file cannot be read or the "
          "output cannot be written."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULE")},
+    {"rules", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP(
+         "gx5::TCommandLine",
+         "Read rules of your own from RULES, a text of [name] sections with for, source, "
+         "flashes_per_minute, both_flashes_per_minute, pulses_per_second, "
+         "effective_intensity_percent (each A..B, A.. or ..B) and steady (fails or allowed): "
+         "--check takes their names too; without --check, list every rule as tab-separated "
+         "values and exit."),
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULES")},
     {"files-from", nullptr, TStartMode::Window,
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
@@ -282,12 +291,18 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "missing value after '%1'"))
                 .arg(QStringLiteral("--report"));
         return {};
+    case TStartMode::ListRules:
+        if (!files.isEmpty())
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "--rules alone lists the rules and takes no set file"));
+        return {};
     case TStartMode::Check: {
         options.rule = QString::fromLocal8Bit(given.ValuesOf("check").constFirst());
-        if (!FindPatternRule(options.rule.toStdString())) {
+        // A rule of a rules file is looked for once the file is read.
+        if (!options.rulesFile && !FindPatternRule(options.rule.toStdString())) {
             QStringList names;
             for (const TPatternRule& rule : PatternRules())
-                names << QLatin1String(rule.name);
+                names << QString::fromStdString(rule.name);
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
                                              "unknown rule \"%1\" (the rules: %2)"))
                 .arg(options.rule, names.join(QStringLiteral(", ")));
@@ -432,6 +447,14 @@ TStartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
         return options;
     }
     options.mistake = RepeatedOption(given);
+    if (given.IsSet("rules")) {
+        options.rulesFile = given.ValuesOf("rules").constFirst();
+        if (options.mode == TStartMode::Window)
+            options.mode = TStartMode::ListRules;
+        else if (options.mode != TStartMode::Check && options.mistake.isEmpty())
+            options.mistake = Mistake(
+                QT_TRANSLATE_NOOP("gx5::TCommandLine", "--rules goes only with --check, or alone"));
+    }
     if (options.mistake.isEmpty())
         options.mistake = ReadSequence(given, options);
     if (options.mistake.isEmpty())

@@ -22,7 +22,8 @@ enum class TStartMode {
     ExportAnimation,
     ExportOverview,
     ExportSheet,
-    ExportPage
+    ExportPage,
+    ListRules
 };
 
 // What the command line asks of a start. Files are the bytes argv gave (a name that is not
@@ -34,6 +35,7 @@ struct TStartOptions {
     QList<QByteArray> fileLists;       // --files-from LIST…: more files, named in each LIST
     bool namesEndWithNul = false;      // --null: LIST's names end with NUL, not a line end
     QString rule;                      // --check RULE
+    std::optional<QByteArray> rulesFile; // --rules FILE: rules of one's own
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation, or kAllSequences
     // A mistake on the command line, in a few words ("unknown option --bogus"); empty when

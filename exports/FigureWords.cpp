@@ -58,10 +58,12 @@ QString ChannelFiguresLine(int number, const TChannelFigures& figures) {
             .arg(number);
     if (figures.pulses == 0)
         return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1: dark")).arg(number);
-    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1: %2, %3/s, %4 % lit"))
+    // The effective intensity: how bright the weakest flash looks against the lamp held on.
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
+                                          "Flash %1: %2, %3/s, %4 % lit, %5 % effective"))
         .arg(number)
         .arg(PulsesAndFlashes(figures), RateText(figures.flashesPerSecond),
-             LitPercent(figures.litPercent));
+             LitPercent(figures.litPercent), LitPercent(figures.effectiveIntensityPercent));
 }
 
 QString RelationText(TChannelRelation relation) {
@@ -75,8 +77,14 @@ QString PatternMenuText(const QString& name, double flashesPerMinute) {
         .arg(name, QLocale().toString(flashesPerMinute, 'f', 1));
 }
 
+QString RuleWords(const TPatternRule& rule, const std::string& words) {
+    return rule.builtIn ? Tr("gx5::TPatternRules", words.c_str()) : QString::fromStdString(words);
+}
+
 QString RuleChoiceText(const TPatternRule& rule) {
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(rule.name), QLatin1String(rule.source));
+    // The name as the command line spells it, in every language.
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(rule.name),
+                                         RuleWords(rule, rule.source));
 }
 
 } // namespace gx5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 
@@ -25,6 +27,9 @@ QString ChannelFiguresLine(int number, const TChannelFigures& figures);
 QString RelationText(TChannelRelation relation);
 // A rule as the overview's chooser offers it: "warning (SAE J845)".
 QString RuleChoiceText(const TPatternRule& rule);
+// A rule's own words (what it is for, its source): translated for the program's own rules, as
+// written for a rule from a file.
+QString RuleWords(const TPatternRule& rule, const std::string& words);
 // A pattern of the library as the Patterns menu lists it, with its flashes a minute, as the
 // people who program warning lamps count them: "Double Flash (60.5 a minute)".
 QString PatternMenuText(const QString& name, double flashesPerMinute);

@@ -354,7 +354,7 @@ QString TOverviewPicture::NoteLine(int sequence) const {
     QStringList notes;
     if (m_rule)
         notes << (AllPass(row.verdicts) ? QStringLiteral("\u2714 ") : QStringLiteral("\u2716 ")) +
-                     QLatin1String(m_rule->name);
+                     QString::fromStdString(m_rule->name);
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             // The figures' line above already says the channel is dark.
@@ -393,8 +393,9 @@ QString TOverviewPicture::HelpText(int sequence, QPoint at) const {
     if (m_rule && at.x() >= kTextLeft && at.y() >= TextLineRect(sequence, 2).top()) {
         // The note line: the rule's verdicts, each with its reason.
         QStringList lines{QStringLiteral("%1 (%2): %3")
-                              .arg(QLatin1String(m_rule->name), QLatin1String(m_rule->source),
-                                   QLatin1String(m_rule->numbers))};
+                              .arg(QString::fromStdString(m_rule->name),
+                                   RuleWords(*m_rule, m_rule->source),
+                                   QString::fromStdString(m_rule->Numbers()))};
         lines << VerdictLines(sequence, QStringLiteral("%1: %2, %3"));
         return lines.join(QLatin1Char('\n'));
     }

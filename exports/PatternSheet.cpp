@@ -48,7 +48,7 @@ QFont Font(const QPainter& painter, qreal points, bool bold = false, bool fixed 
 QString VerdictText(const TPatternRule& rule, const TRuleVerdict& verdict) {
     return Tr(kContext, verdict.pass ? QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: pass (%2)")
                                      : QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1: fail (%2)"))
-        .arg(QLatin1String(rule.name), QString::fromStdString(verdict.reason));
+        .arg(QString::fromStdString(rule.name), QString::fromStdString(verdict.reason));
 }
 
 QString Shown(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,23 +12,79 @@
 
 namespace gx5 {
 
-// A rule lamps are held to, as numbers the figures are checked against. This is a check of
-// the figures against those numbers, not a certification: the sources define much more
-// (colours, intensity, duty cycle, how the rate is measured).
-struct TPatternRule {
-    const char* name;    // the keyword: "warning", "hazard", "emergency", "screen"
-    const char* purpose; // what it is for
-    const char* numbers; // the limits, in words
-    const char* source;  // where the numbers come from
+// The figures a rule can hold a lamp to, each a range of a rule's text.
+enum class TLimitKind {
+    FlashesPerMinute,          // each channel that flashes
+    BothFlashesPerMinute,      // the two channels together, on the steps where either is lit
+    PulsesPerSecond,           // the most pulses of a channel in any one second
+    EffectiveIntensityPercent, // each channel's weakest flash
+};
+inline constexpr std::size_t kLimitKindCount = 4;
+
+// The key of a limit in a rules text: "flashes_per_minute"...
+const char* LimitKey(TLimitKind kind);
+
+// A range "A..B", "A.." or "..B", with its bounds included, as written.
+struct TRange {
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    std::string written; // "60..120"
+
+    bool Contains(double value) const;
+    friend bool operator==(const TRange&, const TRange&) = default;
 };
 
-std::span<const TPatternRule> PatternRules();
-// The rule of that keyword, or null.
-const TPatternRule* FindPatternRule(std::string_view name);
+// A rule lamps are held to: its name (the keyword --check takes), what it is for, where its
+// numbers come from, and its limits. This is a check of the figures against those numbers,
+// not a certification: the sources define much more (colours, intensity distribution, how the
+// rate is measured on the real lamp).
+struct TPatternRule {
+    std::string name;
+    std::string purpose; // "for"
+    std::string source;
+    std::array<std::optional<TRange>, kLimitKindCount> limits;
+    bool steadyFails = true;
+    bool builtIn = false;
 
-// One verdict: a sequence's channel, or none for a rule that judges the two channels together.
-// The reason names the figure and the limit, for scripts: a decimal point and English whatever
-// the locale ("8.06 a second, above 4.0").
+    const std::optional<TRange>& Limit(TLimitKind kind) const {
+        return limits[static_cast<std::size_t>(kind)];
+    }
+    // The limits as the rules text writes them: "flashes_per_minute = 60..120; steady = fails".
+    std::string Numbers() const;
+
+    friend bool operator==(const TPatternRule&, const TPatternRule&) = default;
+};
+
+// A fault of a rules text, at its line (from 1): "flashes_per_minute: 70..50 is an empty
+// range".
+struct TRuleFault {
+    int line = 0;
+    std::string what;
+
+    friend bool operator==(const TRuleFault&, const TRuleFault&) = default;
+};
+
+// Rules read from a text: one section a rule, "[name]" then "key = value" lines ("for",
+// "source", the limits by LimitKey, "steady = fails" or "allowed"); blank lines and lines
+// starting with "#" or ";" are skipped. A text with any fault gives no rule at all, only the
+// faults, so that a rule half read is never used. A name of a rule in `taken` is a fault.
+struct TRuleBook {
+    std::vector<TPatternRule> rules;
+    std::vector<TRuleFault> faults;
+};
+TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> taken = {});
+
+// The program's own rules, read from their text by ReadRuleBook: warning, hazard, emergency,
+// screen, anticollision.
+std::span<const TPatternRule> PatternRules();
+// The built-in rule of that name, or null.
+const TPatternRule* FindPatternRule(std::string_view name);
+// The rule of that name among rules, or null.
+const TPatternRule* FindRule(std::span<const TPatternRule> rules, std::string_view name);
+
+// One verdict: a sequence's channel, or none for the two channels together. The reason names
+// the figure and the limit as written, for scripts: a decimal point and English whatever the
+// locale ("121.0 a minute, above flashes_per_minute 40..100").
 struct TRuleVerdict {
     int sequence = 0;
     std::optional<TChannel> channel; // none: both channels together
@@ -40,10 +97,10 @@ struct TRuleVerdict {
 // The verdict's channel as --check writes it: "Flash 1", "Flash 2" or "both".
 std::string VerdictChannel(const TRuleVerdict& verdict);
 
-// The rule's verdicts for every sequence and channel of the Set, in order (and, for a rule of
-// both channels, a "both" line after each sequence's two). Figures are compared unrounded. A
-// channel never lit is not judged (it passes, saying so); a sequence with a text that does not
-// parse fails on every line, saying which.
+// The rule's verdicts for every sequence and channel of the Set, in order (and, for a rule
+// with both_flashes_per_minute, a "both" line after each sequence's two). Figures are
+// compared unrounded. A channel never lit is not judged (it passes, saying so); a sequence with
+// a text that does not parse fails on every line, saying which.
 std::vector<TRuleVerdict> CheckSet(const TSequenceSet& set, const TPatternRule& rule);
 
 // The same for one sequence's figures: its two channels, and "both" for a rule of both.

@@ -27,6 +27,13 @@ struct TChannelFigures {
     int longestDarkMs = 0;       // the longest dark run, around the cycle's end, * 62 ms
     double litPercent = 0;       // the share of lit steps
     bool steady = false;         // lit on every step: no pulse and no flash at all
+    // How bright the weakest flash looks against the lamp held on, in percent, by the
+    // Blondel-Rey-Douglas form: lit time / (0.2 s + time from its first lit moment to its
+    // last), at 62 ms a step. 100 for a steady lamp, 0 for one never lit.
+    double effectiveIntensityPercent = 0;
+    // The most pulses that start within any one second of the repeating cycle (0.992 s): one
+    // more than a cycle holds, since a second also sees the next cycle's first.
+    int mostPulsesInASecond = 0;
 
     // Flashing, but slower or faster than warning lamps commonly are.
     bool RateOutsideWarningRange() const;
@@ -55,6 +62,8 @@ struct TSequenceFigures {
     std::array<TFlashPattern, 2> played{};
     std::array<TChannelFigures, 2> channels{};
     TChannelRelation relation = TChannelRelation::Dark;
+    // Both lamps as an observer who sees both sees them: lit on the steps where either is.
+    TChannelFigures together;
 };
 
 TSequenceFigures SequenceFigures(std::string_view flash1Text, std::string_view flash2Text);

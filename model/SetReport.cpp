@@ -46,7 +46,7 @@ std::string SetReportHeader(bool withFile) {
     return std::string(withFile ? "file\t" : "") +
            "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
            "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
-           "longest_dark_ms\n";
+           "longest_dark_ms\teffective_intensity_percent\n";
 }
 
 std::string EscapedField(std::string_view text) {
@@ -77,7 +77,8 @@ std::string SetReportLines(const TSequenceSet& set,
                       RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\t' +
                       Decimal(own.flashesPerMinute, 1) + '\t' +
                       std::to_string(std::lround(own.onTimeMs)) + '\t' +
-                      std::to_string(own.longestDarkMs) + '\n';
+                      std::to_string(own.longestDarkMs) + '\t' +
+                      Decimal(own.effectiveIntensityPercent) + '\n';
         }
     }
     return report;

@@ -34,22 +34,45 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
                         "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
-                        "longest_dark_ms");
+                        "longest_dark_ms\teffective_intensity_percent");
     EXPECT_EQ(lines[1],
-              "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
+              "0\tFlash 1\tO-O-------------\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806\t32.12");
     EXPECT_EQ(lines[2],
-              "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806");
-    EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse\t0.0\t0\t992");
+              "0\tFlash 2\t--------O-O-----\t2\t1\t1.01\t12.50\talternate\t\t60.5\t124\t806\t32.12");
+    EXPECT_EQ(lines[3], "1\tFlash 1\t$XYZ\t0\t0\t0.00\t0.00\tdark\tdoes not parse\t0.0\t0\t992\t0.00");
     EXPECT_EQ(lines[4], "1\tFlash 2\tO\t0\t0\t0.00\t0.00\tdark\t"
-                        "plays dark: the other text does not parse\t0.0\t0\t992");
+                        "plays dark: the other text does not parse\t0.0\t0\t992\t0.00");
     EXPECT_EQ(lines[5],
               "2\tFlash 1\tOOOOOOOOOOOOOOOO\t0\t0\t0.00\t100.00\tpartly together\tsteady\t"
-              "0.0\t0\t0");
+              "0.0\t0\t0\t100.00");
     EXPECT_EQ(lines[6], "2\tFlash 2\tO---O---O---O---\t4\t4\t4.03\t25.00\tpartly together\t"
-                        "rate outside 1-4 per second\t241.9\t62\t186");
-    EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit\t0.0\t0\t992");
+                        "rate outside 1-4 per second\t241.9\t62\t186\t23.66");
+    EXPECT_EQ(lines[7], "3\tFlash 1\ta\\tb\\\\\t0\t0\t0.00\t0.00\tdark\tnever lit\t0.0\t0\t992\t0.00");
     EXPECT_FALSE(EveryTextParses(set));
     EXPECT_TRUE(EveryTextParses(TSequenceSet()));
+}
+
+// How bright each channel's weakest flash looks against the lamp held on (Blondel-Rey-Douglas,
+// a = 0.2 s, 62 ms a step), as the report writes it.
+TEST(SetReportTest, EffectiveIntensityIsTheWeakestFlashsShareOfTheSteadyLamp) {
+    const struct {
+        const char* text;
+        const char* percent;
+    } cases[] = {
+        {"O---------------", "23.66"}, {"OO--------------", "38.27"},
+        {"O-O-------------", "32.12"}, // a double flash is one flash
+        {"O-O-O-O-O-O-O-O-", "23.66"}, // flickering: each pulse a flash
+        {"OOOOOOOOOOOOOOOO", "100.00"}, {"----------------", "0.00"},
+        {"OOOO--------O---", "23.66"}, // the weakest of two flashes
+        {"O------------O-O", "41.52"}, // one flash across the cycle's end: 3 lit of 4 steps
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TSequenceSet set;
+        set.SetText(0, TChannel::Flash1, c.text);
+        const std::string line = Lines(SetReport(set, AsIs))[1];
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), c.percent);
+    }
 }
 
 // Bytes of a slot text that would steer a terminal (an escape sequence retitling or clearing

@@ -63,7 +63,7 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
                                  "A check of the figures, not a certification."));
     m_ruleChooser->addItem(tr("No rule"), QString());
     for (const TPatternRule& rule : PatternRules())
-        m_ruleChooser->addItem(RuleChoiceText(rule), QLatin1String(rule.name));
+        m_ruleChooser->addItem(RuleChoiceText(rule), QString::fromStdString(rule.name));
     m_rememberedRule = ReadSetting(kRuleSetting);
     const int chosen = m_ruleChooser->findData(rule ? *rule : m_rememberedRule);
     m_ruleChooser->setCurrentIndex(std::max(chosen, 0));
@@ -190,7 +190,7 @@ void TSetOverview::ShowVerdictsToAssistiveTools() {
         const QStringList verdicts = m_picture.VerdictLines(sequence, QStringLiteral("%1 %2 (%3)"));
         lines << tr("Sequence %1: %2").arg(sequence).arg(verdicts.join(QStringLiteral("; ")));
     }
-    setAccessibleDescription(m_rule ? QStringLiteral("%1: %2").arg(QLatin1String(m_rule->name),
+    setAccessibleDescription(m_rule ? QStringLiteral("%1: %2").arg(QString::fromStdString(m_rule->name),
                                                                    lines.join(QStringLiteral(". ")))
                                     : QString());
     // Each sequence's item reads its text when asked; a listening screen reader learns that
