@@ -381,15 +381,18 @@ private slots:
         QTest::addColumn<QString>("flash1");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("overview");
-        QTest::newRow("one pulse") << "OO--------------"
-                                   << "1 pulse, 1 flash, 1.01 a second, 12.5 % lit"
-                                   << "Flash 1: 1 pulse, 1 flash, 1.01/s, 12.5 % lit";
-        QTest::newRow("double flash") << "O-O-------------"
-                                      << "2 pulses, 1 flash, 1.01 a second, 12.5 % lit"
-                                      << "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit";
-        QTest::newRow("two flashes") << "O-------O-------"
-                                     << "2 pulses, 2 flashes, 2.02 a second, 12.5 % lit"
-                                     << "Flash 1: 2 pulses, 2 flashes, 2.02/s, 12.5 % lit";
+        QTest::newRow("one pulse")
+            << "OO--------------"
+            << "1 pulse, 1 flash, 1.01 a second, 12.5 % lit, 38.27 % effective"
+            << "Flash 1: 1 pulse, 1 flash, 1.01/s, 12.5 % lit";
+        QTest::newRow("double flash")
+            << "O-O-------------"
+            << "2 pulses, 1 flash, 1.01 a second, 12.5 % lit, 32.12 % effective"
+            << "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit";
+        QTest::newRow("two flashes")
+            << "O-------O-------"
+            << "2 pulses, 2 flashes, 2.02 a second, 12.5 % lit, 23.66 % effective"
+            << "Flash 1: 2 pulses, 2 flashes, 2.02/s, 12.5 % lit";
         QTest::newRow("dark") << "----------------"
                               << "dark"
                               << "Flash 1: dark";
@@ -570,6 +573,7 @@ private slots:
     }
 
     // With a rule chosen the sheet prints its verdicts beside the figures.
+    // Together counts the steps where either lamp is lit.
     void sheetPrintsTheChosenRulesVerdicts() {
         TSequenceSet set;
         set.SetText(0, TChannel::Flash1, "O-O-O-O-O-O-O-O-");
@@ -586,13 +590,14 @@ private slots:
             return PdfText(pdf, QStringLiteral("-raw"));
         };
         const QString warning = text(FindPatternRule("warning"));
-        QVERIFY2(warning.contains(QStringLiteral("warning: fail (8.06 a second, above 4.0)")),
+        QVERIFY2(warning.contains(QStringLiteral(
+                     "warning: fail (483.9 a minute, above flashes_per_minute 60..240)")),
                  qPrintable(warning));
-        QVERIFY(
-            warning.contains(QStringLiteral("warning: pass (2.02 a second, within 1.0 to 4.0)")));
+        QVERIFY(warning.contains(
+            QStringLiteral("warning: pass (121.0 a minute, within flashes_per_minute 60..240)")));
         const QString emergency = text(FindPatternRule("emergency"));
         QVERIFY2(emergency.contains(
-                     QStringLiteral("Both channels: emergency: pass (604.8 a minute together")),
+                     QStringLiteral("Both channels: emergency: pass (483.9 a minute together")),
                  qPrintable(emergency));
         QVERIFY(!text(nullptr).contains(QStringLiteral("pass (")));
     }

@@ -45,9 +45,11 @@ QString ChannelFiguresText(const TChannelFigures& figures) {
         return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "steady, lit on every step"));
     if (figures.pulses == 0)
         return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "dark"));
-    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2 a second, %3 % lit"))
+    // The effective intensity: how bright the weakest flash looks against the lamp held on.
+    return Tr(kContext,
+              QT_TRANSLATE_NOOP("gx5::TPatternSheet", "%1, %2 a second, %3 % lit, %4 % effective"))
         .arg(PulsesAndFlashes(figures), RateText(figures.flashesPerSecond),
-             LitPercent(figures.litPercent));
+             LitPercent(figures.litPercent), LitPercent(figures.effectiveIntensityPercent));
 }
 
 QString ChannelFiguresLine(int number, const TChannelFigures& figures) {
@@ -58,12 +60,10 @@ QString ChannelFiguresLine(int number, const TChannelFigures& figures) {
             .arg(number);
     if (figures.pulses == 0)
         return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1: dark")).arg(number);
-    // The effective intensity: how bright the weakest flash looks against the lamp held on.
-    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
-                                          "Flash %1: %2, %3/s, %4 % lit, %5 % effective"))
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1: %2, %3/s, %4 % lit"))
         .arg(number)
         .arg(PulsesAndFlashes(figures), RateText(figures.flashesPerSecond),
-             LitPercent(figures.litPercent), LitPercent(figures.effectiveIntensityPercent));
+             LitPercent(figures.litPercent));
 }
 
 QString RelationText(TChannelRelation relation) {

@@ -1,6 +1,7 @@
 #include "OverviewPicture.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
@@ -160,8 +161,9 @@ void TOverviewPicture::PaintHeader(QPainter& painter, const QRegion& region, boo
     painter.setPen(kQuiet);
     painter.drawText(QRect(kNumberLeft, 0, 80, kHeaderHeight), Qt::AlignVCenter,
                      Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Sequence")));
-    painter.drawText(QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
-                     Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash 1 and Flash 2, steps 1-16")));
+    painter.drawText(
+        QRect(kCellLeft, 0, 190, kHeaderHeight), Qt::AlignVCenter,
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash 1 and Flash 2, steps 1-16")));
     if (!IsComparing())
         painter.drawText(QRect(kTextLeft, 0, kWidth - kTextLeft, kHeaderHeight), Qt::AlignVCenter,
                          Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Figures")));
@@ -171,7 +173,8 @@ void TOverviewPicture::PaintHeader(QPainter& painter, const QRegion& region, boo
     const QRect right(kTextLeft, 0, kWidth - kTextLeft - 6, kHeaderHeight);
     QStringList words;
     if (IsComparing())
-        words << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "compared with %1")).arg(m_otherName);
+        words << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "compared with %1"))
+                     .arg(m_otherName);
     if (m_rule)
         words << RuleChoiceText(*m_rule);
     painter.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
@@ -291,10 +294,12 @@ QString TOverviewPicture::ComparisonText(int sequence) const {
     bool textsDiffer = false;
     for (const TChannelDifference& entry : m_differences)
         textsDiffer = textsDiffer || entry.sequence == sequence;
-    const QString verdict = PlaysDifferently(sequence)
-                                ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2260 plays differently in %1"))
-                            : textsDiffer ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= same steps as %1, other text"))
-                                          : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= the same as in %1"));
+    const QString verdict =
+        PlaysDifferently(sequence)
+            ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2260 plays differently in %1"))
+        : textsDiffer
+            ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= same steps as %1, other text"))
+            : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= the same as in %1"));
     return verdict.arg(m_otherName);
 }
 
@@ -323,7 +328,9 @@ QStringList TOverviewPicture::VerdictLines(int sequence, const QString& format) 
     QStringList lines;
     for (const TRuleVerdict& verdict : Row(sequence).verdicts)
         lines << format.arg(QString::fromStdString(VerdictChannel(verdict)),
-                            verdict.pass ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "pass")) : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "fail")),
+                            verdict.pass
+                                ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "pass"))
+                                : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "fail")),
                             QString::fromStdString(verdict.reason));
     return lines;
 }
@@ -358,11 +365,19 @@ QString TOverviewPicture::NoteLine(int sequence) const {
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         if (!row.figures.parses[ChannelIndex(channel)])
             // The figures' line above already says the channel is dark.
-            notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2716 Flash %1 text does not parse"))
+            notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
+                                                    "\u2716 Flash %1 text does not parse"))
                          .arg(ChannelIndex(channel) + 1);
     }
-    if (notes.size() == (m_rule ? 1 : 0))
+    if (notes.size() == (m_rule ? 1 : 0)) {
         notes << RelationText(row.figures.relation);
+        // How bright each channel's weakest flash looks against the lamp held on.
+        notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "effective %1 % / %2 %"))
+                     .arg(QLocale().toString(row.figures.channels[0].effectiveIntensityPercent, 'g',
+                                             4),
+                          QLocale().toString(row.figures.channels[1].effectiveIntensityPercent, 'g',
+                                             4));
+    }
     if (row.unapplied)
         notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "not applied"));
     return notes.join(QStringLiteral("  \u00b7  "));
@@ -372,7 +387,8 @@ QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
     if (IsComparing() && at.x() >= kTextLeft) {
         // The other Set's texts, and the figures the comparison draws over.
         return QStringLiteral("%1\n%2: %3\n%4: %5\n\n%6\n%7")
-            .arg(ComparisonText(sequence), Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(1),
+            .arg(ComparisonText(sequence),
+                 Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(1),
                  SlotText(m_other->Text(sequence, TChannel::Flash1)),
                  Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(2),
                  SlotText(m_other->Text(sequence, TChannel::Flash2)),

@@ -201,10 +201,6 @@
         <translation>Zapíše simulátor jako jednu webovou stránku se sadou ze SOUBORU do OUT, souboru .html, který sadu v libovolném prohlížeči přehrává, kontroluje a ukládá, bez okna, a skončí.</translation>
     </message>
     <message>
-        <source>Check the set files FILE… against RULE (warning, hazard, emergency or screen) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read or the output cannot be written.</source>
-        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency nebo screen) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: skončí s 0, když vše vyhoví, s 1, když něco nevyhoví, s 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
-    </message>
-    <message>
         <source>With --report or --check: read the names of the set files from LIST, one a line, or from standard input when LIST is -; every line of the output then starts with its file.</source>
         <translation>S --report nebo --check: názvy souborů sad se čtou ze seznamu LIST, jeden na řádek, nebo ze standardního vstupu, je-li LIST -; každý řádek výstupu pak začíná svým souborem.</translation>
     </message>
@@ -239,6 +235,26 @@
     <message>
         <source>%1 can be given only once</source>
         <translation>%1 lze zadat jen jednou</translation>
+    </message>
+    <message>
+        <source>Check the set files FILE… against RULE (warning, hazard, emergency, screen, anticollision, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read or the output cannot be written.</source>
+        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency, screen, anticollision nebo pravidlo z --rules) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: skončí s 0, když vše vyhoví, s 1, když něco nevyhoví, s 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>Read rules of your own from RULES, a text of [name] sections with for, source, flashes_per_minute, both_flashes_per_minute, pulses_per_second, effective_intensity_percent (each A..B, A.. or ..B) and steady (fails or allowed): --check takes their names too; without --check, list every rule as tab-separated values and exit.</source>
+        <translation>Načte vlastní pravidla ze souboru RULES, textu s oddíly [název] s klíči for, source, flashes_per_minute, both_flashes_per_minute, pulses_per_second, effective_intensity_percent (každý A..B, A.. nebo ..B) a steady (fails nebo allowed): --check přijímá i jejich názvy; bez --check vypíše všechna pravidla jako hodnoty oddělené tabulátory a skončí.</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>RULES</translation>
+    </message>
+    <message>
+        <source>--rules alone lists the rules and takes no set file</source>
+        <translation>--rules samo vypisuje pravidla a nebere soubor sady</translation>
+    </message>
+    <message>
+        <source>--rules goes only with --check, or alone</source>
+        <translation>--rules patří jen k --check, nebo samo</translation>
     </message>
 </context>
 <context>
@@ -649,6 +665,37 @@
     </message>
 </context>
 <context>
+    <name>gx5::TPatternRules</name>
+    <message>
+        <source>warning lamps</source>
+        <translation>výstražná světla</translation>
+    </message>
+    <message>
+        <source>hazard warning flashers</source>
+        <translation>výstražná přerušovaná světla</translation>
+    </message>
+    <message>
+        <source>SAE J945, as FMVSS 108 uses it</source>
+        <translation>SAE J945, jak ji používá FMVSS 108</translation>
+    </message>
+    <message>
+        <source>emergency vehicle lights</source>
+        <translation>světla vozidel záchranných služeb</translation>
+    </message>
+    <message>
+        <source>flashing content on a screen (the program&apos;s window and animations)</source>
+        <translation>blikající obsah na obrazovce (okno programu a animace)</translation>
+    </message>
+    <message>
+        <source>aircraft anticollision lights</source>
+        <translation>protisrážková světla letadel</translation>
+    </message>
+    <message>
+        <source>14 CFR 23.1401, 25.1401, 27.1401 and 29.1401</source>
+        <translation>14 CFR 23.1401, 25.1401, 27.1401 a 29.1401</translation>
+    </message>
+</context>
+<context>
     <name>gx5::TPatternSheet</name>
     <message>
         <source>steady, lit on every step</source>
@@ -695,10 +742,6 @@
         <translation>Záblesk %1: %2</translation>
     </message>
     <message>
-        <source>%1, %2 a second, %3 % lit</source>
-        <translation>%1, %2 za sekundu, svítí %3 %</translation>
-    </message>
-    <message>
         <source>%1: pass (%2)</source>
         <translation>%1: vyhovuje (%2)</translation>
     </message>
@@ -729,6 +772,10 @@
     <message>
         <source>%1 ms a step, %2 ms a cycle</source>
         <translation>%1 ms na krok, %2 ms na cyklus</translation>
+    </message>
+    <message>
+        <source>%1, %2 a second, %3 % lit, %4 % effective</source>
+        <translation>%1, %2 za sekundu, svítí %3 %, účinně %4 %</translation>
     </message>
 </context>
 <context>
@@ -823,6 +870,10 @@
         <source>This is the Set&apos;s own file: nothing was written</source>
         <translation>Toto je vlastní soubor sady: nic nebylo zapsáno</translation>
     </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Soubor nebo složka neexistuje</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TSetOverview</name>
@@ -865,10 +916,6 @@
     <message>
         <source>The rows differ from the Set: Apply stores them, choosing another sequence drops them.</source>
         <translation>Řádky se liší od sady: Použít je uloží, výběr jiné sekvence je zahodí.</translation>
-    </message>
-    <message>
-        <source>Flash %1: %2, %3/s, %4 % lit</source>
-        <translation>Záblesk %1: %2, %3/s, svítí %4 %</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -925,6 +972,14 @@
     <message>
         <source>compared with %1</source>
         <translation>porovnáno s %1</translation>
+    </message>
+    <message>
+        <source>Flash %1: %2, %3/s, %4 % lit</source>
+        <translation>Záblesk %1: %2, %3/s, svítí %4 %</translation>
+    </message>
+    <message>
+        <source>effective %1 % / %2 %</source>
+        <translation>účinně %1 % / %2 %</translation>
     </message>
 </context>
 <context>

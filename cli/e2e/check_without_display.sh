@@ -26,12 +26,12 @@ status=0
 run --check warning "$work/two.txt" >"$work/out" || status=$?
 [[ $(head -n 1 "$work/out") == "file${T}sequence${T}channel${T}result${T}reason" ]] ||
     fail "--check header: $(head -n 1 "$work/out")"
-grep -qF "$work/two.txt${T}0${T}Flash 1${T}pass${T}2.02 a second, within 1.0 to 4.0" "$work/out" ||
+grep -qF "$work/two.txt${T}0${T}Flash 1${T}pass${T}121.0 a minute, within flashes_per_minute 60..240" "$work/out" ||
     fail "--check line: $(sed -n 2p "$work/out")"
 [[ $(wc -l <"$work/out") == 17 ]] || fail "--check lines: $(wc -l <"$work/out")"
 run --check emergency "$work/two.txt" >"$work/out" || true
 [[ $(wc -l <"$work/out") == 25 ]] || fail "--check emergency lines: $(wc -l <"$work/out")"
-grep -qF "${T}0${T}both${T}fail${T}121.0 a minute together, below 150.0" "$work/out" ||
+grep -qF "${T}0${T}both${T}fail${T}121.0 a minute together, below both_flashes_per_minute 150.." "$work/out" ||
     fail "--check emergency both: $(sed -n 4p "$work/out")"
 
 # A missing file among others: status 2, one line for it, the others checked.
@@ -54,6 +54,55 @@ run --report "$examples/Alternating.txt" >"$work/out" || true
 grep -qF "O-O-O-O-O-O-O-O-${T}8${T}8${T}8.06${T}" "$work/out" ||
     fail "Alternating.txt's flicker: $(grep -F 'O-O-O-O-O-O-O-O-' "$work/out")"
 run --check warning "$examples/Alternating.txt" >"$work/out" || true
-grep -qF "fail${T}8.06 a second, above 4.0" "$work/out" || fail "the flicker passed the warning rule"
+grep -qF "fail${T}483.9 a minute, above flashes_per_minute 60..240" "$work/out" || fail "the flicker passed the warning rule"
+
+# Anticollision lights: 40 to 100 flashes a minute a channel, at most 180 together, counted
+# where either lamp is lit.
+sixteen 'O-O-------------' >"$work/double.txt"
+sixteen 'O---------------' '--------O-------' >"$work/apart.txt"
+sixteen 'O-------O-------' 'O-------O-------' >"$work/same-moment.txt"
+sixteen 'OOOOOOOOOOOOOOOO' >"$work/steady.txt"
+expect anticollision one.txt 0
+expect anticollision double.txt 0
+expect anticollision two.txt 1
+expect anticollision apart.txt 0
+expect anticollision steady.txt 1
+run --check anticollision "$work/same-moment.txt" >"$work/out" || true
+grep -qF "${T}0${T}both${T}pass${T}121.0 a minute together, within both_flashes_per_minute ..180" \
+    "$work/out" || fail "lamps flashing at one moment: $(sed -n 4p "$work/out")"
+
+# Rules of one's own: checked as written, listed with the built-in ones; a faulty file is
+# refused whole, a line for each fault with its line number, status 2.
+cat >"$work/rules.txt" <<'RULES'
+[club]
+for = night flying at our field
+source = club handbook 2026
+flashes_per_minute = 50..70
+both_flashes_per_minute = ..140
+effective_intensity_percent = 30..
+steady = fails
+RULES
+expect_with_rules() {
+    local file=$1 want=$2 status=0
+    run --check club --rules "$work/rules.txt" "$work/$file" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == "$want" ]] || fail "--check club $file: status $status, not $want ($(cat "$work/err"))"
+}
+expect_with_rules double.txt 0 # 60.5 a minute, 32.12 % effective
+expect_with_rules one.txt 1    # 23.66 % effective, below 30
+expect_with_rules two.txt 1    # 121.0 a minute
+run --rules "$work/rules.txt" >"$work/out"
+[[ $(cut -f1 "$work/out" | tr '\n' ' ') == "name warning hazard emergency screen anticollision club " ]] ||
+    fail "--rules lists: $(cut -f1 "$work/out" | tr '\n' ' ')"
+grep -qF "club${T}night flying at our field${T}club handbook 2026${T}flashes_per_minute = 50..70;" \
+    "$work/out" || fail "--rules line: $(tail -1 "$work/out")"
+printf '[club]\nfor = x\nsource = y\nflashes_per_minute = 70..50\n[hazard]\n' >"$work/bad.txt"
+for command in "--rules $work/bad.txt" "--check club --rules $work/bad.txt $work/one.txt"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $command >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 2 && ! -s $work/out ]] || fail "$command: status $status"
+    [[ $(cat "$work/err") == "$work/bad.txt:4: flashes_per_minute: 70..50 is an empty range
+$work/bad.txt:5: [hazard] is the name of a built-in rule" ]] || fail "$command said: $(cat "$work/err")"
+done
 
 finish "check without a display"

@@ -60,6 +60,6 @@ run --report --files-from many.list >out 2>err || status=$?
 [[ $status == 0 && $(wc -l <out) == 1600001 ]] || fail "100,000 names: status $status, $(wc -l <out) lines"
 [[ $(cut -f1 out | sort -u | wc -l) == 2 ]] || fail "100,000 names: other names in the file column"
 head -3 many.list | xargs -n 2 "$program" --report --files-from /dev/null >out 2>err || true
-[[ $(awk -F'\t' '{print NF}' out | sort -u) == 13 ]] || fail "batches have other columns: $(awk -F'\t' '{print NF}' out | sort -u)"
+[[ $(awk -F'\t' '{print NF}' out | sort -u) == 14 ]] || fail "batches have other columns: $(awk -F'\t' '{print NF}' out | sort -u)"
 
 finish "names and lists"

@@ -251,13 +251,14 @@ private slots:
             const QPoint at(400, TSetOverview::RowRect(1).top() + 40);
             QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
             QCoreApplication::sendEvent(overview, &help);
-            QVERIFY2(QToolTip::text().contains(
-                         QStringLiteral("Flash 1: fail, 8.06 a second, above 4.0")),
+            QVERIFY2(QToolTip::text().contains(QStringLiteral(
+                         "Flash 1: fail, 483.9 a minute, above flashes_per_minute 60..240")),
                      qPrintable(QToolTip::text()));
             QVERIFY(QToolTip::text().contains(QStringLiteral("SAE J845")));
-            QVERIFY2(overview->accessibleDescription().contains(
-                         QStringLiteral("Sequence 1: Flash 1 fail (8.06 a second, above 4.0)")),
-                     qPrintable(overview->accessibleDescription()));
+            QVERIFY2(
+                overview->accessibleDescription().contains(QStringLiteral(
+                    "Sequence 1: Flash 1 fail (483.9 a minute, above flashes_per_minute 60..240)")),
+                qPrintable(overview->accessibleDescription()));
         }
         auto form = NewShownForm(m_dialogs);
         ShowOverview(*form);
@@ -389,7 +390,8 @@ private slots:
         // The note says which text fails, not how the dark channels relate; a sequence that
         // parses says how its channels relate.
         QCOMPARE(overview->NoteLine(1), QStringLiteral("\u2716 Flash 1 text does not parse"));
-        QCOMPARE(overview->NoteLine(2), QStringLiteral("together"));
+        QCOMPARE(overview->NoteLine(2),
+                 QStringLiteral("together  \u00b7  effective 23.66 % / 23.66 %"));
         QCOMPARE(overview->FiguresLine(2, TChannel::Flash2),
                  QStringLiteral("Flash 2: 1 pulse, 1 flash, 1.01/s, 6.25 % lit"));
         QCOMPARE(overview->FiguresLine(1, TChannel::Flash1), QStringLiteral("Flash 1: dark"));
