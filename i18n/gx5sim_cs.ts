@@ -465,6 +465,18 @@
         <source>Apply them and save the Set before closing?</source>
         <translation>Použít je a uložit sadu před zavřením?</translation>
     </message>
+    <message>
+        <source>Rules From File</source>
+        <translation>Pravidla ze souboru</translation>
+    </message>
+    <message>
+        <source>Rules (*.txt *.ini *.rules);;All files (*)</source>
+        <translation>Pravidla (*.txt *.ini *.rules);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The rules file was not read, and none of its rules is used:</source>
+        <translation>Soubor pravidel nebyl načten a žádné z jeho pravidel se nepoužije:</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TMenuBar</name>
@@ -980,6 +992,14 @@
     <message>
         <source>effective %1 % / %2 %</source>
         <translation>účinně %1 % / %2 %</translation>
+    </message>
+    <message>
+        <source>Rules From File…</source>
+        <translation>Pravidla ze souboru…</translation>
+    </message>
+    <message>
+        <source>%1 holds no rule.</source>
+        <translation>%1 neobsahuje žádné pravidlo.</translation>
     </message>
 </context>
 <context>

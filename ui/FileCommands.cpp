@@ -67,8 +67,8 @@ void TForm1::ShowCaption() {
 TSheet TForm1::Sheet() const {
     TSheet sheet = SheetOf(m_editor.Set(), m_document.SheetFileName());
     // The rule chosen in the Set Overview, also when it is not open.
-    sheet.rule = FindPatternRule(
-        (m_overview ? m_overview->RuleName() : TSetOverview::RememberedRule()).toStdString());
+    sheet.rule = m_overview ? m_overview->Rule()
+                            : FindPatternRule(TSetOverview::RememberedRule().toStdString());
     return sheet;
 }
 

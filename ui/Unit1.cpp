@@ -67,6 +67,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     ShowSet();
     FormCreate();
     TSetFileDialogs* shown = dialogs ? dialogs : m_ownDialogs.get();
+    m_fileDialogs = shown;
     m_previousSettingsReport = ReportSettingsFailuresTo(
         [shown](const QString& path, const QString& reason) { shown->ShowIoError(path, reason); });
 }
@@ -351,7 +352,25 @@ void TForm1::MakeOverview() {
     m_overview->addActions(m_actions->ProgramWideKeys());
     m_overview->SetContextActions(
         {(*m_actions)[TAction::ExportOverview], (*m_actions)[TAction::CompareWith]});
+    m_overview->SetRulesFileChooser([this] { return ChooseRulesFile(); },
+                                    [this](const QString& faults) { ShowRulesFaults(faults); });
     PlaceBeside(*m_overview, *this);
+}
+
+std::optional<QString> TForm1::ChooseRulesFile() {
+    return m_fileDialogs->ChooseFile(TFileDialogKind::Open,
+                                     {tr("Rules From File"),
+                                      tr("Rules (*.txt *.ini *.rules);;All files (*)"),
+                                      m_document.Folder(), QString()});
+}
+
+void TForm1::ShowRulesFaults(const QString& faults) {
+    QMessageBox box(QMessageBox::Warning, tr("Rules From File"),
+                    tr("The rules file was not read, and none of its rules is used:"),
+                    QMessageBox::Ok, m_overview);
+    box.setObjectName(QStringLiteral("RulesFaultsBox"));
+    box.setInformativeText(faults);
+    box.exec();
 }
 
 bool TForm1::OverviewShown() const {

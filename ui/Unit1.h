@@ -113,6 +113,8 @@ private:
     bool OverviewShown() const;
     // The overview window, made hidden if it was not yet.
     void MakeOverview();
+    std::optional<QString> ChooseRulesFile();
+    void ShowRulesFaults(const QString& faults);
     TSheet Sheet() const;
 
     void ShowSet();
@@ -128,6 +130,7 @@ private:
 
     std::unique_ptr<TSetFileDialogs> m_ownDialogs;
     TSettingsFailureReport m_previousSettingsReport; // given back when the window goes
+    TSetFileDialogs* m_fileDialogs = nullptr;        // the dialogs' or its own
     TQtTickTimer m_ticks;
     TFlashPlayer m_player;
     TStepEditor m_editor;

@@ -201,7 +201,7 @@ class WebEdition(unittest.TestCase):
         page, _ = export_page(fixture, "alternating.html")
         self.open(page)
         self.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "t")
-        for rule in ("warning", "hazard", "emergency", "screen"):
+        for rule in ("warning", "hazard", "emergency", "screen", "anticollision"):
             with self.subTest(rule=rule):
                 self.driver.execute_script(
                     "const r = document.getElementById('rule'); r.value = arguments[0];"
@@ -213,6 +213,14 @@ class WebEdition(unittest.TestCase):
                                          capture_output=True, text=True).stdout
                 expected = [line.split("\t")[1:] for line in checked.splitlines()[1:]]
                 self.assertEqual(shown, expected)
+        # Each sequence's effective intensity, as --report gives it.
+        shown = self.driver.execute_script(
+            "return [...document.querySelectorAll('#overviewTable .effective')].map((e) =>"
+            " [e.dataset.flash1, e.dataset.flash2]);")
+        reported = subprocess.run([PROGRAM, "--report", str(fixture)],
+                                  capture_output=True, text=True).stdout.splitlines()[1:]
+        column = [line.split("\t")[12] for line in reported]
+        self.assertEqual(shown, [column[i:i + 2] for i in range(0, 16, 2)])
 
     def test_a_hostile_set_file_runs_no_script_of_its_own(self):
         hostile = write_set("hostile-page.txt", lines(*HOSTILE_TEXTS))

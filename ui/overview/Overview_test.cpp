@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolTip>
 #include <QtTest>
 
@@ -303,6 +304,61 @@ private slots:
         QVERIFY(!QFile::exists(TRecentFiles::SettingsPath())); // nothing written at a key
         QTRY_COMPARE(TSetOverview::RememberedRule(), chosen);
         QCOMPARE(form->Editor().Selection(), 4);
+    }
+
+    // "Rules From File…" lists a file's rules after the built-in ones, checks against them and
+    // remembers the file; a file with a fault is refused whole, each fault said at its line.
+    // The closed chooser shortens its text visibly; the whole is in its tooltip and its list.
+    void rulesFromAFileAreOfferedAfterTheBuiltInOnes() {
+        QTemporaryDir settings;
+        const QByteArray shared = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", shared); });
+        QTemporaryDir folder;
+        const QString rules = WriteFile(folder, "rules.txt",
+                                        "[club]\nfor = night flying at our field\n"
+                                        "source = club handbook 2026\n"
+                                        "flashes_per_minute = 50..70\n"
+                                        "effective_intensity_percent = 30..\n");
+        const QString bad = WriteFile(folder, "bad.txt",
+                                      "[club2]\nfor = x\nsource = y\n"
+                                      "flashes_per_minute = 70..50\n");
+        {
+            auto form = NewShownForm(m_dialogs);
+            ShowOverview(*form);
+            TSetOverview* overview = form->Overview();
+            auto* chooser = overview->findChild<QComboBox*>(QStringLiteral("RuleChooser"));
+            QCOMPARE(chooser->itemText(chooser->count() - 1),
+                     QStringLiteral("Rules From File\u2026"));
+            QCOMPARE(chooser->itemData(5).toString(), QStringLiteral("anticollision"));
+            m_dialogs.answers = {rules};
+            chooser->setCurrentIndex(chooser->count() - 1);
+            QCOMPARE(overview->RuleName(), QStringLiteral("club"));
+            QCOMPARE(chooser->itemText(6), QStringLiteral("club (club handbook 2026)"));
+            QVERIFY(chooser->toolTip().contains(QStringLiteral("night flying at our field")));
+            // Sequence 0 of the default Set: one 62 ms flash, too dim for 30 %.
+            QVERIFY2(overview->NoteLine(0).startsWith(QStringLiteral("\u2716 club")),
+                     qPrintable(overview->NoteLine(0)));
+
+            QString said;
+            TModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+                said = box->informativeText();
+                box->accept();
+            });
+            m_dialogs.answers = {bad};
+            chooser->setCurrentIndex(chooser->count() - 1);
+            QVERIFY(watch.Seen());
+            QCOMPARE(said,
+                     QStringLiteral("bad.txt:4: flashes_per_minute: 70..50 is an empty range"));
+            QCOMPARE(overview->RuleName(), QStringLiteral("club"));
+            QCOMPARE(chooser->findData(QStringLiteral("club2")), -1);
+            // Cancelling the dialog keeps the rule too.
+            chooser->setCurrentIndex(chooser->count() - 1);
+            QCOMPARE(overview->RuleName(), QStringLiteral("club"));
+        }
+        auto form = NewShownForm(m_dialogs);
+        ShowOverview(*form);
+        QCOMPARE(form->Overview()->RuleName(), QStringLiteral("club"));
     }
 
     // The chosen rule is remembered also where the settings folder does not exist yet.

@@ -1,7 +1,12 @@
 #include "SetOverview.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -20,14 +25,20 @@
 
 #include "CodePage.h"
 #include "RecentFiles.h"
-#include "exports/AnimationFrames.h"
 #include "exports/FigureWords.h"
+#include "exports/SetExports.h"
+#include "setfile/SetFileActions.h"
+#include "setfile/SetFileIo.h"
+#include "exports/AnimationFrames.h"
 
 namespace gx5 {
 
 namespace {
 
 const QString kRuleSetting = QStringLiteral("overviewRule");
+const QString kRulesFileSetting = QStringLiteral("overviewRulesFile");
+// The chooser's last item, which asks for a rules file; no rule has this name.
+const QString kFromFileItem = QStringLiteral("[from file]");
 constexpr int kRuleSettlesMs = 700;
 
 std::size_t Index(int sequence) {
@@ -55,19 +66,17 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     setFont(small);
     m_picture = TOverviewPicture(small);
 
-    m_ruleChooser = new QComboBox(this);
+    m_ruleChooser = new TElidingComboBox(this);
     m_ruleChooser->setObjectName(QStringLiteral("RuleChooser"));
     m_ruleChooser->setGeometry(kWidth - 158, 2, 154, kHeaderHeight - 4);
     m_ruleChooser->setAccessibleName(tr("Rule"));
-    m_ruleChooser->setToolTip(tr("Check each sequence against the numbers of a rule for lamps. "
-                                 "A check of the figures, not a certification."));
-    m_ruleChooser->addItem(tr("No rule"), QString());
-    for (const TPatternRule& rule : PatternRules())
-        m_ruleChooser->addItem(RuleChoiceText(rule), QString::fromStdString(rule.name));
+    // The rules of the file chosen last, if it still reads; a file that no longer does is
+    // said when it is chosen again, not at every start.
+    m_rulesFile = ReadSetting(kRulesFileSetting);
+    TakeFileRules(m_rulesFile.isEmpty() ? std::vector<TPatternRule>()
+                                        : ReadRulesFile(m_rulesFile).rules);
     m_rememberedRule = ReadSetting(kRuleSetting);
-    const int chosen = m_ruleChooser->findData(rule ? *rule : m_rememberedRule);
-    m_ruleChooser->setCurrentIndex(std::max(chosen, 0));
-    m_rule = FindPatternRule(RuleName().toStdString());
+    FillRuleChooser(rule ? *rule : m_rememberedRule);
     // The wheel over the chooser changes the rule only once the chooser has been chosen.
     m_ruleChooser->installEventFilter(this);
     // Up and Down through the rules show each at once; the settings file is written once the
@@ -77,7 +86,11 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     m_ruleSettles->setInterval(kRuleSettlesMs);
     connect(m_ruleSettles, &QTimer::timeout, this, &TSetOverview::RememberRule);
     connect(m_ruleChooser, &QComboBox::currentIndexChanged, this, [this] {
-        m_rule = FindPatternRule(RuleName().toStdString());
+        if (m_ruleChooser->currentData().toString() == kFromFileItem)
+            return ChooseRulesFile();
+        m_shownRuleName = RuleName();
+        m_rule = FindRule(m_rules, RuleName().toStdString());
+        ShowRuleTip();
         m_ruleSettles->start();
         ShowSet();
     });
@@ -87,6 +100,83 @@ TSetOverview::TSetOverview(const TStepEditor& editor, const TFlashPlayer& player
     m_endComparison->hide();
     connect(m_endComparison, &QPushButton::clicked, this, &TSetOverview::EndComparison);
     ReadRows();
+}
+
+void TSetOverview::TakeFileRules(std::vector<TPatternRule> fileRules) {
+    m_rules.assign(PatternRules().begin(), PatternRules().end());
+    m_rules.insert(m_rules.end(), fileRules.begin(), fileRules.end());
+    m_rule = nullptr; // pointed into the rules replaced
+}
+
+TRuleBook TSetOverview::ReadRulesFile(const QString& path) {
+    constexpr std::size_t kLongestRulesFile = std::size_t{1} << 20;
+    try {
+        const std::optional<QByteArray> text =
+            ReadSmallFile(QFile::encodeName(path), kLongestRulesFile);
+        if (!text)
+            return {{}, {{0, "No such file or directory"}}};
+        return ReadRuleBook(std::string_view(text->constData(), std::size_t(text->size())),
+                            PatternRules());
+    } catch (const std::exception& failure) {
+        return {{}, {{0, FailureReason(failure).toStdString()}}};
+    }
+}
+
+void TSetOverview::FillRuleChooser(const QString& chosen) {
+    const QSignalBlocker quiet(m_ruleChooser);
+    m_ruleChooser->clear();
+    m_ruleChooser->addItem(tr("No rule"), QString());
+    for (const TPatternRule& each : m_rules)
+        m_ruleChooser->addItem(RuleChoiceText(each), QString::fromStdString(each.name));
+    m_ruleChooser->addItem(tr("Rules From File\u2026"), kFromFileItem);
+    m_ruleChooser->setCurrentIndex(std::max(m_ruleChooser->findData(chosen), 0));
+    // The list is as wide as its longest line, whatever the font.
+    m_ruleChooser->view()->setMinimumWidth(m_ruleChooser->view()->sizeHintForColumn(0) + 24);
+    m_shownRuleName = RuleName();
+    m_rule = FindRule(m_rules, RuleName().toStdString());
+    ShowRuleTip();
+}
+
+void TSetOverview::ShowRuleTip() {
+    const QString purpose = tr("Check each sequence against the numbers of a rule for lamps. "
+                               "A check of the figures, not a certification.");
+    m_ruleChooser->setToolTip(m_rule ? QStringLiteral("%1\n%2\n\n%3")
+                                           .arg(m_ruleChooser->currentText(),
+                                                RuleWords(*m_rule, m_rule->purpose), purpose)
+                                     : purpose);
+}
+
+void TSetOverview::ChooseRulesFile() {
+    const QString before = m_shownRuleName;
+    const std::optional<QString> path = m_chooseRulesFile ? m_chooseRulesFile() : std::nullopt;
+    if (!path) {
+        const QSignalBlocker quiet(m_ruleChooser);
+        m_ruleChooser->setCurrentIndex(std::max(m_ruleChooser->findData(before), 0));
+        return;
+    }
+    const TRuleBook book = ReadRulesFile(*path);
+    if (!book.faults.empty() || book.rules.empty()) {
+        // Refused whole: no rule of it is used, and each fault is said with its line.
+        QStringList lines;
+        const QString name = VisibleText(QFileInfo(*path).fileName());
+        for (const TRuleFault& fault : book.faults)
+            lines << (fault.line > 0 ? QStringLiteral("%1:%2: %3").arg(name).arg(fault.line)
+                                     : QStringLiteral("%1: %2").arg(name))
+                         .arg(QString::fromStdString(fault.what));
+        if (lines.isEmpty())
+            lines << tr("%1 holds no rule.").arg(name);
+        if (m_reportRulesFaults)
+            m_reportRulesFaults(lines.join(QLatin1Char('\n')));
+        const QSignalBlocker quiet(m_ruleChooser);
+        m_ruleChooser->setCurrentIndex(std::max(m_ruleChooser->findData(before), 0));
+        return;
+    }
+    m_rulesFile = *path;
+    TakeFileRules(book.rules);
+    WriteSetting(kRulesFileSetting, m_rulesFile);
+    FillRuleChooser(QString::fromStdString(book.rules.front().name));
+    RememberRule();
+    ShowSet();
 }
 
 TSetOverview::~TSetOverview() {
@@ -121,6 +211,18 @@ void TSetOverview::EndComparison() {
 
 QString TSetOverview::RememberedRule() {
     return ReadSetting(kRuleSetting);
+}
+
+void TElidingComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 QString TSetOverview::RuleName() const {
@@ -190,9 +292,10 @@ void TSetOverview::ShowVerdictsToAssistiveTools() {
         const QStringList verdicts = m_picture.VerdictLines(sequence, QStringLiteral("%1 %2 (%3)"));
         lines << tr("Sequence %1: %2").arg(sequence).arg(verdicts.join(QStringLiteral("; ")));
     }
-    setAccessibleDescription(m_rule ? QStringLiteral("%1: %2").arg(QString::fromStdString(m_rule->name),
-                                                                   lines.join(QStringLiteral(". ")))
-                                    : QString());
+    setAccessibleDescription(
+        m_rule ? QStringLiteral("%1: %2").arg(QString::fromStdString(m_rule->name),
+                                              lines.join(QStringLiteral(". ")))
+               : QString());
     // Each sequence's item reads its text when asked; a listening screen reader learns that
     // it may have changed. Not at a tick: the steps played are not in it.
     if (!QAccessible::isActive())

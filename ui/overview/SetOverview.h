@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,16 @@ namespace gx5 {
 // keys 0 to 7, Up and Down, choose a sequence as the selector does.
 //
 // It only shows what the editor and the player hold; the window tells it when to look again.
+// A combo box whose closed face shows its text shortened with "…" where it is too long for
+// it, at any font size; the list shows every line whole.
+class TElidingComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class TSetOverview final : public QWidget {
     Q_OBJECT
 
@@ -75,6 +86,15 @@ public:
     // settings): a keyword of PatternRules(), or empty for none.
     QString RuleName() const;
     void ChooseRule(const QString& name);
+    // The rule checked against, built-in or from the rules file; null for none.
+    const TPatternRule* Rule() const { return m_rule; }
+    // "Rules From File…" asks with chooser for a file of rules; a file that does not read is
+    // refused whole, its faults (a line each, "rules.txt:4: …") said through report.
+    void SetRulesFileChooser(std::function<std::optional<QString>()> chooser,
+                             std::function<void(const QString& faults)> report) {
+        m_chooseRulesFile = std::move(chooser);
+        m_reportRulesFaults = std::move(report);
+    }
     // The rule remembered in the settings, for a sheet printed while the overview is closed.
     static QString RememberedRule();
 
@@ -129,6 +149,12 @@ protected:
 private:
     // Writes the rule chosen into the settings, once the choice has settled.
     void RememberRule();
+    // The rules offered: the built-in ones, then those of the rules file.
+    void TakeFileRules(std::vector<TPatternRule> fileRules);
+    static TRuleBook ReadRulesFile(const QString& path);
+    void FillRuleChooser(const QString& chosen);
+    void ShowRuleTip();
+    void ChooseRulesFile();
 
     // Reads the rows again; returns which show something else now.
     std::array<bool, kSequenceCount> ReadRows();
@@ -141,8 +167,13 @@ private:
     TOverviewPicture m_picture;
     const TPatternRule* m_rule = nullptr;
     QComboBox* m_ruleChooser = nullptr;
-    QTimer* m_ruleSettles = nullptr; // runs from a change of rule until it is remembered
-    QString m_rememberedRule;        // what the settings hold
+    QTimer* m_ruleSettles = nullptr;   // runs from a change of rule until it is remembered
+    QString m_rememberedRule;          // what the settings hold
+    QString m_shownRuleName;           // the rule chosen before "Rules From File…" was
+    QString m_rulesFile;               // the rules file chosen last
+    std::vector<TPatternRule> m_rules; // what m_rule points into
+    std::function<std::optional<QString>()> m_chooseRulesFile;
+    std::function<void(const QString&)> m_reportRulesFaults;
     int m_shownStep = 0;
     int m_shownSelection = -1; // the highlighted row, as last read
     std::array<std::array<bool, 3>, kSequenceCount> m_shownLamps{};

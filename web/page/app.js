@@ -807,6 +807,14 @@
                         figures.appendChild(mark);
                     }
                 }
+                // How bright each channel's weakest flash looks against the lamp held on.
+                const effective = document.createElement("div");
+                effective.className = "effective";
+                effective.dataset.flash1 = report[2 * sequence][12];
+                effective.dataset.flash2 = report[2 * sequence + 1][12];
+                effective.textContent = arg(tr(C.overview, "effective %1 % / %2 %"),
+                    report[2 * sequence][12], report[2 * sequence + 1][12]);
+                figures.appendChild(effective);
                 const verdictCell = row.insertCell();
                 for (const v of verdicts.filter((v) => Number(v[0]) === sequence)) {
                     const line = document.createElement("div");
