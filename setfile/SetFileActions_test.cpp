@@ -112,6 +112,27 @@ TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
     EXPECT_EQ(set.SlotTexts(), expected);
 }
 
+// An export over an existing file asks first: declined, nothing is written and the export
+// says so; accepted, the file is replaced. A new file is not asked about.
+TEST_F(SetFileActionsTest, ExportAsksBeforeReplacingAFile) {
+    const QString existing = WriteFile("Alarm.pdf", "kept");
+    const auto make = [](const QString&) { return QByteArray("%PDF-new"); };
+    dialogs.replace = false;
+    dialogs.answers = {existing};
+    EXPECT_FALSE(actions.ExportTo(QStringLiteral("Export"), QString(), {QStringLiteral(".pdf")},
+                                  QString(), make));
+    EXPECT_EQ(ReadFile(existing), "kept");
+    dialogs.replace = true;
+    dialogs.answers = {existing, PathOf("New.pdf")};
+    EXPECT_TRUE(actions.ExportTo(QStringLiteral("Export"), QString(), {QStringLiteral(".pdf")},
+                                 QString(), make));
+    EXPECT_EQ(ReadFile(existing), "%PDF-new");
+    EXPECT_TRUE(actions.ExportTo(QStringLiteral("Export"), QString(), {QStringLiteral(".pdf")},
+                                 QString(), make));
+    EXPECT_EQ(dialogs.replaceQuestions, (std::vector<QString>{existing, existing}));
+    EXPECT_EQ(dialogs.errors, 0);
+}
+
 TEST_F(SetFileActionsTest, CancelChangesNothing) {
     EXPECT_FALSE(LoadInto(actions, set));
     EXPECT_FALSE(actions.SaveSet(set.SlotTexts()));

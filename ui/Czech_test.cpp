@@ -28,6 +28,7 @@
 #include "exports/UnitLamps.h"
 #include "SetOverview.h"
 #include "exports/FigureWords.h"
+#include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
 #include "i18n/Translations.h"
@@ -86,6 +87,10 @@ private slots:
         const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", sharedSettings); });
         InstallTranslations();
         const bool czech = QLocale().language() == QLocale::Czech;
+        // A built-in rule's words are translated; its name stays as the command line spells it.
+        QCOMPARE(RuleChoiceText(*FindPatternRule("hazard")),
+                 czech ? QStringLiteral("hazard (SAE J945, jak ji používá FMVSS 108)")
+                       : QStringLiteral("hazard (SAE J945, as FMVSS 108 uses it)"));
         const struct {
             const char* row;
             const char* english;

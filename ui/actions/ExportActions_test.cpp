@@ -31,6 +31,7 @@
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
 #include "i18n/Translations.h"
+#include "QtSetFileDialogs.h"
 #include "TestSupport.h"
 
 namespace gx5 {
@@ -78,6 +79,24 @@ private slots:
                  QKeySequence(QKeySequence::Print));
         trigger("PrintAction");
         QVERIFY(previewed);
+    }
+
+    // The real question before an export replaces a file: Enter keeps the file (No is the
+    // default), Replace replaces it.
+    void replacingAFileIsAskedAndKeepingItIsTheDefault() {
+        TQtSetFileDialogs dialogs(nullptr);
+        QString name;
+        TModalWatch<QMessageBox> enter([&name](QMessageBox* box) {
+            name = box->objectName();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!dialogs.ConfirmReplace(QStringLiteral("/tmp/Alarm.pdf")));
+        QVERIFY(enter.Seen());
+        QCOMPARE(name, QStringLiteral("ReplaceFileBox"));
+        TModalWatch<QMessageBox> replace(
+            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QVERIFY(dialogs.ConfirmReplace(QStringLiteral("/tmp/Alarm.pdf")));
+        QVERIFY(replace.Seen());
     }
 
     // An export never replaces the Set's own file, by its name or through a link, and asks

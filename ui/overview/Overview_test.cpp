@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QtTest>
@@ -359,6 +360,31 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         ShowOverview(*form);
         QCOMPARE(form->Overview()->RuleName(), QStringLiteral("club"));
+    }
+
+    // An edit paints again only the row it changed (ticks repaint lamps and marks, never a
+    // row's text), so that on a huge Set the open overview adds little to an edit.
+    void anEditPaintsOnlyItsOwnRow() {
+        auto form = NewShownForm(m_dialogs);
+        FIND_CONTROLS(c, *form);
+        ShowOverview(*form);
+        TSetOverview* overview = form->Overview();
+        QVERIFY(QTest::qWaitForWindowExposed(overview));
+        QTest::qWait(50);
+        struct TPainted final : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } painted;
+        overview->installEventFilter(&painted);
+        QTest::mouseClick(c.StepBox(5), Qt::LeftButton); // sequence 0 is the one edited
+        QTRY_VERIFY(painted.region.intersects(TSetOverview::TextLineRect(0, 2)));
+        for (int sequence = 1; sequence < kSequenceCount; ++sequence)
+            QVERIFY2(!painted.region.intersects(TSetOverview::TextLineRect(sequence, 0)),
+                     qPrintable(QString::number(sequence)));
     }
 
     // The chosen rule is remembered also where the settings folder does not exist yet.
