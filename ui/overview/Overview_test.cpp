@@ -385,6 +385,14 @@ private slots:
         for (int sequence = 1; sequence < kSequenceCount; ++sequence)
             QVERIFY2(!painted.region.intersects(TSetOverview::TextLineRect(sequence, 0)),
                      qPrintable(QString::number(sequence)));
+        // A change to a sequence that is not the selected one paints that row.
+        painted.region = QRegion();
+        QTemporaryDir folder;
+        QByteArray texts;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            texts += QByteArray(slot == 10 ? "OOOOOOOO--------" : kDefaultTexts[slot]) + "\r\n";
+        form->OpenSetFile(QFile::encodeName(WriteFile(folder, "five.txt", texts)));
+        QTRY_VERIFY(painted.region.intersects(TSetOverview::TextLineRect(5, 0)));
     }
 
     // The chosen rule is remembered also where the settings folder does not exist yet.
