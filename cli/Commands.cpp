@@ -36,6 +36,8 @@
 #include "setfile/CodePage.h"
 #include "setfile/SetFileIo.h"
 
+#include "NameList.h"
+
 namespace gx5 {
 
 namespace {
@@ -183,47 +185,34 @@ std::string ToUtf8(std::string_view text) {
 
 namespace {
 
-// The names in a list of --files-from: its whole text, cut at each line end (or NUL); empty
-// names are skipped. Nothing, once said, when the list cannot be read.
-std::optional<QList<QByteArray>> ReadNameList(const QByteArray& list, bool namesEndWithNul) {
-    const bool standardInput = list == "-";
-    const int fd = standardInput ? STDIN_FILENO : ::open(list.constData(), O_RDONLY | O_CLOEXEC);
-    QByteArray text;
-    int error = fd < 0 ? errno : 0;
-    for (char buffer[65536]; error == 0;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0 && errno != EINTR)
-            error = errno;
-        if (got > 0)
-            text.append(buffer, got);
-    }
-    if (fd >= 0 && !standardInput)
-        ::close(fd);
-    if (error != 0) {
-        Fail(list, QString::fromLocal8Bit(std::strerror(error)));
-        return std::nullopt;
-    }
-    QList<QByteArray> names = text.split(namesEndWithNul ? '\0' : '\n');
-    names.removeAll(QByteArray());
-    return names;
-}
+// How the files of a report or a check were found.
+struct TFilesFound {
+    bool listsRead = true;     // every list was read to its end without a fault
+    bool nulInName = false;    // a name held a NUL: the list was meant for --null
+    long long named = 0;       // the files named, read or not
+};
 
 // Calls visit for each set file the options name: the files given, then the names in each
-// list. Returns whether every list could be read (one that cannot is said in one line).
-bool ForEachFile(const TStartOptions& options,
-                 const std::function<void(const QByteArray&)>& visit) {
-    for (const QByteArray& file : options.files)
+// list as they are read. A fault of a list is said in one line naming the list and the line.
+TFilesFound ForEachFile(const TStartOptions& options,
+                        const std::function<void(const QByteArray&)>& visit) {
+    TFilesFound found;
+    const auto visitOne = [&](const QByteArray& file) {
+        ++found.named;
         visit(file);
-    bool listsRead = true;
+    };
+    for (const QByteArray& file : options.files)
+        visitOne(file);
     for (const QByteArray& list : options.fileLists) {
-        const std::optional<QList<QByteArray>> names = ReadNameList(list, options.namesEndWithNul);
-        listsRead = listsRead && names.has_value();
-        for (const QByteArray& file : names.value_or(QList<QByteArray>()))
-            visit(file);
+        const bool read = ForEachListedName(
+            list, options.namesEndWithNul, visitOne, [&](const TNameListFault& fault) {
+                found.nulInName = found.nulInName || fault.kind == TNameListFault::TKind::NulInName;
+                Fail(fault.line == 0 ? list : list + ':' + QByteArray::number(fault.line),
+                     fault.what);
+            });
+        found.listsRead = found.listsRead && read;
     }
-    return listsRead;
+    return found;
 }
 
 } // namespace
@@ -234,7 +223,7 @@ int PrintReport(const TStartOptions& options) {
     bool everyTextParses = true;
     bool written = true;
     bool headerDone = false;
-    const bool listsRead = ForEachFile(options, [&](const QByteArray& file) {
+    const TFilesFound found = ForEachFile(options, [&](const QByteArray& file) {
         const std::optional<TSequenceSet> set = ReadSetOrFail(file);
         if (!set) {
             everyTextParses = false;
@@ -246,9 +235,14 @@ int PrintReport(const TStartOptions& options) {
         written = Emit(text) && written;
         everyTextParses = everyTextParses && EveryTextParses(*set);
     });
-    if (headerDone && !WriteOut({}))
+    // An empty list is a report of no Set, not a failure: the header alone.
+    if (!headerDone && found.named == 0 && found.listsRead)
+        written = Emit(SetReportHeader(withFile));
+    if (found.nulInName)
+        return 2; // nothing may pass for a report of files that were never read
+    if ((headerDone || found.named == 0) && !WriteOut({}))
         return 1;
-    return written && everyTextParses && headerDone && listsRead ? 0 : 1;
+    return written && everyTextParses && found.listsRead ? 0 : 1;
 }
 
 namespace {
@@ -260,13 +254,10 @@ std::optional<std::vector<TPatternRule>> ReadRulesOrFail(const std::optional<QBy
     if (!file)
         return rules;
     constexpr qsizetype kLongestRulesFile = qsizetype{1} << 20;
-    std::optional<QByteArray> text;
-    try {
-        text = ReadSmallFile(*file, kLongestRulesFile);
-        if (!text)
-            throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError", "No such file or directory"));
-    } catch (const std::exception& failure) {
-        Fail(*file, FailureReason(failure));
+    QString why;
+    const std::optional<QByteArray> text = ReadInputStream(*file, kLongestRulesFile, why);
+    if (!text) {
+        Fail(*file, why);
         return std::nullopt;
     }
     const TRuleBook book =
@@ -304,13 +295,13 @@ int RunCheck(const TStartOptions& options) {
             names << QString::fromStdString(each.name);
         return ReportMistake(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
                                                             "unknown rule \"%1\" (the rules: %2)"))
-                                 .arg(options.rule, names.join(QStringLiteral(", "))));
+                                 .arg(ShownArgument(options.rule), names.join(QStringLiteral(", "))));
     }
     const TPatternRule& rule = *found;
     bool everyPass = true;
     bool unreadable = false;
     bool written = Emit("file\tsequence\tchannel\tresult\treason\n");
-    const bool listsRead = ForEachFile(options, [&](const QByteArray& file) {
+    const TFilesFound files = ForEachFile(options, [&](const QByteArray& file) {
         const std::optional<TSequenceSet> set = ReadSetOrFail(file);
         if (!set) {
             unreadable = true;
@@ -330,7 +321,7 @@ int RunCheck(const TStartOptions& options) {
     // 1 means only "something fails": output that was lost is as bad as a file not read.
     if (!WriteOut({}) || !written)
         return 2;
-    return unreadable || !listsRead ? 2 : (everyPass ? 0 : 1);
+    return unreadable || !files.listsRead ? 2 : (everyPass ? 0 : 1);
 }
 
 int RunCompare(const QByteArray& first, const QByteArray& second) {

@@ -7,6 +7,7 @@
 
 #include "i18n/Tr.h"
 #include "model/PatternRules.h"
+#include "model/TextEscapes.h"
 
 namespace gx5 {
 
@@ -211,7 +212,7 @@ QString ReadArguments(const QList<QByteArray>& arguments, TGiven& given) {
                 const TOptionRow* row = RowLettered(argument[letter]);
                 if (!row)
                     return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
-                        .arg(QLatin1Char('-') + QString::fromLocal8Bit(argument.mid(letter, 1)));
+                        .arg(ShownArgument('-' + argument.mid(letter, 1)));
                 given.options.append(row);
             }
             continue;
@@ -221,7 +222,7 @@ QString ReadArguments(const QList<QByteArray>& arguments, TGiven& given) {
         const TOptionRow* row = RowNamed(name);
         if (!row)
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown option %1"))
-                .arg(QStringLiteral("--") + QString::fromLocal8Bit(name));
+                .arg(ShownArgument("--" + name));
         given.options.append(row);
         if (!row->valueName) {
             if (equals >= 0)
@@ -268,7 +269,7 @@ QString ReadSequence(const TGiven& given, TStartOptions& options) {
         return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
                                          "--sequence takes one digit from 0 to 7, or all, not "
                                          "\"%1\""))
-            .arg(QString::fromLocal8Bit(value));
+            .arg(ShownArgument(value));
     return {};
 }
 
@@ -297,7 +298,7 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
                                              "--rules alone lists the rules and takes no set file"));
         return {};
     case TStartMode::Check: {
-        options.rule = QString::fromLocal8Bit(given.ValuesOf("check").constFirst());
+        options.rule = given.ValuesOf("check").constFirst();
         // A rule of a rules file is looked for once the file is read.
         if (!options.rulesFile && !FindPatternRule(options.rule.toStdString())) {
             QStringList names;
@@ -305,7 +306,7 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
                 names << QString::fromStdString(rule.name);
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
                                              "unknown rule \"%1\" (the rules: %2)"))
-                .arg(options.rule, names.join(QStringLiteral(", ")));
+                .arg(ShownArgument(options.rule), names.join(QStringLiteral(", ")));
         }
         if (files.isEmpty() && options.fileLists.isEmpty())
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
@@ -319,7 +320,7 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
         if (files.size() > 1)
             return Mistake(
                        QT_TRANSLATE_NOOP("gx5::TCommandLine", "two set files only, not also %1"))
-                .arg(QString::fromLocal8Bit(files[1]));
+                .arg(ShownArgument(files[1]));
         options.files = {given.ValuesOf("compare").constFirst(), files.constFirst()};
         return {};
     default:
@@ -327,7 +328,7 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
     }
     if (files.size() > 1)
         return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "one set file only, not also %1"))
-            .arg(QString::fromLocal8Bit(files[1]));
+            .arg(ShownArgument(files[1]));
     if (IsExport(options.mode)) {
         for (const TOptionRow& row : kOptions) {
             if (row.mode == options.mode)
@@ -352,6 +353,11 @@ QString RepeatedOption(const TGiven& given) {
 }
 
 } // namespace
+
+QString ShownArgument(const QByteArray& argument) {
+    return QString::fromStdString(EscapedText(
+        std::string_view(argument.constData(), std::size_t(argument.size())), TEscapes::Argument));
+}
 
 QString HelpText() {
     QCommandLineParser parser;

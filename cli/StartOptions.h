@@ -34,7 +34,7 @@ struct TStartOptions {
     QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
     QList<QByteArray> fileLists;       // --files-from LIST…: more files, named in each LIST
     bool namesEndWithNul = false;      // --null: LIST's names end with NUL, not a line end
-    QString rule;                      // --check RULE
+    QByteArray rule;                   // --check RULE, as argv's bytes
     std::optional<QByteArray> rulesFile; // --rules FILE: rules of one's own
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation, or kAllSequences
@@ -48,6 +48,10 @@ struct TStartOptions {
 // file name keeps its bytes wherever it stands; an option given twice either adds values
 // (--report, --files-from) or is a mistake.
 TStartOptions ParseCommandLine(const QList<QByteArray>& arguments);
+
+// An argument as a message quotes it: one line, its controls as their codes, backslashes
+// doubled and bytes that are not UTF-8 as \xNN, so that no argument can steer the terminal.
+QString ShownArgument(const QByteArray& argument);
 
 // The text of --help, translated; it names the program as started.
 QString HelpText();

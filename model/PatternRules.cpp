@@ -250,8 +250,24 @@ std::string TPatternRule::Numbers() const {
     return numbers + "steady = " + (steadyFails ? "fails" : "allowed");
 }
 
+namespace {
+
+// Rule names are told apart without regard to case: [Warning] beside warning would be two
+// rules that a reader, and a --check typed in a hurry, take for one.
+bool SameRuleName(std::string_view first, std::string_view second) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(),
+                      [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+} // namespace
+
 TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> taken) {
     TRuleBook book;
+    // A byte order mark, which some editors put first in every UTF-8 file, is no text.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::vector<std::string> seen;
     int number = 0;
     while (!text.empty() || number == 0) {
@@ -277,7 +293,7 @@ TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> take
             else if (FindRule(taken, name))
                 fault("[" + name + "] is the name of a built-in rule");
             else if (std::count_if(book.rules.begin(), book.rules.end(),
-                                   [&](const TPatternRule& rule) { return rule.name == name; }) > 1)
+                                   [&](const TPatternRule& rule) { return SameRuleName(rule.name, name); }) > 1)
                 fault("[" + name + "] is given twice");
         } else if (const std::size_t equals = line.find('='); equals == std::string_view::npos) {
             fault(std::string(line) + " is neither [name] nor key = value");
@@ -310,7 +326,7 @@ std::span<const TPatternRule> PatternRules() {
 
 const TPatternRule* FindRule(std::span<const TPatternRule> rules, std::string_view name) {
     for (const TPatternRule& rule : rules) {
-        if (name == rule.name)
+        if (SameRuleName(name, rule.name))
             return &rule;
     }
     return nullptr;

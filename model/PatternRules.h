@@ -66,7 +66,8 @@ struct TRuleFault {
 
 // Rules read from a text: one section a rule, "[name]" then "key = value" lines ("for",
 // "source", the limits by LimitKey, "steady = fails" or "allowed"); blank lines and lines
-// starting with "#" or ";" are skipped. A text with any fault gives no rule at all, only the
+// starting with "#" or ";" are skipped, and so is a UTF-8 byte order mark. Names are told apart
+// without regard to case. A text with any fault gives no rule at all, only the
 // faults, so that a rule half read is never used. A name of a rule in `taken` is a fault.
 struct TRuleBook {
     std::vector<TPatternRule> rules;
@@ -77,7 +78,7 @@ TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> take
 // The program's own rules, read from their text by ReadRuleBook: warning, hazard, emergency,
 // screen, anticollision.
 std::span<const TPatternRule> PatternRules();
-// The built-in rule of that name, or null.
+// The built-in rule of that name (in any case), or null.
 const TPatternRule* FindPatternRule(std::string_view name);
 // The rule of that name among rules, or null.
 const TPatternRule* FindRule(std::span<const TPatternRule> rules, std::string_view name);

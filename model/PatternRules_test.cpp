@@ -178,6 +178,12 @@ TEST(PatternRulesTest, AFaultyRulesTextGivesItsFaultsAndNoRule) {
         {"[club]\njust words\n", {2, "just words is neither [name] nor key = value"}},
         {"[warning]\n", {1, "[warning] is the name of a built-in rule"}},
         {"[a]\n[a]\n", {2, "[a] is given twice"}},
+        // Names are one name in any case.
+        {"[Warning]\n", {1, "[Warning] is the name of a built-in rule"}},
+        {"[ANTICOLLISION]\n", {1, "[ANTICOLLISION] is the name of a built-in rule"}},
+        {"[Club]\n[club]\n", {2, "[club] is given twice"}},
+        // A byte order mark counts only at the start.
+        {"[a]\n\xEF\xBB\xBF[b]\n", {2, "\xEF\xBB\xBF[b] is neither [name] nor key = value"}},
         {"[two words]\n",
          {1, "[two words] is not a rule's name: [name], of letters, digits, -, _ and ."}},
         {"[open\n", {1, "[open is not a rule's name: [name], of letters, digits, -, _ and ."}},
@@ -188,6 +194,14 @@ TEST(PatternRulesTest, AFaultyRulesTextGivesItsFaultsAndNoRule) {
         EXPECT_EQ(book.faults, std::vector<TRuleFault>{c.fault});
         EXPECT_TRUE(book.rules.empty());
     }
+}
+
+TEST(PatternRulesTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const TRuleBook book =
+        ReadRuleBook("\xEF\xBB\xBF[club]\nflashes_per_minute = 50..70\n", PatternRules());
+    EXPECT_TRUE(book.faults.empty());
+    ASSERT_EQ(book.rules.size(), 1u);
+    EXPECT_EQ(book.rules[0].name, "club");
 }
 
 TEST(PatternRulesTest, TheBuiltInRulesAreReadFromTheirText) {
@@ -203,7 +217,8 @@ TEST(PatternRulesTest, TheBuiltInRulesAreReadFromTheirText) {
     }
     EXPECT_EQ(FindPatternRule("anticollision")->Numbers(),
               "flashes_per_minute = 40..100; both_flashes_per_minute = ..180; steady = fails");
-    EXPECT_EQ(FindPatternRule("Warning"), nullptr);
+    EXPECT_EQ(FindPatternRule("Warning"), &PatternRules()[0]);
+    EXPECT_EQ(FindPatternRule("warnings"), nullptr);
     EXPECT_EQ(FindPatternRule(""), nullptr);
 }
 

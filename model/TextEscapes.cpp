@@ -41,12 +41,13 @@ std::string Code(const char* format, unsigned value) {
 } // namespace
 
 std::string EscapedText(std::string_view utf8, TEscapes escapes) {
-    const bool report = escapes == TEscapes::ReportField;
+    const bool report = escapes != TEscapes::Display;
     std::string escaped;
     escaped.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const auto [c, length] = CharacterAt(utf8, at);
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F && (length == 2 || c == 0x7F));
+        const bool stray = length == 1 && c >= 0x80;
         if (c == '\t')
             escaped += "\\t";
         else if (c == '\n')
@@ -56,6 +57,8 @@ std::string EscapedText(std::string_view utf8, TEscapes escapes) {
         else if (report && c == '\\')
             escaped += "\\\\";
         else if (report && control && c < 0x80)
+            escaped += Code("\\x%02x", static_cast<unsigned>(c));
+        else if (report && stray && (c <= 0x9F || escapes == TEscapes::Argument))
             escaped += Code("\\x%02x", static_cast<unsigned>(c));
         else if (control || (!report && TurnsDirection(c)))
             escaped += Code("\\u%04x", static_cast<unsigned>(c));

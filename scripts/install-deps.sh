@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libfontconfig-dev libgif-dev libwebp-dev libxcb1-dev
           xvfb xauth xdotool x11-utils imagemagick fonts-liberation poppler-utils valgrind
-          desktop-file-utils appstream lintian devscripts dbus-daemon gdb locales
+          desktop-file-utils appstream lintian devscripts dbus-daemon locales time
           python3-pyatspi at-spi2-core dbus-bin qt6-wayland weston
           emscripten googletest python3 chromium chromium-driver python3-selenium xdg-utils "$@")
 

@@ -105,4 +105,31 @@ for command in "--rules $work/bad.txt" "--check club --rules $work/bad.txt $work
 $work/bad.txt:5: [hazard] is the name of a built-in rule" ]] || fail "$command said: $(cat "$work/err")"
 done
 
+# Rules files as editors and shells hand them over: a byte order mark first, standard input
+# (-), a pipe; names in any case are one name; the listing escapes every control byte.
+printf '\xef\xbb\xbf' | cat - "$work/rules.txt" >"$work/bom.txt"
+expect_with_rules_file() {
+    local label=$1 want=$2 status=0
+    shift 2
+    "$@" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == "$want" ]] || fail "$label: status $status, not $want ($(cat "$work/err"))"
+}
+expect_with_rules_file "a rules file with a BOM" 0 run --check club --rules "$work/bom.txt" "$work/double.txt"
+expect_with_rules_file "--rules - from a pipe" 1 \
+    sh -c '"$0" --check club --rules - "$1" <"$2"' "$program" "$work/one.txt" "$work/rules.txt"
+cat "$work/rules.txt" | run --rules - >"$work/out" || fail "--rules - from a pipe did not list"
+[[ $(tail -1 "$work/out" | cut -f1) == club ]] || fail "--rules - listed: $(cut -f1 "$work/out")"
+expect_with_rules_file "--rules from process substitution" 0 \
+    run --check club --rules <(cat "$work/rules.txt") "$work/double.txt"
+expect_with_rules_file "--check CLUB" 0 run --check CLUB --rules "$work/rules.txt" "$work/double.txt"
+expect_with_rules_file "--check Hazard" 0 run --check Hazard "$work/double.txt"
+printf '[Warning]\n' >"$work/case.txt"
+expect_with_rules_file "[Warning] beside warning" 2 run --rules "$work/case.txt"
+[[ $(cat "$work/err") == "$work/case.txt:1: [Warning] is the name of a built-in rule" ]] ||
+    fail "[Warning] said: $(cat "$work/err")"
+printf '[raw]\nfor = a\x9b2Jb\nsource = c\x1bd\n' >"$work/raw.txt"
+run --rules "$work/raw.txt" >"$work/out" || fail "--rules with raw control bytes did not list"
+LC_ALL=C grep -q $'[\x80-\x9f\x1b]' "$work/out" && fail "--rules printed a control byte raw: $(tail -1 "$work/out" | cat -v)"
+grep -qF "raw${T}a\\x9b2Jb${T}c\\x1bd${T}" "$work/out" || fail "--rules escaped as: $(tail -1 "$work/out" | cat -v)"
+
 finish "check without a display"

@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 examples=$2
+signal_at_folder_sync=$3 # a library preloaded to send a signal at the folder sync
 source "$(dirname "$0")/../../tools/e2e/command.sh"
 set_file=$examples/Default.txt
 
@@ -141,22 +142,17 @@ grep -q 'big.pdf: File too large' "$work/stderr" || fail "size limit said: $(cat
 # SIGTERM while the export replaces an earlier file and syncs its folder (the second fsync,
 # when the old file has been swapped to a hidden name): the write ends first, then the program
 # ends with one line and status 143, the new file complete and no hidden name left.
-if command -v gdb >/dev/null; then
-    echo old >"$work/signal.pdf"
-    status=0
-    env -u DISPLAY gdb -q -batch -ex 'set startup-with-shell off' \
-        -ex 'handle SIGTERM nostop noprint pass' -ex 'break fsync' \
-        -ex "run --export-sheet $work/signal.pdf $set_file" -ex continue \
-        -ex 'call (int)kill((int)getpid(), 15)' -ex delete -ex continue \
-        --args "$program" >"$work/gdb" 2>"$work/stderr" || status=$?
-    grep -q 'exited with code 0217' "$work/gdb" || fail "SIGTERM: $(tail -3 "$work/gdb")"
-    grep -q 'gx5sim: ended by signal 15' "$work/gdb" "$work/stderr" ||
-        fail "SIGTERM gave no line: $(cat "$work/gdb" "$work/stderr" | tail -5)"
-    [[ -z $(ls -A "$work" | grep 'gx5sim-') ]] || fail "SIGTERM left $(ls -A "$work")"
-    [[ $(head -c 5 "$work/signal.pdf") == %PDF- ]] || fail "SIGTERM: the new file is not whole"
-else
-    fail "gdb is missing (scripts/install-deps.sh installs it)"
-fi
+echo old >"$work/signal.pdf"
+status=0
+# The sanitizers' runtime asks to come first; the preloaded library needs none of it.
+GX5_SIGNAL_AT_FOLDER_SYNC=15 LD_PRELOAD=$signal_at_folder_sync \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    run --export-sheet "$work/signal.pdf" "$set_file" 2>"$work/stderr" || status=$?
+[[ $status == 143 ]] || fail "SIGTERM during the folder sync: status $status, $(cat "$work/stderr")"
+[[ $(cat "$work/stderr") == 'gx5sim: ended by signal 15' ]] ||
+    fail "SIGTERM said: $(cat "$work/stderr")"
+[[ -z $(ls -A "$work" | grep 'gx5sim-') ]] || fail "SIGTERM left $(ls -A "$work")"
+[[ $(head -c 5 "$work/signal.pdf") == %PDF- ]] || fail "SIGTERM: the new file is not whole"
 
 # Qt's own options do not reach for a display the window-less commands never need.
 for command in "--report $set_file" --help --version "--export-overview $work/qt.gif $set_file"; do

@@ -59,7 +59,70 @@ status=0
 run --report --files-from many.list >out 2>err || status=$?
 [[ $status == 0 && $(wc -l <out) == 1600001 ]] || fail "100,000 names: status $status, $(wc -l <out) lines"
 [[ $(cut -f1 out | sort -u | wc -l) == 2 ]] || fail "100,000 names: other names in the file column"
-head -3 many.list | xargs -n 2 "$program" --report --files-from /dev/null >out 2>err || true
+: >empty.list
+head -3 many.list | xargs -n 2 "$program" --report --files-from empty.list >out 2>err || true
 [[ $(awk -F'\t' '{print NF}' out | sort -u) == 14 ]] || fail "batches have other columns: $(awk -F'\t' '{print NF}' out | sort -u)"
+
+# A list of NUL-ended names read without --null holds a NUL in a name: refused in one line
+# that names the list's line, status 2, and nothing is judged under a name never read.
+cp "$examples/Default.txt" a-good.txt # passes warning
+sixteen 'OOOOOOOOOOOOOOOO' >b-bad.txt  # steady: fails it
+for mode in "--check warning" --report; do
+    status=0
+    # shellcheck disable=SC2086
+    printf '%s\0' ./a-good.txt ./b-bad.txt | run $mode --files-from - >out 2>err || status=$?
+    [[ $status == 2 ]] || fail "$mode of a NUL list without --null: status $status, not 2"
+    [[ $(wc -l <err) == 1 ]] && grep -q '^gx5sim: -:1: .*--null' err ||
+        fail "$mode of a NUL list without --null said: $(cat -v err)"
+    grep -q 'good\|bad' out && fail "$mode judged a name never read: $(head -3 out | cat -v)"
+done
+status=0
+printf 'Plzeň-unit1.txt\nreal.txt\0-no-such-file\n' | run --report --files-from - >out 2>err || status=$?
+[[ $status == 2 ]] && grep -q '^gx5sim: -:2: ' err || fail "a NUL inside line 2: status $status, $(cat -v err)"
+grep -q '^real' out && fail "a name cut at its NUL was reported: $(grep '^real' out | head -1 | cat -v)"
+
+# Lists written on Windows: CR LF ends a line.
+status=0
+printf 'Plzeň-unit1.txt\r\n\xe9.txt\r\n' | run --report --files-from - >out 2>err || status=$?
+[[ $status == 0 && $(names out) == $'Plzeň-unit1.txt\n\xe9.txt' ]] ||
+    fail "a CR LF list: status $status, $(names out | cat -v) $(cat -v err)"
+
+# An empty list is a report of nothing: the header, status 0, as --check does.
+for mode in --report "--check warning"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $mode --files-from - </dev/null >out 2>err || status=$?
+    [[ $status == 0 && $(wc -l <out) == 1 && $(head -c 4 out) == file && ! -s err ]] ||
+        fail "$mode of an empty list: status $status, $(cat out err)"
+done
+
+# A device is no list: refused in one line as a set file would be, never read for ever.
+for mode in --report "--check warning"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $mode --files-from /dev/zero >out 2>err || status=$?
+    [[ $status != 0 && $(cat err) == 'gx5sim: /dev/zero: Not a regular file or pipe' ]] ||
+        fail "$mode --files-from /dev/zero: status $status, $(cat -v err)"
+done
+# A list from process substitution is a pipe, and is read.
+run --report --files-from <(echo 'Plzeň-unit1.txt') >out 2>err || fail "a list from a pipe: $(cat err)"
+
+# The list streams: each name is reported as it is read, so an endless list gives output at
+# once, and memory does not grow with the list (not measured under the sanitizers, whose
+# allocator keeps freed memory back and whose shadow memory a limit would refuse).
+sanitized=0
+ldd "$program" | grep -q 'libasan' && sanitized=1
+if ((sanitized == 0)); then
+    status=0
+    (ulimit -v 2000000 && yes 'Plzeň-unit1.txt' | run --report --files-from - 2>err | head -n 64 >out) || status=$?
+    [[ $(wc -l <out) == 64 ]] || fail "an endless list gave $(wc -l <out) lines: $(head -c 300 err)"
+    # 1,000,000 names of a missing file: each is said at once, none is held.
+    head -n 1000 <(yes no-such.txt) >small.list
+    head -n 1000000 <(yes no-such.txt) >large.list
+    # Peak resident memory in KB, as GNU time measures it.
+    small=$(env -u DISPLAY /usr/bin/time -o small.peak -f %M "$program" --report --files-from small.list >/dev/null 2>&1; tail -1 small.peak)
+    large=$(env -u DISPLAY /usr/bin/time -o large.peak -f %M "$program" --report --files-from large.list >/dev/null 2>&1; tail -1 large.peak)
+    ((large < small + 8192)) || fail "1,000,000 names took $large KB at most, 1,000 names $small KB"
+fi
 
 finish "names and lists"
