@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -368,7 +367,11 @@ int RunExport(const TStartOptions& options) {
     const QByteArray& out = *options.output;
     const QByteArray& setFile = *options.setFile;
     const QString outName = QFile::decodeName(out);
-    const QString setName = QFileInfo(QFile::decodeName(setFile)).fileName();
+    // The name captions and the page show, and the page saves under: one that is not UTF-8 is
+    // read in the unit's code page, so that it keeps its letters ("Plzeň.txt", not "Plze�.txt").
+    const QByteArray setBaseName = setFile.mid(setFile.lastIndexOf('/') + 1);
+    const QString setName = QString::fromStdString(
+        FileNameToUtf8(std::string_view(setBaseName.constData(), std::size_t(setBaseName.size()))));
     // Read once: every file of --sequence all comes from the same Set.
     const std::optional<TSequenceSet> set = ReadSetOrFail(setFile);
     if (!set)

@@ -256,6 +256,18 @@
         <source>--rules goes only with --check, or alone</source>
         <translation>--rules patří jen k --check, nebo samo</translation>
     </message>
+    <message>
+        <source>Not a regular file or pipe</source>
+        <translation>Není to běžný soubor ani roura</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte; a list of names that end with NUL (find -print0) needs --null</source>
+        <translation>název obsahuje bajt NUL; seznam názvů zakončených NUL (find -print0) potřebuje --null</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TExportActions</name>
@@ -882,10 +894,6 @@
         <source>This is the Set&apos;s own file: nothing was written</source>
         <translation>Toto je vlastní soubor sady: nic nebylo zapsáno</translation>
     </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Soubor nebo složka neexistuje</translation>
-    </message>
 </context>
 <context>
     <name>gx5::TSetOverview</name>
@@ -1058,6 +1066,26 @@
     <message>
         <source>lit</source>
         <translation>rozsvícená</translation>
+    </message>
+    <message>
+        <source>Not kept in this browser</source>
+        <translation>Neuchováno v tomto prohlížeči</translation>
+    </message>
+    <message>
+        <source>Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.</source>
+        <translation>Jiná karta této stránky změnila práci uchovanou v tomto prohlížeči. Z této karty se nic neuchová, dokud nezvolíte.</translation>
+    </message>
+    <message>
+        <source>Take the Other Tab&apos;s</source>
+        <translation>Převzít z jiné karty</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Ponechat moji</translation>
+    </message>
+    <message>
+        <source>Keep Both (Mine as a File)</source>
+        <translation>Ponechat obě (moji jako soubor)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <array>
+#include <utility>
 
 namespace gx5 {
 
@@ -68,35 +69,60 @@ std::string SlotTextToUtf8(std::string_view bytes) {
     return utf8;
 }
 
+namespace {
+
+// The UTF-8 character at utf8[at]: its code and length, or a length of 0 where the bytes there
+// are no character (a stray byte, a sequence cut short, an overlong form or a surrogate).
+std::pair<char32_t, std::size_t> Utf8CharacterAt(std::string_view utf8, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                             : 0;
+    if (length == 0 || at + length > utf8.size())
+        return {lead, 0};
+    if (length == 1)
+        return {lead, 1};
+    char32_t character = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(utf8[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return {lead, 0};
+        character = (character << 6) | (next & 0x3Fu);
+    }
+    if ((length == 3 && (character < 0x800 || (character >= 0xD800 && character < 0xE000))) ||
+        (length == 4 && (character < 0x10000 || character > 0x10FFFF)))
+        return {lead, 0};
+    return {character, length};
+}
+
+} // namespace
+
 std::string Utf8ToSlotText(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
-    std::size_t at = 0;
-    while (at < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const int length = lead < 0x80                   ? 1
-                           : lead >= 0xF0 && lead < 0xF5 ? 4
-                           : lead >= 0xE0                ? 3
-                           : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                         : 0;
-        char32_t character = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
-        bool valid = length > 0 && at + static_cast<std::size_t>(length) <= utf8.size();
-        for (int i = 1; valid && i < length; ++i) {
-            const auto next = static_cast<unsigned char>(utf8[at + static_cast<std::size_t>(i)]);
-            valid = (next & 0xC0) == 0x80;
-            character = (character << 6) | (next & 0x3Fu);
-        }
-        if (length == 1)
-            character = lead;
-        // Overlong forms and surrogates are not characters: one "?" for the lead byte.
-        if (valid &&
-            ((length == 3 && (character < 0x800 || (character >= 0xD800 && character < 0xE000))) ||
-             (length == 4 && (character < 0x10000 || character > 0x10FFFF))))
-            valid = false;
-        bytes.push_back(valid ? UnicodeToSlotChar(character) : '?');
-        at += valid ? static_cast<std::size_t>(length) : 1;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [character, length] = Utf8CharacterAt(utf8, at);
+        // Not a character: one "?" for the lead byte.
+        bytes.push_back(length > 0 ? UnicodeToSlotChar(character) : '?');
+        at += length > 0 ? length : 1;
     }
     return bytes;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = Utf8CharacterAt(bytes, at).second;
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string FileNameToUtf8(std::string_view nativeName) {
+    return IsUtf8(nativeName) ? std::string(nativeName) : SlotTextToUtf8(nativeName);
 }
 
 } // namespace gx5

@@ -16,4 +16,12 @@ char UnicodeToSlotChar(char32_t character);
 std::string SlotTextToUtf8(std::string_view bytes);
 std::string Utf8ToSlotText(std::string_view utf8);
 
+// Whether bytes are UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
+// A file name's bytes as a name to show and to save under: UTF-8 as it is; a name that is not
+// UTF-8 was most likely written in the unit's code page (an older Windows), and is read in it,
+// so "Plze\xf2.txt" is "Plzeň.txt", not "Plze?.txt".
+std::string FileNameToUtf8(std::string_view nativeName);
+
 } // namespace gx5

@@ -45,9 +45,25 @@ TEST(CodePage, WhatTheCodePageLacksOrIsNotUtf8BecomesOneQuestionMark) {
         {"O\xc0\xafO", "O??O"},      // overlong
         {"O\xed\xa0\x80O", "O???O"}, // a surrogate
         {"\xc3\xa9", "\xe9"},        // é
+        {"\xf8\x80\x80", "???"},     // no lead byte of UTF-8 at all
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToSlotText(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(CodePage, AFileNameIsUtf8OrReadInTheCodePage) {
+    const struct {
+        std::string nativeName;
+        std::string shown;
+    } cases[] = {
+        {"Alarm.txt", "Alarm.txt"},
+        {"Plze\xc5\x88.txt", "Plze\xc5\x88.txt"}, // UTF-8 stays
+        {"Plze\xf2.txt", "Plze\xc5\x88.txt"},     // Windows-1250 ň
+        {"\xe8\xed\xf9.txt", "\xc4\x8d\xc3\xad\xc5\xaf.txt"}, // číů, none of it UTF-8
+        {"a\xc3", "a\xc4\x82"}, // cut short: the whole name is the code page's (Ă)
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileNameToUtf8(c.nativeName), c.shown) << c.nativeName;
 }
 
 } // namespace

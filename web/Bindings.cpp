@@ -12,7 +12,9 @@
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SetReport.h"
+#include "model/TextEscapes.h"
 #include "setfile/CodePage.h"
+#include "setfile/Sha256.h"
 
 namespace gx5 {
 
@@ -160,9 +162,21 @@ std::string RuleNames() {
     return names;
 }
 
+// The digest that names the Set a page was made with, so its kept work is never another's.
+std::string Digest(const val& bytes) {
+    return Sha256Hex(Bytes(bytes));
+}
+
+// A file name as the window's caption shows it: controls and direction marks as their codes.
+std::string ShownName(const std::string& utf8) {
+    return EscapedText(utf8, TEscapes::Display);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(gx5_core) {
+    emscripten::function("digest", &Digest);
+    emscripten::function("shownName", &ShownName);
     emscripten::function("patternNames", &PatternNames);
     emscripten::function("ruleNames", &RuleNames);
     emscripten::class_<TWebCore>("Core")

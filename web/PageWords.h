@@ -21,6 +21,13 @@ inline constexpr const char* kWebPageWords[] = {
     GX5_TRANSLATABLE("gx5::TWebPage",
                      "The browser does not let this page keep the Set (its storage is full or "
                      "forbidden): save the Set before you leave. Editing goes on."),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Not kept in this browser"),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "Another tab of this page has changed the work kept in this browser. "
+                     "Nothing of this tab is kept until you choose."),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Take the Other Tab's"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Keep Mine"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Keep Both (Mine as a File)"),
     GX5_TRANSLATABLE("gx5::TWebPage", "dark"),
     GX5_TRANSLATABLE("gx5::TWebPage", "lit"),
 };

@@ -252,6 +252,138 @@ class WebEdition(unittest.TestCase):
         self.assertEqual(self.field(0, 1), edited)
         self.assertTrue(self.driver.title.startswith("*"))
 
+    def open_again(self, page):
+        """The page as a returning user opens it: what the browser keeps is kept."""
+        self.driver.get(page.as_uri())
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+    def stored_rows(self):
+        return self.driver.execute_script(
+            "const k = Object.keys(localStorage).find((k) => k.startsWith('gx5sim.session'));"
+            "return k && JSON.parse(localStorage.getItem(k)).set;")
+
+    def test_two_tabs_never_overwrite_each_others_work_unasked(self):
+        self.open(self.blank)
+        first = self.driver.current_window_handle
+        self.control("Flash 1, step 9").click()
+        self.control("Apply").click()
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.open_again(self.blank)
+        self.assertEqual(self.field(0, 1)[8], "O")           # the first tab's work, resumed
+        self.control("Flash 1, step 10").click()
+        self.control("Apply").click()
+        seconds_work = self.stored_rows()
+        self.driver.switch_to.window(first)
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.otherTab") == "waiting")
+        self.assertTrue(self.driver.find_element(By.ID, "otherTab").is_displayed())
+        self.control("Flash 1, step 11").click()            # editing goes on, nothing is stored
+        self.control("Apply").click()
+        self.assertEqual(self.stored_rows(), seconds_work)
+        self.control("Keep Mine").click()
+        mine = self.stored_rows()
+        self.assertNotEqual(mine, seconds_work)
+        self.assertEqual(self.field(0, 1)[8:11], "O-O")
+        self.driver.switch_to.window(second)
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.otherTab") == "waiting")
+        self.control("Take the Other Tab's").click()
+        self.assertEqual(self.field(0, 1)[8:11], "O-O")
+        self.assertEqual(self.stored_rows(), mine)
+        self.driver.close()
+        self.driver.switch_to.window(first)
+
+    def test_every_store_that_fails_is_said_and_marked_until_one_succeeds(self):
+        large = [write_set(f"large-{n}.txt", lines(*[bytes([65 + n]) * 6000] * 16))
+                 for n in range(2)]
+        self.open(self.blank)
+        # A full storage for anything larger than a small Set.
+        self.driver.execute_script("""
+            const real = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                if (key.startsWith("gx5sim.session") && value.length > 20000)
+                    throw new DOMException("full", "QuotaExceededError");
+                return real.call(this, key, value);
+            };""")
+        kept = lambda: self.driver.execute_script("return document.documentElement.dataset.kept")
+        notice = lambda: self.driver.find_element(By.ID, "notice").text
+        for path, stored in ((large[0], "false"), (SOURCE / "examples/Default.txt", "true"),
+                             (large[1], "false")):
+            with self.subTest(path=path.name):
+                self.load(path)
+                self.assertEqual(kept(), stored)
+                self.assertEqual("does not let this page keep" in notice(), stored == "false")
+                self.assertEqual(self.driver.title.startswith("⚠"), stored == "false")
+                self.assertEqual(self.driver.find_element(By.ID, "keptMark").is_displayed(),
+                                 stored == "false")
+        self.driver.execute_script("document.getElementById('notice').textContent = ''")
+        self.control("Flash 1, step 1").click()              # each failure, not the first only
+        self.assertIn("does not let this page keep", notice())
+        self.assertEqual(kept(), "false")
+
+    def test_kept_work_is_found_by_the_whole_set_not_a_short_hash(self):
+        # Two Sets whose pages had the same 32-bit key: FNV-1a over the base64 of their bytes.
+        def old_key(text):
+            h = 2166136261
+            for c in text:
+                h = ((h ^ ord(c)) * 16777619) & 0xffffffff
+            return h
+        pages = []
+        for number in (32559, 118986):
+            path = write_set(f"same-key-{number}.txt", lines(b"O-O-%06d" % number))
+            page, embedded = export_page(path, f"same-key-{number}.html")
+            pages.append((page, embedded))
+        keys = [old_key(base64.b64encode(embedded).decode()) for _, embedded in pages]
+        self.assertEqual(keys[0], keys[1])                   # the fixture is what it claims
+        self.open(pages[0][0])
+        self.control("Flash 2, step 3").click()
+        self.control("Apply").click()
+        self.open_again(pages[1][0])
+        self.assertEqual(self.field(0, 1), "O-O-118986")
+        self.assertEqual(self.driver.execute_script("return window.gx5.core.fileName()"),
+                         "same-key-118986.txt")
+        self.assertEqual(self.driver.title, "same-key-118986.txt — GX-5 Simulator")
+        # An entry under the page's key that names another Set is not used either.
+        self.driver.execute_script("""
+            const key = Object.keys(localStorage).find((k) => k.startsWith("gx5sim.session.") &&
+                JSON.parse(localStorage.getItem(k)).rows[1].startsWith("--O"));
+            const entry = JSON.parse(localStorage.getItem(key));
+            for (const k of Object.keys(localStorage)) if (k !== key) localStorage.setItem(k,
+                JSON.stringify(Object.assign({}, entry, {stamp: "planted"})));""")
+        self.open_again(pages[1][0])
+        self.assertEqual(self.field(0, 1), "O-O-118986")
+        self.assertFalse(self.driver.title.startswith("*"))
+
+    def test_a_name_keeps_its_letters_and_its_direction_marks_are_shown(self):
+        cases = [(b"Plze\xf2.txt", "Plzeň.txt", "Plzeň.txt — GX-5 Simulator"),
+                 ("evil\u202etxt.exe".encode(), "evil\u202etxt.exe",
+                  "evil\\u202etxt.exe — GX-5 Simulator")]
+        for native, name, title in cases:
+            with self.subTest(name=name):
+                folder = WORK / "names"
+                folder.mkdir(exist_ok=True)
+                path = folder / native.decode("utf-8", "surrogateescape")
+                path.write_bytes((SOURCE / "examples/Default.txt").read_bytes())
+                out = WORK / "named.html"
+                subprocess.run([PROGRAM, "--export-page", str(out), bytes(path)], check=True)
+                self.open(out)
+                self.assertEqual(self.driver.execute_script("return window.gx5.core.fileName()"), name)
+                self.assertEqual(self.driver.title, title)
+                if native.startswith(b"Plze"):
+                    saved_as, _ = self.save()
+                    self.assertEqual(saved_as, name)
+
+    def test_a_refusal_is_cleared_once_a_later_act_succeeds(self):
+        self.open(self.blank)
+        self.load(SOURCE / "docs/screenshot.png")
+        self.assertIn("not a set file", self.driver.find_element(By.ID, "notice").text)
+        self.driver.find_element(By.ID, "compareInput").send_keys(str(SOURCE / "examples/Alternating.txt"))
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_element(By.ID, "overview").get_attribute("open") is not None)
+        self.assertEqual(self.driver.find_element(By.ID, "notice").text, "")
+
     def test_nothing_is_fetched_from_the_network(self):
         self.open(self.blank)
         fetched = self.driver.execute_script(

@@ -58,6 +58,23 @@ mistake '--files-from goes only with --report or --check' --export-sheet "$work/
     --files-from /dev/null "$set_file"
 [[ -z $(ls "$work" | grep -v '^std') ]] || fail "mistakes left files: $(ls "$work")"
 
+# An argument quoted in a mistake is escaped as names are: one line, no control byte, a
+# backslash doubled, a byte that is not UTF-8 as \xNN.
+hostile=$'b\e]0;owned\a\e[2J\nx\\y\xe9'
+shown='b\x1b]0;owned\x07\x1b[2J\nx\\y\xe9'
+for arguments in "--export-page $work/o.html $set_file" "--compare $set_file $set_file" \
+    "--check" "--export-animation $work/o.gif --sequence" "--"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $arguments "$hostile" >"$work/stdout" 2>"$work/stderr" || status=$?
+    [[ $arguments == -- ]] && { run "--$hostile" >"$work/stdout" 2>"$work/stderr" || status=$?; }
+    [[ $status == 2 && $(wc -l <"$work/stderr") == 1 ]] ||
+        fail "$arguments HOSTILE: status $status, $(cat -v "$work/stderr")"
+    LC_ALL=C grep -q $'[\x01-\x1f\x7f\xe9]' "$work/stderr" &&
+        fail "$arguments HOSTILE wrote a control or stray byte: $(cat -v "$work/stderr")"
+    grep -qF -- "$shown" "$work/stderr" || fail "$arguments HOSTILE said: $(cat -v "$work/stderr")"
+done
+
 # An export into the set file it reads, by its name or through a link, is refused.
 for out in set.gif link.gif; do
     cp "$set_file" "$work/set.gif"

@@ -60,7 +60,6 @@
         const rules = Module.ruleNames().split("\n").filter(Boolean);
         const now = () => core.setNow(performance.now());
         const ui = {boxes: [], items: [], slots: [], strobes: [], menus: [], entries: []};
-        let storageFailed = false;
         let comparison = null; // {name, played: [[f1, f2] x 8], texts}
 
         // ---- The Set inside an exported page, and the session kept in the browser -------
@@ -73,44 +72,123 @@
             return btoa(binary);
         };
         const embedded = meta("gx5-set");
-        const storageKey = "gx5sim.session" + (embedded ? "." + hash(embedded) : "");
+        // Work is kept under the digest of the page's own Set, so two pages never share it.
+        const origin = embedded ? Module.digest(fromBase64(embedded)) : "";
+        const storageKey = "gx5sim.session" + (origin ? "." + origin : "");
+        // Each store is stamped by its tab, so a tab knows whether the kept work is still the
+        // one it last stored or took, or another tab's since.
+        const tabId = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
+        let revision = 0;
+        let lastStamp = null;
+        let otherTabWaiting = false; // another tab's work is kept: nothing is stored till the user chooses
+        let kept = true;             // the last store went through
 
-        function hash(text) {
-            let h = 2166136261;
-            for (let i = 0; i < text.length; ++i)
-                h = Math.imul(h ^ text.charCodeAt(i), 16777619) >>> 0;
-            return h.toString(16);
+        function storedText() {
+            try { return storage ? storage.getItem(storageKey) : null; } catch (e) { return null; }
         }
-
-        function persist() {
-            if (!storage && !storageFailed)
-                return storageTrouble();
+        function readEntry(text) {
             try {
-                storage.setItem(storageKey, JSON.stringify({
-                    set: toBase64(core.setFileBytes()), saved: toBase64(core.savedBytes()),
-                    name: core.hasFileName() ? core.fileName() : "", selection: core.selection(),
-                    rows: [core.rowText(0), core.rowText(1)],
-                }));
+                const entry = JSON.parse(text);
+                // Work kept before entries named their Set belongs to the page without one.
+                return entry && (entry.origin || "") === origin && entry.rows ? entry : null;
             } catch (e) {
-                storageTrouble();
+                return null;
             }
         }
 
-        function storageTrouble() {
-            if (storageFailed)
+        function persist() {
+            if (otherTabWaiting)
                 return;
-            storageFailed = true;
-            say(tr(C.web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
+            const current = storedText();
+            const entry = current === null ? null : readEntry(current);
+            if (entry && entry.stamp !== lastStamp)
+                return otherTabChanged();
+            const stamp = tabId + "." + (++revision);
+            try {
+                storage.setItem(storageKey, JSON.stringify({
+                    origin, stamp, set: toBase64(core.setFileBytes()), saved: toBase64(core.savedBytes()),
+                    name: core.hasFileName() ? core.fileName() : "", selection: core.selection(),
+                    rows: [core.rowText(0), core.rowText(1)],
+                }));
+                lastStamp = stamp;
+                showKept(true);
+            } catch (e) {
+                showKept(false);
+            }
+        }
+
+        // Every store that fails is said, and marked until a store goes through again.
+        function showKept(stored) {
+            const wasKept = kept;
+            kept = stored;
+            $("keptMark").hidden = stored;
+            $("keptMark").textContent = stored ? "" : tr(C.web, "Not kept in this browser");
+            document.documentElement.dataset.kept = String(stored);
+            if (!stored)
+                say(tr(C.web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
+            if (stored !== wasKept)
+                showTitle();
+        }
+
+        window.addEventListener("storage", (event) => {
+            if (event.key !== storageKey || event.newValue === null)
+                return;
+            const entry = readEntry(event.newValue);
+            if (entry && entry.stamp !== lastStamp)
+                otherTabChanged();
+        });
+
+        function otherTabChanged() {
+            otherTabWaiting = true;
+            $("otherTab").hidden = false;
+            document.documentElement.dataset.otherTab = "waiting";
+            showOtherTabWords();
+        }
+        function showOtherTabWords() {
+            $("otherTabSays").textContent = tr(C.web, "Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.");
+            $("takeTheirs").textContent = tr(C.web, "Take the Other Tab's");
+            $("keepMine").textContent = tr(C.web, "Keep Mine");
+            $("keepBoth").textContent = tr(C.web, "Keep Both (Mine as a File)");
+        }
+        function otherTabSettled() {
+            otherTabWaiting = false;
+            $("otherTab").hidden = true;
+            document.documentElement.dataset.otherTab = "settled";
+        }
+        function takeTheirs() {
+            const current = storedText();
+            const entry = current === null ? null : readEntry(current);
+            otherTabSettled();
+            if (entry) {
+                resumeFrom(entry);
+                lastStamp = entry.stamp;
+                showAll();
+            }
+        }
+        function keepMine() {
+            otherTabSettled();
+            const entry = readEntry(storedText());
+            lastStamp = entry ? entry.stamp : null; // the one choice that stores over it
+            persist();
+        }
+        function keepBoth() {
+            save();
+            takeTheirs();
+        }
+
+        function resumeFrom(entry) {
+            now();
+            core.resume(fromBase64(entry.set), fromBase64(entry.saved), entry.name, entry.selection,
+                entry.rows[0], entry.rows[1]);
         }
 
         function resumeSession() {
-            const kept = storage && (() => { try { return storage.getItem(storageKey); } catch (e) { return null; } })();
-            if (kept) {
+            const current = storedText();
+            const entry = current === null ? null : readEntry(current);
+            if (entry) {
                 try {
-                    const s = JSON.parse(kept);
-                    now();
-                    core.resume(fromBase64(s.set), fromBase64(s.saved), s.name, s.selection,
-                        s.rows[0], s.rows[1]);
+                    resumeFrom(entry);
+                    lastStamp = entry.stamp;
                     return;
                 } catch (e) { /* an unreadable entry: start afresh */ }
             }
@@ -207,6 +285,9 @@
             $("compareInput").addEventListener("change", () => compareChosen($("compareInput")));
             $("play").addEventListener("click", () => setHeld(!core.isHeld()));
             $("closeOverview").addEventListener("click", () => $("overview").close());
+            $("takeTheirs").addEventListener("click", takeTheirs);
+            $("keepMine").addEventListener("click", keepMine);
+            $("keepBoth").addEventListener("click", keepBoth);
             $("rule").addEventListener("change", () => {
                 try { storage && storage.setItem("gx5sim.rule", $("rule").value); } catch (e) { /* kept for this visit only */ }
                 showOverview();
@@ -243,6 +324,9 @@
             $("overviewTitle").textContent = tr(C.overview, "Set Overview");
             $("ruleLabel").textContent = tr(C.overview, "Rule");
             $("closeOverview").textContent = tr(C.web, "Close");
+            showOtherTabWords();
+            if (!kept)
+                $("keptMark").textContent = tr(C.web, "Not kept in this browser");
             const rule = $("rule");
             const chosen = rule.value || (storage && (() => { try { return storage.getItem("gx5sim.rule"); } catch (e) { return null; } })()) || "";
             rule.textContent = "";
@@ -649,6 +733,7 @@
                 comparison.texts.push([other.slotText(2 * sequence), other.slotText(2 * sequence + 1)]);
             }
             other.delete();
+            say("");
             if (!$("overview").open)
                 toggleOverview();
             showOverview();
@@ -682,13 +767,19 @@
             const purpose = tr(C.form, "Stores the current flash sequence in the Set");
             applyButton.setAttribute("aria-description",
                 unapplied ? purpose + ". " + tr(C.form, "Steps not applied") : purpose);
-            const name = core.hasFileName() ? core.fileName() + " — " : "";
-            document.title = (core.isModified() ? "*" : "") + name + "GX-5 Simulator";
+            showTitle();
             $("play").textContent = core.isHeld() ? tr(C.web, "Play") : tr(C.web, "Pause");
             showMenuStates();
             showLamps();
             if ($("overview").open)
                 showOverview();
+        }
+
+        // The caption, as the window's: the name with its direction marks shown, "*" while the Set
+        // differs from its file, and a mark while the browser keeps nothing.
+        function showTitle() {
+            const name = core.hasFileName() ? Module.shownName(core.fileName()) + " — " : "";
+            document.title = (kept ? "" : "⚠ ") + (core.isModified() ? "*" : "") + name + "GX-5 Simulator";
         }
 
         let shownStep = -1;
