@@ -114,8 +114,11 @@ sanitized=0
 ldd "$program" | grep -q 'libasan' && sanitized=1
 if ((sanitized == 0)); then
     status=0
-    (ulimit -v 2000000 && yes 'Plzeň-unit1.txt' | run --report --files-from - 2>err | head -n 64 >out) || status=$?
-    [[ $(wc -l <out) == 64 ]] || fail "an endless list gave $(wc -l <out) lines: $(head -c 300 err)"
+    # (timeout only ends a run that would otherwise never end; nothing here is timed)
+    (ulimit -v 2000000 && yes 'Plzeň-unit1.txt' |
+        timeout 120 env -u DISPLAY "$program" --report --files-from - 2>/dev/null |
+        head -n 64 >out) || status=$?
+    [[ $(wc -l <out) == 64 ]] || fail "an endless list gave $(wc -l <out) lines, status $status"
     # 1,000,000 names of a missing file: each is said at once, none is held.
     head -n 1000 <(yes no-such.txt) >small.list
     head -n 1000000 <(yes no-such.txt) >large.list
