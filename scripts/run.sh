@@ -11,9 +11,9 @@ cmake --preset default >/dev/null
 
 if [[ "${1:-}" == "--web" ]]; then
     cmake --build build --target gx5_wasm
-    page=$PWD/build-wasm/web/gx5sim.html
+    page=$PWD/build/wasm/web/gx5sim.html
     echo "The web edition, one file: $page"
-    echo "To publish it, copy build-wasm/web/site/ to any static web server."
+    echo "To publish it, copy build/wasm/web/site/ to any static web server."
     if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
         exec xdg-open "$page"
     fi

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: once as shipped, once built with
 # AddressSanitizer and UBSan. Safe to re-run: only what changed is rebuilt. The build makes the
-# core with em++ first (in build-wasm/, for the web page the program carries), and the tests
-# run the core's GoogleTest suites under node (gx5_core_under_node) and the web page in
-# headless Chromium (gx5_web_browser). A build that fails still lets the other one run; the
+# web page with em++ first (in the build's wasm/, since the program carries it), and the tests
+# build and run the core's GoogleTest suites under node (gx5_core_under_node) and the web page
+# in headless Chromium (gx5_web_browser). A build that fails still lets the other one run; the
 # summary names both, and the command fails if either did.
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -413,10 +413,6 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
         ::fchmod(fd.Get(), old.st_mode & kModeBits);
 }
 
-std::string NativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 void SetFileCallHook(TFileCallHook hook) {

@@ -94,8 +94,9 @@ TEST(WebSession, TheLampsFollowThePagesClockAtAStepEvery62Ms) {
     for (const auto& frame : frames) {
         web.AdvanceTo(frame.now);
         EXPECT_EQ(web.Player().ShownStep(), frame.step) << frame.now;
-        if (frame.step > 0)
+        if (frame.step > 0) {
             EXPECT_EQ(web.Player().IsFlash1Lit(), frame.flash1) << frame.now;
+        }
     }
 }
 

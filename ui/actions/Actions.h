@@ -90,7 +90,7 @@ struct TMenuEntry {
 
 // One tool of a row, in the Steps menu and in the row's context menu.
 struct TRowEntry {
-    std::optional<TRowTool> tool; // none for Copy and Paste
+    std::optional<TRowTool> tool = std::nullopt; // none for Copy and Paste
     const char* name;             // "RotateLeft" makes "Flash1RotateLeftAction"
     const char* text;             // "%1" is the row's number
     QKeyCombination key{};
