@@ -12,35 +12,27 @@
 namespace gx5 {
 
 void TForm1::LoadBtnClick() {
-    ReplaceSetWith(m_document.ChooseAndLoad());
+    m_document.ChooseAndLoad(tr("Load Set").toStdString());
 }
 
 void TForm1::OpenSetFile(const QByteArray& nativePath) {
-    ReplaceSetWith(m_document.LoadNativePath(AbsoluteNativePath(nativePath)));
+    m_document.LoadNativePath(AbsoluteNativePath(nativePath), tr("Load Set").toStdString());
 }
 
 void TForm1::OpenSetFileAtStartUp(const QByteArray& nativePath) {
-    if (!ReplaceSetWith(m_document.LoadNativePath(AbsoluteNativePath(nativePath))))
-        return;
-    m_editor.SelectSequence(m_editor.Selection());
-    m_session.Clear();
-    ShowSteps();
-    ShowActionStates();
+    m_document.StartWithNativePath(AbsoluteNativePath(nativePath));
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
-    ReplaceSetWith(m_document.LoadRecent(path));
+    m_document.LoadRecent(path, tr("Load Set").toStdString());
 }
 
 void TForm1::SaveBtnClick() {
     m_document.SaveAs();
-    ShowCaption();
 }
 
 bool TForm1::SaveClick() {
-    const bool saved = m_document.Save();
-    ShowCaption();
-    return saved;
+    return m_document.Save();
 }
 
 void TForm1::SaveAsClick() {
@@ -65,7 +57,7 @@ void TForm1::ShowCaption() {
 }
 
 TSheet TForm1::Sheet() const {
-    TSheet sheet = SheetOf(m_editor.Set(), m_document.SheetFileName());
+    TSheet sheet = SheetOf(m_session.Set(), m_document.SheetFileName());
     // The rule chosen in the Set Overview, also when it is not open.
     sheet.rule = m_overview ? m_overview->Rule()
                             : FindPatternRule(TSetOverview::RememberedRule().toStdString());
@@ -74,11 +66,11 @@ TSheet TForm1::Sheet() const {
 
 void TForm1::ExportAnimationClick() {
     // The selected sequence as the rows stand now, at the speed playing now.
-    const int speed = static_cast<int>(m_player.Speed());
+    const int speed = static_cast<int>(Player().Speed());
     ExportAnimation(m_document.Files(), m_document.Folder(), QStringLiteral("Sequence"),
-                    SequenceAnimationCycle(m_editor.Selection(), m_document.SheetFileName(),
-                                           StepsToPattern(m_editor.Row(TChannel::Flash1)),
-                                           StepsToPattern(m_editor.Row(TChannel::Flash2)), speed),
+                    SequenceAnimationCycle(Editor().Selection(), m_document.SheetFileName(),
+                                           StepsToPattern(Editor().Row(TChannel::Flash1)),
+                                           StepsToPattern(Editor().Row(TChannel::Flash2)), speed),
                     speed);
 }
 
@@ -86,7 +78,7 @@ void TForm1::ExportOverviewClick() {
     // All eight as the overview shows them, also when it is closed, at the speed playing now.
     MakeOverview();
     m_overview->ShowSet();
-    const int speed = static_cast<int>(m_player.Speed());
+    const int speed = static_cast<int>(Player().Speed());
     ExportAnimation(
         m_document.Files(), m_document.Folder(), QStringLiteral("Overview"),
         m_overview->AnimationCycle(AnimationCaptionOf(-1, m_document.SheetFileName(), speed)),
@@ -99,7 +91,7 @@ void TForm1::ExportSheetClick() {
 
 void TForm1::ExportPageClick() {
     // The Set as it stands; steps not applied are not in it, as they are not in a save.
-    ExportPage(m_document.Files(), m_document.Folder(), m_editor.Set(), m_document.SheetFileName());
+    ExportPage(m_document.Files(), m_document.Folder(), m_session.Set(), m_document.SheetFileName());
 }
 
 void TForm1::PrintClick() {

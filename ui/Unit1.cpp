@@ -46,10 +46,10 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<TQtSetFileDialogs>(this)), m_ticks(this),
-      m_player(m_ticks), m_editor(m_player),
-      m_document(m_editor, dialogs ? *dialogs : *m_ownDialogs,
+      m_session(m_ticks),
+      m_document(m_session, dialogs ? *dialogs : *m_ownDialogs,
                  SetFolderFor(QCoreApplication::applicationDirPath())),
-      m_session(m_editor), m_clipboard(this) {
+      m_clipboard(this) {
     InstallAccessibleInterfaces();
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
@@ -64,7 +64,8 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
                 : kWindowPosition);
     ConnectEvents();
     ConnectActions();
-    ShowSet();
+    m_session.AddObserver(*this);
+    SessionChanged(TChanges::All()); // everything, as it stands
     FormCreate();
     TSetFileDialogs* shown = dialogs ? dialogs : m_ownDialogs.get();
     m_fileDialogs = shown;
@@ -73,6 +74,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    m_session.RemoveObserver(*this);
     ReportSettingsFailuresTo(std::move(m_previousSettingsReport));
     // Gone before the editor and the player it shows, which are destroyed before the
     // children the QWidget base deletes.
@@ -115,61 +117,29 @@ void TForm1::FormCreate() {
     RadioGroup1Click(0);
     m_client.items[0]->setFocus();
     // The start-up state is where undoing ends, and what closing compares with.
-    m_session.Clear();
-    m_document.TakeCurrentSetAsSaved();
-    ShowCaption();
-    ShowActionStates();
-}
-
-void TForm1::Edit(const QString& name, const std::function<void(TStepEditor&)>& change,
-                  TMerge merge) {
-    if (m_session.Edit(name.toStdString(), change, merge))
-        ShowActionStates();
+    m_session.StartHere();
 }
 
 void TForm1::UndoClick() {
-    if (m_session.Undo())
-        ShowRestoredState();
-    ShowActionStates();
+    m_session.Undo();
 }
 
 void TForm1::RedoClick() {
-    if (m_session.Redo())
-        ShowRestoredState();
-    ShowActionStates();
+    m_session.Redo();
 }
 
 void TForm1::RadioGroup1Click(int sequence) {
-    Edit(
-        tr("Select Sequence"), [&](TStepEditor& editor) { editor.SelectSequence(sequence); },
-        TMerge::Selection);
-    ShowSteps();
+    m_session.Select(sequence, tr("Select Sequence").toStdString());
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
-    Edit(tr("Toggle Step"), [&](TStepEditor& editor) {
-        editor.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
-                       m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
-        editor.StepsChanged();
-    });
-    ShowSteps();
+    m_session.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
+                      m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked(),
+                      tr("Toggle Step").toStdString());
 }
 
 void TForm1::ApplyBtnClick() {
-    Edit(tr("Apply"), [](TStepEditor& editor) { editor.ApplySteps(); });
-    ShowSet();
-}
-
-bool TForm1::ReplaceSetWith(std::optional<TSlotTexts> loaded) {
-    const bool replaced = loaded.has_value();
-    Edit(tr("Load Set"), [&](TStepEditor& editor) {
-        if (loaded)
-            editor.Set().ReplaceSlotTexts(std::move(*loaded));
-    });
-    if (replaced)
-        m_document.Loaded();
-    ShowSet();
-    return replaced;
+    m_session.Apply(tr("Apply").toStdString());
 }
 
 void TForm1::AboutClick() {
@@ -181,45 +151,37 @@ void TForm1::AboutQtClick() {
 }
 
 void TForm1::Timer1Timer() {
-    m_player.Tick();
+    m_session.Tick();
     ShowLamps();
 }
 
 void TForm1::SpeedClick(TSpeed speed) {
-    m_player.SetSpeed(speed);
+    m_session.SetSpeed(speed);
 }
 
 void TForm1::HoldClick(bool held) {
-    if (held)
-        m_player.Hold();
-    else
-        m_player.Release();
-    ShowActionStates();
+    m_session.Hold(held);
 }
 
 void TForm1::StepForwardClick() {
-    m_player.StepForward();
-    ShowLamps();
+    m_session.StepForward();
 }
 
 void TForm1::StepBackClick() {
-    m_player.StepBack();
-    ShowLamps();
+    m_session.StepBack();
 }
 
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
-    Edit(tr("%1 %2").arg(RowToolStepName(tool), ChannelName(channel)),
-         [&](TStepEditor& editor) { editor.UseRowTool(channel, tool); });
-    ShowSteps();
+    m_session.UseRowTool(channel, tool,
+                         tr("%1 %2").arg(RowToolStepName(tool), ChannelName(channel)).toStdString());
 }
 
 void TForm1::SwapRowsClick() {
-    Edit(tr("Swap Flash 1 and Flash 2"), [](TStepEditor& editor) { editor.SwapRows(); });
-    ShowSteps();
+    m_session.SwapRows(tr("Swap Flash 1 and Flash 2").toStdString());
 }
 
 void TForm1::CopyRowClick(TChannel channel) {
-    PutOnClipboard(m_editor.RowText(channel));
+    PutOnClipboard(Editor().RowText(channel));
 }
 
 void TForm1::PasteRowClick(TChannel channel) {
@@ -227,14 +189,12 @@ void TForm1::PasteRowClick(TChannel channel) {
         if (content.status != TClipboardContent::TStatus::Text)
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 1);
-        Edit(tr("Paste into %1").arg(ChannelName(channel)),
-             [&](TStepEditor& editor) { editor.PasteRow(channel, lines[0]); });
-        ShowSteps();
+        m_session.PasteRow(channel, lines[0], tr("Paste into %1").arg(ChannelName(channel)).toStdString());
     });
 }
 
 void TForm1::CopySequenceClick() {
-    PutOnClipboard(SequenceText(m_editor.Set(), m_editor.Selection()));
+    PutOnClipboard(SequenceText(m_session.Set(), Editor().Selection()));
 }
 
 void TForm1::PasteSequenceClick() {
@@ -242,10 +202,7 @@ void TForm1::PasteSequenceClick() {
         if (content.status != TClipboardContent::TStatus::Text)
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 2);
-        Edit(tr("Paste Sequence"),
-             [&](TStepEditor& editor) { editor.PasteSequence(lines[0], lines[1]); });
-        ShowSet();
-        ShowSteps();
+        m_session.PasteSequence(lines[0], lines[1], tr("Paste Sequence").toStdString());
     });
 }
 
@@ -267,12 +224,6 @@ void TForm1::ShowNothingPasted(TClipboardContent::TStatus status) {
     gx5::ShowNothingPasted(this, status);
 }
 
-void TForm1::ShowRestoredState() {
-    ShowSet();
-    ShowSelection();
-    ShowSteps();
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto box = std::find(m_client.stepBoxes.begin(), m_client.stepBoxes.end(), watched);
     if (event->type() != QEvent::KeyPress || box == m_client.stepBoxes.end())
@@ -289,36 +240,37 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TForm1::ShowSet() {
-    ShowSlotTexts(m_client, m_editor.Set());
-    ShowUnapplied();
-    ShowOverview();
-    ShowCaption();
-}
-
-void TForm1::ShowSelection() {
-    ShowSelectedItem(m_client, m_editor.Selection());
-    ShowOverview();
-}
-
-void TForm1::ShowSteps() {
-    ShowStepRows(m_client, m_editor);
-    ShowUnapplied();
-    ShowPlayingStep(); // a restart puts the player before step 1
-    ShowOverview();
-}
-
-void TForm1::ShowUnapplied() {
-    ShowApplyEmphasis(m_client, m_editor.HasUnappliedSteps());
+void TForm1::SessionChanged(TChanges changes) {
+    const bool texts = changes.Touches(TChange::Texts);
+    const bool rows = changes.Touches(TChange::Rows);
+    const bool selection = changes.Touches(TChange::Selection);
+    if (texts)
+        ShowSlotTexts(m_client, m_session.Set());
+    if (selection)
+        ShowSelectedItem(m_client, Editor().Selection());
+    if (rows) {
+        ShowStepRows(m_client, Editor());
+        ShowPlayingStep(); // a restart puts the player before step 1
+    }
+    if (texts || rows || selection) {
+        ShowApplyEmphasis(m_client, Editor().HasUnappliedSteps());
+        ShowOverview();
+    }
+    if (changes.Touches(TChange::File))
+        ShowCaption();
+    if (changes.Touches(TChange::History) || changes.Touches(TChange::Playback))
+        ShowActionStates();
+    if (changes.Touches(TChange::Playback))
+        ShowLamps();
 }
 
 void TForm1::ShowLamps() {
-    ShowStrobes(m_client, m_player);
+    ShowStrobes(m_client, Player());
     ShowPlayingStep();
 }
 
 void TForm1::ShowPlayingStep() {
-    m_client.stepMarks->ShowStep(m_player.ShownStep());
+    m_client.stepMarks->ShowStep(Player().ShownStep());
     if (m_overview && m_overview->isVisible())
         m_overview->ShowStep();
 }
@@ -346,7 +298,7 @@ void TForm1::MakeOverview() {
     if (m_overview)
         return;
     m_overview = new TSetOverview(
-        m_editor, m_player,
+        Editor(), Player(),
         [this](int sequence) { m_client.items[std::size_t(sequence)]->click(); }, this);
     connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
     m_overview->addActions(m_actions->ProgramWideKeys());
@@ -379,16 +331,13 @@ bool TForm1::OverviewShown() const {
 
 void TForm1::PatternClick(int index) {
     const TNamedPattern& pattern = PatternLibrary()[static_cast<std::size_t>(index)];
-    Edit(tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)),
-         [&](TStepEditor& editor) {
-             editor.PasteRow(TChannel::Flash1, pattern.flash1);
-             editor.PasteRow(TChannel::Flash2, pattern.flash2);
-         });
-    ShowSteps();
+    m_session.UsePattern(
+        index,
+        tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)).toStdString());
 }
 
 void TForm1::ShowActionStates() {
-    m_actions->ShowStates(m_session, m_player, OverviewShown());
+    m_actions->ShowStates(m_session.Edits(), Player(), OverviewShown());
 }
 
 void TForm1::ConnectActions() {
@@ -406,7 +355,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (!m_document.MustAskBeforeClosing())
         return event->accept(); // nothing to lose: ends at once, as it always did
     const TClosingAnswer answer = AskBeforeClosing(
-        this, m_document.IsModified(), m_editor.HasUnappliedSteps(), m_editor.Selection());
+        this, m_document.IsModified(), Editor().HasUnappliedSteps(), Editor().Selection());
     if (answer == TClosingAnswer::ApplyAndSave)
         ApplyBtnClick(); // an undoable step, kept if the save is cancelled
     const bool save = answer == TClosingAnswer::Save || answer == TClosingAnswer::ApplyAndSave;

@@ -14,23 +14,21 @@
 #include "WindowPlacement.h"
 #include "RecentFiles.h"
 #include "SetDocument.h"
-#include "model/EditSession.h"
-#include "model/StepEditor.h"
 #include "platform/QtTickTimer.h"
-#include "playback/FlashPlayer.h"
+#include "session/SetSession.h"
 
 namespace gx5 {
 
 class TSetOverview;
 struct TSheet;
 
-// The main window and owner of all state: the Set with its editor, the player, the Set as a
-// document with its file, and the undo history. Its client area, 608 x 434, holds every control
-// of the layout (built in ClientArea.cpp); the menu bar above it shows the actions
-// (Actions.cpp), which the window wires to its handlers. Handlers make one call into the
-// model, the player or the document and then show the state; nothing is ever read back from a
-// slot field.
-class TForm1 final : public QMainWindow {
+// The main window over the core's one session (the Set, the rows being edited, the undo
+// history, the player and the Set as a document) and the desktop's file flow. Its client
+// area, 608 x 434, holds every control of the layout (built in ClientArea.cpp); the menu bar
+// above it shows the actions (Actions.cpp), which the window wires to its handlers. A handler
+// makes one call into the session or the document; the session then tells the window what
+// changed, and the window shows only that. Nothing is ever read back from a slot field.
+class TForm1 final : public QMainWindow, private TSessionObserver {
     Q_OBJECT
 
 public:
@@ -38,10 +36,11 @@ public:
     explicit TForm1(TSetFileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TStepEditor& Editor() const { return m_editor; }
-    const TFlashPlayer& Player() const { return m_player; }
+    const TSetSession& Session() const { return m_session; }
+    const TStepEditor& Editor() const { return m_session.Editor(); }
+    const TFlashPlayer& Player() const { return m_session.Player(); }
     const TSetDocument& Document() const { return m_document; }
-    const TEditHistory& History() const { return m_session.History(); }
+    const TEditHistory& History() const { return m_session.Edits().History(); }
     const TActions& Actions() const { return *m_actions; }
     QWidget* ClientArea() const { return m_client.area; }
     TSetOverview* Overview() const { return m_overview; } // null until first shown
@@ -104,12 +103,8 @@ private:
     void ConnectEvents();
     void ConnectActions();
 
-    // One change through the edit session, named for the Edit menu, then the menus' states.
-    void Edit(const QString& name, const std::function<void(TStepEditor&)>& change,
-              TMerge merge = TMerge::Never);
-    // Returns whether the Set was replaced (the load worked).
-    bool ReplaceSetWith(std::optional<TSlotTexts> loaded);
-    void ShowRestoredState();
+    // Shows what a change of the session touched, and only that.
+    void SessionChanged(TChanges changes) override;
     bool OverviewShown() const;
     // The overview window, made hidden if it was not yet.
     void MakeOverview();
@@ -117,10 +112,6 @@ private:
     void ShowRulesFaults(const QString& faults);
     TSheet Sheet() const;
 
-    void ShowSet();
-    void ShowSelection();
-    void ShowSteps();
-    void ShowUnapplied();
     void ShowLamps();
     void ShowPlayingStep();
     void ShowActionStates();
@@ -132,10 +123,8 @@ private:
     TSettingsFailureReport m_previousSettingsReport; // given back when the window goes
     TSetFileDialogs* m_fileDialogs = nullptr;        // the dialogs' or its own
     TQtTickTimer m_ticks;
-    TFlashPlayer m_player;
-    TStepEditor m_editor;
+    TSetSession m_session;
     TSetDocument m_document;
-    TEditSession m_session;
     TClipboardReader m_clipboard;
 
     TClientArea m_client;

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "WebSession.h"
 #include "model/PatternLibrary.h"
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SetReport.h"
 #include "model/TextEscapes.h"
+#include "playback/ElapsedTicks.h"
+#include "session/SetSession.h"
 #include "setfile/CodePage.h"
+#include "setfile/SetFileFormat.h"
 #include "setfile/Sha256.h"
 
 namespace gx5 {
@@ -41,33 +44,37 @@ val ByteArray(const std::string& bytes) {
     return view.call<val>("slice");
 }
 
-class TWebCore {
+// The page's session: the core's one session on the page's frame clock. Every call is one
+// call into the session; what it touched is gathered for the page to take and redraw.
+class TWebCore final : public TSessionObserver {
 public:
-    void SetNow(double now) { m_session.SetNow(now); }
-    void AdvanceTo(double now) { m_session.AdvanceTo(now); }
+    TWebCore() { m_session.AddObserver(*this); }
+    ~TWebCore() override { m_session.RemoveObserver(*this); }
+    TWebCore(const TWebCore&) = delete;
+    TWebCore& operator=(const TWebCore&) = delete;
+
+    void SessionChanged(TChanges changes) override { m_changes = m_changes | changes; }
+    // What changed since the page last asked (TChange bits), so it redraws only that.
+    unsigned TakeChanges() { return std::exchange(m_changes, TChanges()).Bits(); }
+
+    void SetNow(double now) { m_ticks.SetNow(now); }
+    void AdvanceTo(double now) { m_ticks.AdvanceTo(now); }
 
     bool Flash1Lit() const { return m_session.Player().IsFlash1Lit(); }
     bool Flash2Lit() const { return m_session.Player().IsFlash2Lit(); }
     int ShownStep() const { return m_session.Player().ShownStep(); }
     int Speed() const { return static_cast<int>(m_session.Player().Speed()); }
-    void SetSpeed(int divisor) { m_session.Player().SetSpeed(static_cast<TSpeed>(divisor)); }
+    void SetSpeed(int divisor) { m_session.SetSpeed(static_cast<TSpeed>(divisor)); }
     bool IsHeld() const { return m_session.Player().IsHeld(); }
-    void Hold(bool held) {
-        if (held)
-            m_session.Player().Hold();
-        else
-            m_session.Player().Release();
-    }
-    void StepForward() { m_session.Player().StepForward(); }
-    void StepBack() { m_session.Player().StepBack(); }
+    void Hold(bool held) { m_session.Hold(held); }
+    void StepForward() { m_session.StepForward(); }
+    void StepBack() { m_session.StepBack(); }
 
     int Selection() const { return m_session.Editor().Selection(); }
     bool Step(int channel, int step) const {
         return m_session.Editor().Row(Channel(channel))[static_cast<std::size_t>(step - 1)];
     }
-    std::string SlotText(int slot) const {
-        return SlotTextToUtf8(m_session.Editor().Set().Text(slot));
-    }
+    std::string SlotText(int slot) const { return SlotTextToUtf8(m_session.Set().Text(slot)); }
     bool HasUnappliedSteps() const { return m_session.Editor().HasUnappliedSteps(); }
 
     bool Select(int sequence, const std::string& name) { return m_session.Select(sequence, name); }
@@ -82,25 +89,31 @@ public:
     bool UsePattern(int index, const std::string& name) {
         return m_session.UsePattern(index, name);
     }
-    bool PasteRow(int channel, const std::string& text, const std::string& name) {
-        return m_session.PasteRow(Channel(channel), text, name);
+    // Pastes read the clipboard's UTF-8 text as the desktop reads its clipboard.
+    bool PasteRow(int channel, const std::string& utf8, const std::string& name) {
+        const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 1);
+        return m_session.PasteRow(Channel(channel), lines[0], name);
     }
-    bool PasteSequence(const std::string& text, const std::string& name) {
-        return m_session.PasteSequence(text, name);
+    bool PasteSequence(const std::string& utf8, const std::string& name) {
+        const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 2);
+        return m_session.PasteSequence(lines[0], lines[1], name);
     }
-    std::string RowText(int channel) const { return m_session.RowClipboardText(Channel(channel)); }
-    std::string SequenceText() const { return m_session.SequenceClipboardText(); }
+    // What Copy puts on the clipboard, in UTF-8.
+    std::string RowText(int channel) const { return m_session.Editor().RowText(Channel(channel)); }
+    std::string SequenceText() const {
+        return SlotTextToUtf8(gx5::SequenceText(m_session.Set(), m_session.Editor().Selection()));
+    }
 
-    bool Undo() { return m_session.Session().Undo(); }
-    bool Redo() { return m_session.Session().Redo(); }
-    bool CanUndo() { return m_session.Session().CanUndo(); }
-    bool CanRedo() { return m_session.Session().CanRedo(); }
-    std::string UndoName() { return m_session.Session().UndoName(); }
-    std::string RedoName() { return m_session.Session().RedoName(); }
+    bool Undo() { return m_session.Undo(); }
+    bool Redo() { return m_session.Redo(); }
+    bool CanUndo() const { return m_session.Edits().CanUndo(); }
+    bool CanRedo() const { return m_session.Edits().CanRedo(); }
+    std::string UndoName() const { return m_session.Edits().UndoName(); }
+    std::string RedoName() const { return m_session.Edits().RedoName(); }
 
     // "" when loaded, else the refusal's keyword.
     std::string Load(const val& bytes, const std::string& fileName, const std::string& name) {
-        switch (m_session.Load(Bytes(bytes), fileName, name)) {
+        switch (m_session.LoadFileBytes(Bytes(bytes), fileName, name)) {
         case TLoadRefusal::TooLarge:
             return "too-large";
         case TLoadRefusal::NotSetFile:
@@ -110,42 +123,60 @@ public:
         }
         return "";
     }
+    // The page's own Set, as the session starts on it.
     void Open(const val& bytes, const std::string& fileName) {
-        m_session.Open(Bytes(bytes), fileName);
+        m_session.Start(ReadSetFile(Bytes(bytes)), fileName);
     }
     // The pattern a sequence of the Set plays (both dark when either text does not parse).
     int Played(int sequence, int channel) const {
-        const TSequenceSet& set = m_session.Editor().Set();
+        const TSequenceSet& set = m_session.Set();
         return SequenceFigures(set.Text(sequence, TChannel::Flash1),
                                set.Text(sequence, TChannel::Flash2))
             .played[static_cast<std::size_t>(channel)];
     }
-    val Save() { return ByteArray(m_session.Save()); }
+    // The bytes "Save Set" downloads, and from then on what counts as saved.
+    val Save() {
+        std::string bytes = m_session.SetFileBytes();
+        m_session.Saved(m_session.FileName());
+        return ByteArray(bytes);
+    }
     val SetFileBytes() const { return ByteArray(m_session.SetFileBytes()); }
-    val SavedBytes() const { return ByteArray(m_session.SavedBytes()); }
-    std::string FileName() const { return m_session.FileName(); }
-    bool HasFileName() const { return m_session.HasFileName(); }
+    val SavedBytes() const { return ByteArray(m_session.SavedFileBytes()); }
+    // The file's name, or "Set1.txt" for a Set that has none.
+    std::string FileName() const {
+        return m_session.FileName().empty() ? "Set1.txt" : m_session.FileName();
+    }
+    bool HasFileName() const { return !m_session.FileName().empty(); }
     bool IsModified() const { return m_session.IsModified(); }
     void Resume(const val& set, const val& saved, const std::string& fileName, int selection,
                 const std::string& flash1, const std::string& flash2) {
-        m_session.Resume(Bytes(set), Bytes(saved), fileName, selection, flash1, flash2);
+        m_session.Resume(SetOf(Bytes(set)), SetOf(Bytes(saved)), fileName, selection, flash1,
+                         flash2);
     }
 
     // The figures of --report and the verdicts of --check, as their tab-separated lines.
-    std::string Report() const { return SetReport(m_session.Editor().Set(), SlotTextToUtf8); }
+    std::string Report() const { return SetReport(m_session.Set(), SlotTextToUtf8); }
     std::string Check(const std::string& rule) const {
         const TPatternRule* found = FindPatternRule(rule);
         if (!found)
             return "";
         std::string lines;
-        for (const TRuleVerdict& verdict : CheckSet(m_session.Editor().Set(), *found))
+        for (const TRuleVerdict& verdict : CheckSet(m_session.Set(), *found))
             lines += std::to_string(verdict.sequence) + '\t' + VerdictChannel(verdict) + '\t' +
                      (verdict.pass ? "pass" : "fail") + '\t' + verdict.reason + '\n';
         return lines;
     }
 
 private:
-    TWebSession m_session;
+    static TSequenceSet SetOf(std::string_view bytes) {
+        TSequenceSet set;
+        set.ReplaceSlotTexts(ReadSetFile(bytes));
+        return set;
+    }
+
+    TElapsedTicks m_ticks{[this] { m_session.Tick(); }};
+    TSetSession m_session{m_ticks};
+    TChanges m_changes;
 };
 
 std::string PatternNames() {
@@ -223,7 +254,8 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("isModified", &TWebCore::IsModified)
         .function("resume", &TWebCore::Resume)
         .function("report", &TWebCore::Report)
-        .function("check", &TWebCore::Check);
+        .function("check", &TWebCore::Check)
+        .function("takeChanges", &TWebCore::TakeChanges);
 }
 
 } // namespace gx5

@@ -8,12 +8,8 @@
 
 namespace gx5 {
 
-TSetDocument::TSetDocument(const TStepEditor& editor, TSetFileDialogs& dialogs, QString setFolder)
-    : m_editor(editor), m_files(dialogs, std::move(setFolder)), m_savedSet(editor.Set()) {}
-
-void TSetDocument::TakeCurrentSetAsSaved() {
-    m_savedSet = m_editor.Set();
-}
+TSetDocument::TSetDocument(TSetSession& session, TSetFileDialogs& dialogs, QString setFolder)
+    : m_session(session), m_files(dialogs, std::move(setFolder)) {}
 
 QString TSetDocument::Folder() const {
     return FilePath().isEmpty() ? QString() : QFileInfo(FilePath()).path();
@@ -23,14 +19,6 @@ QString TSetDocument::SheetFileName() const {
     return QFileInfo(FilePath()).fileName();
 }
 
-bool TSetDocument::IsModified() const {
-    return !(m_editor.Set() == m_savedSet);
-}
-
-bool TSetDocument::MustAskBeforeClosing() const {
-    return IsModified() || m_editor.HasUnappliedSteps();
-}
-
 QString TSetDocument::Caption() const {
     const QString file = QFileInfo(FilePath()).fileName();
     if (file.isEmpty())
@@ -38,42 +26,55 @@ QString TSetDocument::Caption() const {
     return file + QStringLiteral("[*] \u2014 ") + kProgramTitle;
 }
 
-std::optional<TSlotTexts> TSetDocument::ChooseAndLoad() {
-    return m_files.LoadSet();
+bool TSetDocument::ChooseAndLoad(const std::string& stepName) {
+    return Loaded(m_files.LoadSet(), stepName);
 }
 
-std::optional<TSlotTexts> TSetDocument::LoadNativePath(const QByteArray& nativePath) {
-    return m_files.LoadSetFromNativePath(nativePath);
+bool TSetDocument::LoadNativePath(const QByteArray& nativePath, const std::string& stepName) {
+    return Loaded(m_files.LoadSetFromNativePath(nativePath), stepName);
 }
 
-std::optional<TSlotTexts> TSetDocument::LoadRecent(const QString& path) {
+bool TSetDocument::LoadRecent(const QString& path, const std::string& stepName) {
     std::optional<TSlotTexts> texts = m_files.LoadSetFrom(path);
     if (!texts)
         m_recent.Remove(path); // reported once by the load; not offered again
-    return texts;
+    return Loaded(std::move(texts), stepName);
 }
 
-void TSetDocument::Loaded() {
-    Saved();
+bool TSetDocument::StartWithNativePath(const QByteArray& nativePath) {
+    std::optional<TSlotTexts> texts = m_files.LoadSetFromNativePath(nativePath);
+    if (!texts)
+        return false;
+    m_recent.Add(FilePath()); // first: the session's news shows the recent files too
+    m_session.Start(std::move(*texts), FilePath().toStdString());
+    return true;
+}
+
+bool TSetDocument::Loaded(std::optional<TSlotTexts> texts, const std::string& stepName) {
+    if (!texts)
+        return false;
+    m_recent.Add(FilePath()); // first: the session's news shows the recent files too
+    m_session.Load(std::move(*texts), FilePath().toStdString(), stepName);
+    return true;
 }
 
 bool TSetDocument::Save() {
-    const bool saved = m_files.SaveSetToItsFile(m_editor.Set().SlotTexts());
+    const bool saved = m_files.SaveSetToItsFile(m_session.Set().SlotTexts());
     if (saved)
         Saved();
     return saved;
 }
 
 bool TSetDocument::SaveAs() {
-    const bool saved = m_files.SaveSet(m_editor.Set().SlotTexts());
+    const bool saved = m_files.SaveSet(m_session.Set().SlotTexts());
     if (saved)
         Saved();
     return saved;
 }
 
 void TSetDocument::Saved() {
-    m_savedSet = m_editor.Set();
-    m_recent.Add(FilePath());
+    m_recent.Add(FilePath()); // first: the session's news shows the recent files too
+    m_session.Saved(FilePath().toStdString());
 }
 
 } // namespace gx5

@@ -6,23 +6,18 @@
 #include <optional>
 
 #include "RecentFiles.h"
-#include "model/StepEditor.h"
+#include "session/SetSession.h"
 #include "setfile/SetFileActions.h"
 
 namespace gx5 {
 
-// The Set as a document: the file it belongs to, the Set as last loaded or saved, whether it
-// has changed since, Save, Save As, Open Recent, the caption that names it and whether closing
-// must ask first. It reads the Set from the editor; replacing the Set with a loaded one is the
-// window's, since that is an undo step.
+// The Set as a document on the desktop: the file dialogs' flow of Load, Save, Save As and Open
+// Recent, the file's path, the recent files and the caption that names it. What was last
+// loaded or saved, and whether the Set differs from it, is the session's.
 class TSetDocument {
 public:
     // setFolder: where the file dialogs open.
-    TSetDocument(const TStepEditor& editor, TSetFileDialogs& dialogs, QString setFolder);
-
-    // The Set as it stands now is the one "saved": the start-up Set, so that closing asks only
-    // once something changed.
-    void TakeCurrentSetAsSaved();
+    TSetDocument(TSetSession& session, TSetFileDialogs& dialogs, QString setFolder);
 
     // The Set's own file: empty until a load or a save worked.
     const QString& FilePath() const { return m_files.SetFilePath(); }
@@ -35,21 +30,22 @@ public:
     QString SheetFileName() const;
 
     // Whether the Set differs from what was last loaded or saved (or from the start-up Set).
-    bool IsModified() const;
+    bool IsModified() const { return m_session.IsModified(); }
     // A modified Set, or steps that are not applied: closing would lose them.
-    bool MustAskBeforeClosing() const;
+    bool MustAskBeforeClosing() const { return m_session.HasWorkToLose(); }
     // "GX-5 Simulator" until the Set has a file, then "NAME[*] — GX-5 Simulator"; the "[*]"
     // is where the desktop shows a modified Set's "*".
     QString Caption() const;
 
-    // The texts of a file, chosen in the load dialog or given, or nothing when cancelled or
-    // failed (reported once). The window puts them into the Set and then calls Loaded().
-    std::optional<TSlotTexts> ChooseAndLoad();
-    std::optional<TSlotTexts> LoadNativePath(const QByteArray& nativePath);
+    // Loads a file, chosen in the load dialog or given, into the session as one undo step
+    // named stepName; a file that fails is reported once and changes nothing. Returns whether
+    // the Set was replaced.
+    bool ChooseAndLoad(const std::string& stepName);
+    bool LoadNativePath(const QByteArray& nativePath, const std::string& stepName);
     // A recent file that no longer loads is reported once and dropped from the list.
-    std::optional<TSlotTexts> LoadRecent(const QString& path);
-    // The Set now holds what was just loaded: it is the saved state, and the file is recent.
-    void Loaded();
+    bool LoadRecent(const QString& path, const std::string& stepName);
+    // The same for the file given at start-up: the session starts on it.
+    bool StartWithNativePath(const QByteArray& nativePath);
 
     // File > Save: into the Set's own file, asking only when it has none. Returns whether the
     // Set was saved.
@@ -66,12 +62,12 @@ public:
     const TSetFileActions& Files() const { return m_files; }
 
 private:
+    bool Loaded(std::optional<TSlotTexts> texts, const std::string& stepName);
     void Saved();
 
-    const TStepEditor& m_editor;
+    TSetSession& m_session;
     TSetFileActions m_files;
     TRecentFiles m_recent;
-    TSequenceSet m_savedSet;
 };
 
 } // namespace gx5

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/EditSession.h"
+#include "model/StepEditor.h"
+#include "playback/FlashPlayer.h"
+
+namespace gx5 {
+
+// What a change of the session touched, so that each view redraws only that.
+enum class TChange : unsigned {
+    Texts = 1u << 0,     // a slot text of the Set
+    Rows = 1u << 1,      // the rows being edited
+    Selection = 1u << 2, // the sequence chosen
+    Playback = 1u << 3,  // the speed, hold, or the step shown when stepped by hand
+    File = 1u << 4,      // the Set's file name, or whether the Set differs from its file
+    History = 1u << 5,   // what Undo and Redo would do
+};
+// Some of the TChange bits. Its operators are found only with a TChanges beside them, so they
+// hide no other operator | of the namespace (Qt's Ctrl | key among them).
+class TChanges {
+public:
+    constexpr TChanges() = default;
+    constexpr TChanges(TChange change) : m_bits(static_cast<unsigned>(change)) {}
+    static constexpr TChanges FromBits(unsigned bits) {
+        TChanges changes;
+        changes.m_bits = bits;
+        return changes;
+    }
+    static constexpr TChanges All() { return FromBits(~0u); }
+
+    constexpr bool Touches(TChange change) const {
+        return (m_bits & static_cast<unsigned>(change)) != 0;
+    }
+    constexpr bool IsEmpty() const { return m_bits == 0; }
+    constexpr unsigned Bits() const { return m_bits; }
+
+    friend constexpr TChanges operator|(TChanges a, TChanges b) {
+        return FromBits(a.m_bits | b.m_bits);
+    }
+    friend constexpr bool operator==(TChanges, TChanges) = default;
+
+private:
+    unsigned m_bits = 0;
+};
+
+// A view of the session, told after each change what it touched.
+class TSessionObserver {
+public:
+    virtual ~TSessionObserver() = default;
+    virtual void SessionChanged(TChanges changes) = 0;
+};
+
+// Why a file's bytes were not loaded.
+enum class TLoadRefusal {
+    None,
+    TooLarge,   // its first sixteen lines do not end within kLoadBudgetBytes
+    NotSetFile, // it starts as a picture, a document, an archive or a program does
+};
+
+// One editing session for every front end, the window and the web page alike: the Set with
+// its editor and the rows being edited, the undo history, the player, and the Set as a
+// document (its file's name, the Set as last loaded or saved, whether it differs). Every
+// operation tells the observers what it touched. Step names are the front end's words, in
+// its language; slot texts are bytes in the slot code page; names are UTF-8.
+class TSetSession {
+public:
+    // ticks: the player's clock (a timer in the window, the frame clock in the page). The
+    // session starts as the program does: the default Set, sequence 0 chosen and playing,
+    // nothing to undo, nothing modified.
+    explicit TSetSession(TTickSource& ticks);
+
+    const TStepEditor& Editor() const { return m_editor; }
+    const TSequenceSet& Set() const { return m_editor.Set(); }
+    const TFlashPlayer& Player() const { return m_player; }
+    const TEditSession& Edits() const { return m_edits; }
+
+    void AddObserver(TSessionObserver& observer);
+    void RemoveObserver(TSessionObserver& observer);
+
+    // Edits: each one undo step, named; each returns whether anything changed.
+    bool Select(int sequence, std::string stepName);
+    bool SetStep(TChannel channel, int step, bool lit, std::string stepName);
+    bool Apply(std::string stepName);
+    bool UseRowTool(TChannel channel, TRowTool tool, std::string stepName);
+    bool SwapRows(std::string stepName);
+    // One of PatternLibrary()'s patterns into both rows, not applied.
+    bool UsePattern(int index, std::string stepName);
+    // Slot texts as the clipboard carries them, already in the slot code page.
+    bool PasteRow(TChannel channel, std::string_view text, std::string stepName);
+    bool PasteSequence(std::string_view flash1, std::string_view flash2, std::string stepName);
+    bool Undo();
+    bool Redo();
+
+    // The player, driven by the front end's clock and commands.
+    void Tick() { m_player.Tick(); }
+    void SetSpeed(TSpeed speed);
+    void Hold(bool held);
+    void StepForward();
+    void StepBack();
+
+    // The Set as a document. A load replaces the Set as one undo step and is then what was
+    // last loaded; fileName is the file's name as the front end shows it.
+    void Load(TSlotTexts texts, std::string fileName, std::string stepName);
+    // The same from a file's bytes, read by the desktop's rules; nothing changes when refused.
+    TLoadRefusal LoadFileBytes(std::string_view bytes, std::string fileName,
+                               std::string stepName);
+    // The session starts here, on these texts (a file given at start-up, or a page's own
+    // Set): the selected sequence read into the rows, nothing to undo, nothing modified.
+    void Start(TSlotTexts texts, std::string fileName);
+    // The same on the Set as it stands, when the program has just built its window.
+    void StartHere();
+    // The Set as it stands has been written to fileName.
+    void Saved(std::string fileName);
+    // Puts back a session kept by a front end: the Set, what was last saved, the file name,
+    // the selection and the rows. The history starts there.
+    void Resume(const TSequenceSet& set, const TSequenceSet& saved, std::string fileName,
+                int selection, std::string_view flash1Row, std::string_view flash2Row);
+
+    // The file's name, empty for a Set that never had one.
+    const std::string& FileName() const { return m_fileName; }
+    const TSequenceSet& SavedSet() const { return m_savedSet; }
+    // Whether the Set differs from what was last loaded or saved (or started with).
+    bool IsModified() const { return !(m_editor.Set() == m_savedSet); }
+    // A modified Set, or steps that are not applied: closing would lose them.
+    bool HasWorkToLose() const { return IsModified() || m_editor.HasUnappliedSteps(); }
+    // The Set as a set file's bytes, as Save writes them, and what was last saved.
+    std::string SetFileBytes() const;
+    std::string SavedFileBytes() const;
+
+private:
+    bool Edit(std::string stepName, const std::function<void(TStepEditor&)>& change,
+              TMerge merge = TMerge::Never);
+    // What differs between two states of the editor.
+    static TChanges ChangesBetween(const TEditorState& before, const TEditorState& after);
+    void Notify(TChanges changes);
+    // The selected sequence read into the rows, the history cleared, the Set the saved one.
+    void Begin(const TEditorState& before);
+
+    TFlashPlayer m_player;
+    TStepEditor m_editor;
+    TEditSession m_edits;
+    TSequenceSet m_savedSet;
+    std::string m_fileName;
+    std::vector<TSessionObserver*> m_observers;
+};
+
+} // namespace gx5
