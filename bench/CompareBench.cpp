@@ -57,9 +57,7 @@ int main(int argc, char** argv) {
         gx5::TSequenceSet b;
         a.ReplaceSlotTexts(gx5::ReadSetFileFrom(firstPath));
         b.ReplaceSlotTexts(gx5::ReadSetFileFrom(secondPath));
-        bytes = gx5::ComparisonReport(a, b, [](std::string_view text) {
-                    return std::string(text);
-                }).size();
+        bytes = gx5::ComparisonReport(a, b).size();
     });
     int status = -1;
     const double command = MedianMs(21, [&] {

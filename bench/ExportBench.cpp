@@ -16,7 +16,7 @@
 
 #include "ui/client/ClientArea.h"
 #include "setfile/SetFileIo.h"
-#include "ui/actions/ExportActions.h"
+#include "ui/document/ExportFiles.h"
 #include "ui/overview/SetOverview.h"
 
 namespace {

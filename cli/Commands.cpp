@@ -23,16 +23,16 @@
 #include "exports/OutputNames.h"
 #include "exports/OverviewPicture.h"
 #include "exports/SetExports.h"
+#include "exports/SharedPage.h"
 #include "i18n/ProgramIdentity.h"
 #include "i18n/Tr.h"
 #include "i18n/Translations.h"
 #include "model/PatternRules.h"
 #include "model/SetComparison.h"
 #include "model/SetReport.h"
-#include "setfile/SetFileActions.h"
-#include "platform/OnDemandLoader.h"
+#include "ondemand/OnDemandLoader.h"
 #include "platform/TerminationSignals.h"
-#include "setfile/CodePage.h"
+#include "model/CodePage.h"
 #include "setfile/SetFileIo.h"
 
 #include "NameList.h"
@@ -176,10 +176,6 @@ bool Emit(const std::string& text) {
     return written;
 }
 
-std::string ToUtf8(std::string_view text) {
-    return SlotTextToUtf8(text);
-}
-
 } // namespace
 
 namespace {
@@ -230,7 +226,7 @@ int PrintReport(const TStartOptions& options) {
         }
         std::string text = headerDone ? std::string() : SetReportHeader(withFile);
         headerDone = true;
-        text += SetReportLines(*set, ToUtf8, withFile ? NameField(file) : std::string());
+        text += SetReportLines(*set, withFile ? NameField(file) : std::string());
         written = Emit(text) && written;
         everyTextParses = everyTextParses && EveryTextParses(*set);
     });
@@ -328,7 +324,7 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
     const std::optional<TSequenceSet> secondSet = ReadSetOrFail(second);
     if (!firstSet || !secondSet)
         return 2;
-    const bool written = Emit(ComparisonReport(*firstSet, *secondSet, ToUtf8));
+    const bool written = Emit(ComparisonReport(*firstSet, *secondSet));
     if (!WriteOut({}) || !written)
         return 2; // not "differs": the comparison was not delivered
     for (const TChannelDifference& entry : CompareSets(*firstSet, *secondSet)) {

@@ -8,29 +8,29 @@ namespace gx5 {
 
 namespace {
 
-constexpr const char* kContext = "gx5::TExportActions";
+constexpr const char* kContext = "gx5::TExportFiles";
 
 constexpr TExportFormatRow kFormats[] = {
     {.format = TExportFormat::Gif,
      .kind = TExportKind::Animation,
      .suffix = ".gif",
-     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")},
+     .files = QT_TRANSLATE_NOOP("gx5::TExportFiles", "Animations")},
     {.format = TExportFormat::WebP,
      .kind = TExportKind::Animation,
      .suffix = ".webp",
-     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Animations")},
+     .files = QT_TRANSLATE_NOOP("gx5::TExportFiles", "Animations")},
     {.format = TExportFormat::Pdf,
      .kind = TExportKind::Sheet,
      .suffix = ".pdf",
-     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "PDF documents")},
+     .files = QT_TRANSLATE_NOOP("gx5::TExportFiles", "PDF documents")},
     {.format = TExportFormat::Html,
      .kind = TExportKind::Page,
      .suffix = ".html",
-     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Web pages")},
+     .files = QT_TRANSLATE_NOOP("gx5::TExportFiles", "Web pages")},
     {.format = TExportFormat::Html,
      .kind = TExportKind::Page,
      .suffix = ".htm",
-     .files = QT_TRANSLATE_NOOP("gx5::TExportActions", "Web pages")},
+     .files = QT_TRANSLATE_NOOP("gx5::TExportFiles", "Web pages")},
 };
 
 } // namespace
@@ -72,9 +72,9 @@ QString ExportDialogFilter(TExportKind kind) {
 QString ExportSuffixMistake(TExportKind kind) {
     const QStringList suffixes = ExportSuffixes(kind);
     if (suffixes.size() == 1)
-        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1"))
+        return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "The name must end in %1"))
             .arg(suffixes.constFirst());
-    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "The name must end in %1 or %2"))
+    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "The name must end in %1 or %2"))
         .arg(QStringList(suffixes.begin(), suffixes.end() - 1).join(QStringLiteral(", ")),
              suffixes.constLast());
 }

@@ -9,7 +9,7 @@
 #include "FigureWords.h"
 #include "Palette.h"
 #include "i18n/Tr.h"
-#include "setfile/CodePage.h"
+#include "model/CodePage.h"
 
 namespace gx5 {
 

@@ -4,9 +4,8 @@
 #include "AnimationFrames.h"
 #include "UnitLamps.h"
 #include "model/TextEscapes.h"
-#include "setfile/CodePage.h"
+#include "model/CodePage.h"
 #include "setfile/SetFileFormat.h"
-#include "web/SharedPage.h"
 
 namespace gx5 {
 
@@ -28,11 +27,6 @@ std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
                                            int speedDivisor) {
     return SequenceCycle(UnitLampLayout(), flash1, flash2,
                          AnimationCaptionOf(sequence, setName, speedDivisor));
-}
-
-QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {
-    return QByteArray::fromStdString(
-        SharedPage(WriteSetFile(set.SlotTexts()), fileName.toUtf8().toStdString()));
 }
 
 } // namespace gx5

@@ -28,8 +28,6 @@ std::vector<QImage> SequenceAnimationCycle(int sequence, const QString& setName,
                                            TFlashPattern flash1, TFlashPattern flash2,
                                            int speedDivisor);
 
-// The web edition as one page with the Set inside, named after its file (fileName, or none).
-QByteArray PageOf(const TSequenceSet& set, const QString& fileName);
 
 // A name made visible as it is: its control characters and direction marks written as codes.
 QString VisibleText(const QString& text);

@@ -13,7 +13,7 @@ namespace gx5 {
 struct TUnitLamp {
     const char* name;           // the window's name for it: "Image5"
     QRect box;                  // in the client area
-    const char* file;           // the picture, in ui/assets/ and among the built-in pictures
+    const char* file;           // the picture, in assets/ and among the built-in pictures
     const char* accessibleName; // translated in the context "gx5::TClientArea"
     TLampRole role;
 };

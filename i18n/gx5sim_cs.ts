@@ -270,7 +270,7 @@
     </message>
 </context>
 <context>
-    <name>gx5::TExportActions</name>
+    <name>gx5::TExportFiles</name>
     <message>
         <source>Export Animation</source>
         <translation>Export animace</translation>
@@ -862,7 +862,7 @@
     </message>
 </context>
 <context>
-    <name>gx5::TSetFileActions</name>
+    <name>gx5::TSetFiles</name>
     <message>
         <source>Compare With Set File</source>
         <translation>Porovnat se souborem sady</translation>

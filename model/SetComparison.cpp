@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CodePage.h"
 #include "FlashPattern.h"
 #include "SetReport.h"
 
@@ -42,15 +43,14 @@ const char* DifferenceKeyword(TDifference difference) {
                                                        : "same steps, other text";
 }
 
-std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second,
-                             const std::function<std::string(std::string_view)>& toUtf8) {
+std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second) {
     std::string report = "sequence\tchannel\tfirst\tsecond\tdifference\n";
     for (const TChannelDifference& entry : CompareSets(first, second)) {
         report += std::to_string(entry.sequence);
         ((report += '\t') += ChannelKeyword(entry.channel)) += '\t';
-        report += EscapedField(toUtf8(first.Text(entry.sequence, entry.channel)));
+        report += EscapedField(SlotTextToUtf8(first.Text(entry.sequence, entry.channel)));
         report += '\t';
-        report += EscapedField(toUtf8(second.Text(entry.sequence, entry.channel)));
+        report += EscapedField(SlotTextToUtf8(second.Text(entry.sequence, entry.channel)));
         report += '\t';
         report += DifferenceKeyword(entry.difference);
         report += '\n';

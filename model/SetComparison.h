@@ -34,7 +34,6 @@ const char* DifferenceKeyword(TDifference difference);
 
 // The comparison as tab-separated values: the header sequence, channel, first, second,
 // difference, then one line for each difference, texts written as the report writes them.
-std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second,
-                             const std::function<std::string(std::string_view)>& toUtf8);
+std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second);
 
 } // namespace gx5

@@ -5,10 +5,6 @@
 namespace gx5 {
 namespace {
 
-std::string AsIs(std::string_view text) {
-    return std::string(text);
-}
-
 TSequenceSet SetWith(int sequence, std::string_view flash1, std::string_view flash2) {
     TSequenceSet set;
     set.SetText(sequence, TChannel::Flash1, flash1);
@@ -98,11 +94,11 @@ TEST(SetComparisonTest, ASequencePlaysDifferentlyOnlyWhereAChannelDoes) {
 TEST(SetComparisonTest, ReportIsOneLineForEachDifferenceWithTextsEscaped) {
     const TSequenceSet first = SetWith(1, "O\tO", "O");
     const TSequenceSet second = SetWith(1, "O", "---------------O");
-    EXPECT_EQ(ComparisonReport(first, second, AsIs),
+    EXPECT_EQ(ComparisonReport(first, second),
               "sequence\tchannel\tfirst\tsecond\tdifference\n"
               "1\tFlash 1\tO\\tO\tO\tplays differently\n"
               "1\tFlash 2\tO\t---------------O\tsame steps, other text\n");
-    EXPECT_EQ(ComparisonReport(first, first, AsIs),
+    EXPECT_EQ(ComparisonReport(first, first),
               "sequence\tchannel\tfirst\tsecond\tdifference\n");
 }
 

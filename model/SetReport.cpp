@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CodePage.h"
 #include "FixedDecimal.h"
 #include "TextEscapes.h"
 #include "SequenceFigures.h"
@@ -53,14 +54,11 @@ std::string EscapedField(std::string_view text) {
     return Escaped(std::string(text));
 }
 
-std::string SetReport(const TSequenceSet& set,
-                      const std::function<std::string(std::string_view)>& toUtf8) {
-    return SetReportHeader(false) + SetReportLines(set, toUtf8, {});
+std::string SetReport(const TSequenceSet& set) {
+    return SetReportHeader(false) + SetReportLines(set, {});
 }
 
-std::string SetReportLines(const TSequenceSet& set,
-                           const std::function<std::string(std::string_view)>& toUtf8,
-                           std::string_view fileField) {
+std::string SetReportLines(const TSequenceSet& set, std::string_view fileField) {
     std::string report;
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
         const std::string& flash1 = set.Text(sequence, TChannel::Flash1);
@@ -71,7 +69,7 @@ std::string SetReportLines(const TSequenceSet& set,
             if (!fileField.empty())
                 (report += fileField) += '\t';
             report += std::to_string(sequence) + '\t' + ChannelKeyword(ChannelAt(channel)) + '\t' +
-                      Escaped(toUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
+                      Escaped(SlotTextToUtf8(channel == 0 ? flash1 : flash2)) + '\t' +
                       std::to_string(own.pulses) + '\t' + std::to_string(own.flashes) + '\t' +
                       Decimal(own.flashesPerSecond) + '\t' + Decimal(own.litPercent) + '\t' +
                       RelationKeyword(figures.relation) + '\t' + Note(figures, channel) + '\t' +

@@ -8,10 +8,6 @@
 namespace gx5 {
 namespace {
 
-std::string AsIs(std::string_view text) {
-    return std::string(text);
-}
-
 std::vector<std::string> Lines(const std::string& report) {
     std::vector<std::string> lines;
     std::istringstream in(report);
@@ -30,7 +26,7 @@ TEST(SetReportTest, OneLineForEachSequenceAndChannelWithItsFigures) {
     set.SetText(2, TChannel::Flash2, "O---O---O---O---");
     set.SetText(3, TChannel::Flash1, "a\tb\\");
     set.SetText(3, TChannel::Flash2, "");
-    const std::vector<std::string> lines = Lines(SetReport(set, AsIs));
+    const std::vector<std::string> lines = Lines(SetReport(set));
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "sequence\tchannel\ttext\tpulses\tflashes\tflashes_per_second\t"
                         "lit_percent\trelation\tnote\tflashes_per_minute\ton_time_ms\t"
@@ -70,13 +66,13 @@ TEST(SetReportTest, EffectiveIntensityIsTheWeakestFlashsShareOfTheSteadyLamp) {
         SCOPED_TRACE(c.text);
         TSequenceSet set;
         set.SetText(0, TChannel::Flash1, c.text);
-        const std::string line = Lines(SetReport(set, AsIs))[1];
+        const std::string line = Lines(SetReport(set))[1];
         EXPECT_EQ(line.substr(line.rfind('\t') + 1), c.percent);
     }
 }
 
 // Bytes of a slot text that would steer a terminal (an escape sequence retitling or clearing
-// it, a C1 CSI) are written as their codes; letters beyond ASCII stay as they are.
+// it, a C1 control) are written as their codes; letters beyond ASCII are written in UTF-8.
 TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
     const struct {
         const char* text;
@@ -85,14 +81,16 @@ TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
         {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
         {"\x1b[2J-O", "\\x1b[2J-O"},
         {"O\x7f\x01", "O\\x7f\\x01"},
-        {"\xc2\x9b"
+        // Slot texts are Windows-1250: the bytes the code page leaves unused stand for the C1
+        // controls of the same value, the first and the last of them here.
+        {"\x81"
          "2J",
-         "\\u009b2J"},
-        // The first and the last C1 control, and the characters just outside them.
-        {"\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
-        {"\xc2\xa0\xc3\x80", "\xc2\xa0\xc3\x80"},
-        {"Z\xc3\xa1"
-         "blesk \xc2\xa0O",
+         "\\u00812J"},
+        {"\x83\x98", "\\u0083\\u0098"},
+        // The characters just beside them are letters: the euro sign and a no-break space.
+        {"\x80\xa0", "\xe2\x82\xac\xc2\xa0"},
+        {"Z\xe1"
+         "blesk \xa0O",
          "Z\xc3\xa1"
          "blesk \xc2\xa0O"},
         {"line\r\nend", "line\\r\\nend"},
@@ -101,7 +99,7 @@ TEST(SetReportTest, ControlCharactersOfATextAreWrittenAsCodes) {
         SCOPED_TRACE(c.text);
         TSequenceSet set;
         set.SetText(0, TChannel::Flash1, c.text);
-        const std::vector<std::string> lines = Lines(SetReport(set, AsIs));
+        const std::vector<std::string> lines = Lines(SetReport(set));
         ASSERT_EQ(lines.size(), 17u);
         EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', 10)),
                   std::string("0\tFlash 1\t") + c.written);

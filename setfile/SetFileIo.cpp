@@ -1,10 +1,12 @@
 #include "SetFileIo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <new>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -414,6 +416,12 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
 }
 
 } // namespace
+
+QString FailureReason(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure)
+               ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
+               : QCoreApplication::translate("gx5::TSetFileError", failure.what());
+}
 
 void SetFileCallHook(TFileCallHook hook) {
     g_fileCallHook = hook;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -19,6 +20,10 @@ class TSetFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Why a load, a save or an export failed, in the user's words and language: running out of
+// memory included, never a raw exception text.
+QString FailureReason(const std::exception& failure);
 
 // Reads the sixteen texts of the set file at path. Only regular files are read, so a FIFO or
 // a device never blocks or streams forever; reading stops after the sixteenth line, and a

@@ -20,13 +20,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "Application.h"
+#include "application/Application.h"
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
 #include "exports/RawPicture.h"
 #include "exports/OutputNames.h"
 #include "exports/UnitLamps.h"
-#include "SetOverview.h"
+#include "overview/SetOverview.h"
 #include "exports/FigureWords.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
@@ -58,7 +58,7 @@ private slots:
             const QImage image = icon.pixmap(size, size).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             QCOMPARE(image,
-                     QImage(QStringLiteral(GX5_UI_SOURCE_DIR "/icons/gx5sim-%1.png").arg(size))
+                     QImage(QStringLiteral(GX5_ASSETS_DIR "/icons/gx5sim-%1.png").arg(size))
                          .convertToFormat(image.format()));
         }
         // The lamp drawing: a lit red dome near the middle, on a dark ground.

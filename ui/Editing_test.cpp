@@ -12,8 +12,8 @@
 
 #include <random>
 
-#include "Application.h"
-#include "ClipboardText.h"
+#include "application/Application.h"
+#include "clipboard/ClipboardText.h"
 #include "EditingSupport.h"
 #include "TestSupport.h"
 

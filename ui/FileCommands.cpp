@@ -4,10 +4,10 @@
 
 #include <QFileInfo>
 
-#include "Actions.h"
-#include "ErrorReport.h"
-#include "ExportActions.h"
-#include "SetOverview.h"
+#include "actions/Actions.h"
+#include "application/ErrorReport.h"
+#include "document/ExportFiles.h"
+#include "overview/SetOverview.h"
 
 namespace gx5 {
 

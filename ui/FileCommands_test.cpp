@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "RecentFiles.h"
-#include "DocumentFixture.h"
+#include "document/RecentFiles.h"
+#include "document/DocumentFixture.h"
 #include "TestSupport.h"
 
 namespace gx5 {

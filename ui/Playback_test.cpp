@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "Application.h"
-#include "StepMarks.h"
+#include "application/Application.h"
+#include "client/StepMarks.h"
 #include "TestSupport.h"
 
 namespace gx5 {

@@ -27,7 +27,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "SetOverview.h"
+#include "overview/SetOverview.h"
 #include "Unit1.h"
 
 namespace gx5 {

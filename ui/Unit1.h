@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 
-#include "Actions.h"
-#include "ClientArea.h"
-#include "ClipboardText.h"
-#include "SetFolders.h"
-#include "WindowPlacement.h"
-#include "RecentFiles.h"
-#include "SetDocument.h"
+#include "actions/Actions.h"
+#include "client/ClientArea.h"
+#include "clipboard/ClipboardText.h"
+#include "document/SetFolders.h"
+#include "application/WindowPlacement.h"
+#include "document/RecentFiles.h"
+#include "document/SetDocument.h"
 #include "platform/QtTickTimer.h"
 #include "session/SetSession.h"
 

@@ -21,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Application.h"
-#include "ErrorReport.h"
-#include "QtSetFileDialogs.h"
+#include "application/Application.h"
+#include "application/ErrorReport.h"
+#include "document/QtSetFileDialogs.h"
 #include "setfile/SetFileIo.h"
 #include "TestSupport.h"
 
@@ -369,7 +369,7 @@ private slots:
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
             // Exactly the drawing, pixel for pixel, though built in undecoded.
             const QString drawing =
-                QStringLiteral(GX5_UI_SOURCE_DIR "/assets/%1%2.png")
+                QStringLiteral(GX5_ASSETS_DIR "/%1%2.png")
                     .arg(QLatin1String(picture.drawing), dense ? QStringLiteral("@2x") : QString());
             QCOMPARE(image, QImage(drawing).convertToFormat(image.format()));
         }

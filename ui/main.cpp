@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "Application.h"
+#include "application/Application.h"
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
 #include "Unit1.h"

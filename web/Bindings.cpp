@@ -15,7 +15,7 @@
 #include "model/TextEscapes.h"
 #include "playback/ElapsedTicks.h"
 #include "session/SetSession.h"
-#include "setfile/CodePage.h"
+#include "model/CodePage.h"
 #include "setfile/SetFileFormat.h"
 #include "setfile/Sha256.h"
 
@@ -155,7 +155,7 @@ public:
     }
 
     // The figures of --report and the verdicts of --check, as their tab-separated lines.
-    std::string Report() const { return SetReport(m_session.Set(), SlotTextToUtf8); }
+    std::string Report() const { return SetReport(m_session.Set()); }
     std::string Check(const std::string& rule) const {
         const TPatternRule* found = FindPatternRule(rule);
         if (!found)

@@ -3,7 +3,7 @@
 the script, the WebAssembly (inside the script), the styles, the lamp pictures and the
 translations inline, so it works opened from the disk as well as from any static server.
 
-  make_page.py --core gx5_web_core.js --source web/page --lamps ui/assets
+  make_page.py --core gx5_web_core.js --source web/page --lamps assets
                --translations i18n/gx5sim_cs.ts --version 1.1.0 --out DIR
 
 writes DIR/gx5sim.html (the page: a Set may be put into its gx5-set meta fields later) and,

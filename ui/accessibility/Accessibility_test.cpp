@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "SetOverview.h"
+#include "overview/SetOverview.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "ClientArea.h"
-#include "SetOverview.h"
+#include "client/ClientArea.h"
+#include "overview/SetOverview.h"
 
 namespace gx5 {
 

@@ -20,13 +20,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "Application.h"
+#include "application/Application.h"
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
 #include "exports/RawPicture.h"
 #include "exports/OutputNames.h"
 #include "exports/UnitLamps.h"
-#include "SetOverview.h"
+#include "overview/SetOverview.h"
 #include "exports/FigureWords.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"

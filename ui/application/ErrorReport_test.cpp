@@ -23,7 +23,7 @@
 
 #include "Application.h"
 #include "ErrorReport.h"
-#include "QtSetFileDialogs.h"
+#include "document/QtSetFileDialogs.h"
 #include "setfile/SetFileIo.h"
 #include "TestSupport.h"
 

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "CodePage.h"
+#include "clipboard/SlotTextStrings.h"
 #include "i18n/Tr.h"
 
 namespace gx5 {

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "CodePage.h"
+#include "SlotTextStrings.h"
 #include "platform/X11Selection.h"
 
 namespace gx5 {

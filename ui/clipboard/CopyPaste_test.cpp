@@ -12,7 +12,7 @@
 
 #include <random>
 
-#include "Application.h"
+#include "application/Application.h"
 #include "ClipboardText.h"
 #include "EditingSupport.h"
 #include "TestSupport.h"

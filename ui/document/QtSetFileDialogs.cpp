@@ -38,17 +38,17 @@ std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
 }
 
 bool TQtSetFileDialogs::ConfirmReplace(const QString& path) {
-    constexpr const char* kContext = "gx5::TExportActions";
+    constexpr const char* kContext = "gx5::TExportFiles";
     QMessageBox box(QMessageBox::Warning,
-                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "Replace File")),
-                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "%1 already exists."))
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "Replace File")),
+                    Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "%1 already exists."))
                         .arg(VisibleText(QFileInfo(path).fileName())),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setObjectName(QStringLiteral("ReplaceFileBox"));
     box.setInformativeText(
-        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "Do you want to replace it?")));
+        Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "Do you want to replace it?")));
     box.button(QMessageBox::Yes)
-        ->setText(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportActions", "&Replace")));
+        ->setText(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "&Replace")));
     // Keeping what is there is the safe answer, and the one Enter gives.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

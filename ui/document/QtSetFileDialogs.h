@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setfile/SetFileActions.h"
+#include "SetFiles.h"
 
 class QWidget;
 

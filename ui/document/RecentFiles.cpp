@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "setfile/SetFileActions.h"
+#include "setfile/SetFileIo.h"
 #include "setfile/SetFileIo.h"
 
 namespace gx5 {

@@ -7,7 +7,7 @@
 
 #include "RecentFiles.h"
 #include "session/SetSession.h"
-#include "setfile/SetFileActions.h"
+#include "SetFiles.h"
 
 namespace gx5 {
 
@@ -57,16 +57,16 @@ public:
     QStringList RecentFiles() { return m_recent.Files(); }
     void ClearRecentFiles() { m_recent.Clear(); }
 
-    // Asks for a file and writes an export into it (see TSetFileActions::ExportTo).
-    TSetFileActions& Files() { return m_files; }
-    const TSetFileActions& Files() const { return m_files; }
+    // Asks for a file and writes an export into it (see TSetFiles::ExportTo).
+    TSetFiles& Files() { return m_files; }
+    const TSetFiles& Files() const { return m_files; }
 
 private:
     bool Loaded(std::optional<TSlotTexts> texts, const std::string& stepName);
     void Saved();
 
     TSetSession& m_session;
-    TSetFileActions m_files;
+    TSetFiles m_files;
     TRecentFiles m_recent;
 };
 

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "ExportActions.h"
+#include "document/ExportFiles.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 

@@ -23,11 +23,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "CodePage.h"
-#include "RecentFiles.h"
+#include "clipboard/SlotTextStrings.h"
+#include "document/RecentFiles.h"
 #include "exports/FigureWords.h"
 #include "exports/SetExports.h"
-#include "setfile/SetFileActions.h"
+#include "setfile/SetFileIo.h"
 #include "setfile/SetFileIo.h"
 #include "exports/AnimationFrames.h"
 

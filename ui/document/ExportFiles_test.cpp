@@ -20,13 +20,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "Application.h"
+#include "application/Application.h"
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
 #include "exports/RawPicture.h"
 #include "exports/OutputNames.h"
 #include "exports/UnitLamps.h"
-#include "SetOverview.h"
+#include "overview/SetOverview.h"
 #include "exports/FigureWords.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
@@ -36,7 +36,7 @@
 
 namespace gx5 {
 
-class TExportActionsTest final : public QObject {
+class TExportFilesTest final : public QObject {
     Q_OBJECT
 
 private:
@@ -186,8 +186,8 @@ private slots:
 
 int main(int argc, char** argv) {
     gx5::TApplication application(argc, argv);
-    gx5::TExportActionsTest test;
+    gx5::TExportFilesTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "ExportActions_test.moc"
+#include "ExportFiles_test.moc"

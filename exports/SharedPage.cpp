@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "WebPageData.h"
+#include "setfile/SetFileFormat.h"
 
 namespace gx5 {
 
@@ -53,6 +54,11 @@ std::string SharedPage(std::string_view setFileBytes, std::string_view fileName)
     assert(name != std::string::npos);
     page.replace(name, kNameField.size(), Field(kNameField, Base64(fileName)));
     return page;
+}
+
+QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {
+    return QByteArray::fromStdString(
+        SharedPage(WriteSetFile(set.SlotTexts()), fileName.toUtf8().toStdString()));
 }
 
 } // namespace gx5

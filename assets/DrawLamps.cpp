@@ -1,6 +1,6 @@
 // Draws the six lamp pictures of the window, at 1x and at 2x for high-density screens, as
-// 24-bit PNGs on black (the program's icon is ui/icons/). Run by hand after changing a lamp:
-//   build/ui/gx5_draw_lamps ui/assets
+// 24-bit PNGs on black (the program's icon is assets/icons/). Run by hand after changing a lamp:
+//   build/assets/gx5_draw_lamps assets
 // and commit the pictures it writes.
 #include <QDir>
 #include <QImage>

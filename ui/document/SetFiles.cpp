@@ -1,4 +1,4 @@
-#include "SetFileActions.h"
+#include "SetFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,19 +10,19 @@
 #include <new>
 #include <utility>
 
-#include "SetFileIo.h"
+#include "setfile/SetFileIo.h"
 
 namespace gx5 {
 
-TSetFileActions::TSetFileActions(TSetFileDialogs& dialogs, QString programFolder)
+TSetFiles::TSetFiles(TSetFileDialogs& dialogs, QString programFolder)
     : m_dialogs(dialogs), m_programFolder(std::move(programFolder)) {}
 
-TFileDialogRequest TSetFileActions::Request(const QString& title,
+TFileDialogRequest TSetFiles::Request(const QString& title,
                                             const QString& proposedName) const {
     return {title, QStringLiteral("Text files (*.txt)"), m_programFolder, proposedName};
 }
 
-std::optional<TSlotTexts> TSetFileActions::LoadSet() {
+std::optional<TSlotTexts> TSetFiles::LoadSet() {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Open, Request(QStringLiteral("Load Set from File"), m_lastLoadChoice));
     if (!path)
@@ -30,11 +30,11 @@ std::optional<TSlotTexts> TSetFileActions::LoadSet() {
     return LoadSetFrom(*path);
 }
 
-std::optional<TSlotTexts> TSetFileActions::LoadSetFrom(const QString& path) {
+std::optional<TSlotTexts> TSetFiles::LoadSetFrom(const QString& path) {
     return LoadSetFromNativePath(QFile::encodeName(path));
 }
 
-std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArray& nativePath) {
+std::optional<TSlotTexts> TSetFiles::LoadSetFromNativePath(const QByteArray& nativePath) {
     const QString path = QDir::cleanPath(QFile::decodeName(nativePath));
     m_lastLoadChoice = path;
     // Remembered before the file is opened, so a name that failed to load is still the one
@@ -50,10 +50,10 @@ std::optional<TSlotTexts> TSetFileActions::LoadSetFromNativePath(const QByteArra
     }
 }
 
-std::optional<TSetFileActions::TOtherSet> TSetFileActions::ChooseSetToCompareWith() {
+std::optional<TSetFiles::TOtherSet> TSetFiles::ChooseSetToCompareWith() {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Open,
-        Request(QCoreApplication::translate("gx5::TSetFileActions", "Compare With Set File"),
+        Request(QCoreApplication::translate("gx5::TSetFiles", "Compare With Set File"),
                 m_lastLoadChoice));
     if (!path)
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<TSetFileActions::TOtherSet> TSetFileActions::ChooseSetToCompareWit
     }
 }
 
-bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
+bool TSetFiles::SaveSet(const TSlotTexts& texts) {
     const auto path = m_dialogs.ChooseFile(
         TFileDialogKind::Save, Request(QStringLiteral("Save Set into File"), m_proposedFileName));
     if (!path)
@@ -74,13 +74,13 @@ bool TSetFileActions::SaveSet(const TSlotTexts& texts) {
     return WriteTo(*path, texts);
 }
 
-bool TSetFileActions::SaveSetToItsFile(const TSlotTexts& texts) {
+bool TSetFiles::SaveSetToItsFile(const TSlotTexts& texts) {
     if (m_setFilePath.isEmpty())
         return SaveSet(texts);
     return WriteTo(m_setFilePath, texts);
 }
 
-bool TSetFileActions::WriteTo(const QString& path, const TSlotTexts& texts) {
+bool TSetFiles::WriteTo(const QString& path, const TSlotTexts& texts) {
     try {
         WriteSetFileTo(path, texts);
         m_setFilePath = path;
@@ -91,7 +91,7 @@ bool TSetFileActions::WriteTo(const QString& path, const TSlotTexts& texts) {
     }
 }
 
-bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
+bool TSetFiles::ExportTo(const QString& title, const QString& filter,
                                const QStringList& suffixes, const QString& proposedName,
                                const std::function<QByteArray(const QString& path)>& make) {
     auto path =
@@ -123,13 +123,7 @@ bool TSetFileActions::ExportTo(const QString& title, const QString& filter,
     }
 }
 
-QString FailureReason(const std::exception& failure) {
-    return dynamic_cast<const std::bad_alloc*>(&failure)
-               ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
-               : QCoreApplication::translate("gx5::TSetFileError", failure.what());
-}
-
-void TSetFileActions::ReportFailure(const QString& path, const std::exception& failure) {
+void TSetFiles::ReportFailure(const QString& path, const std::exception& failure) {
     // Whatever went wrong inside a load or a save is that operation's one error.
     m_dialogs.ShowIoError(path, FailureReason(failure));
 }

@@ -1,4 +1,4 @@
-#include "SetFileActions.h"
+#include "SetFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FileFaults.h"
-#include "SetFileFormat.h"
-#include "SetFileIo.h"
+#include "setfile/FileFaults.h"
+#include "setfile/SetFileFormat.h"
+#include "setfile/SetFileIo.h"
 
 namespace gx5 {
 namespace {
@@ -54,14 +54,14 @@ public:
 };
 
 // Loads into the Set as the window does: the texts replace the Set's only when the load worked.
-bool LoadInto(TSetFileActions& actions, TSequenceSet& set) {
+bool LoadInto(TSetFiles& actions, TSequenceSet& set) {
     auto texts = actions.LoadSet();
     if (texts)
         set.ReplaceSlotTexts(std::move(*texts));
     return texts.has_value();
 }
 
-class SetFileActionsTest : public testing::Test {
+class SetFilesTest : public testing::Test {
 protected:
     QString PathOf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
@@ -82,11 +82,11 @@ protected:
 
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
-    TSetFileActions actions{dialogs, QStringLiteral("/opt/gx5/bin")};
+    TSetFiles actions{dialogs, QStringLiteral("/opt/gx5/bin")};
     TSequenceSet set;
 };
 
-TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
+TEST_F(SetFilesTest, LoadReplacesAllSlotsAndRemembersThePath) {
     const QString path = WriteFile("mine.txt", "$8000\r\nOOOO\nx");
     dialogs.answers = {path, std::nullopt};
 
@@ -114,7 +114,7 @@ TEST_F(SetFileActionsTest, LoadReplacesAllSlotsAndRemembersThePath) {
 
 // An export over an existing file asks first: declined, nothing is written and the export
 // says so; accepted, the file is replaced. A new file is not asked about.
-TEST_F(SetFileActionsTest, ExportAsksBeforeReplacingAFile) {
+TEST_F(SetFilesTest, ExportAsksBeforeReplacingAFile) {
     const QString existing = WriteFile("Alarm.pdf", "kept");
     const auto make = [](const QString&) { return QByteArray("%PDF-new"); };
     dialogs.replace = false;
@@ -133,7 +133,7 @@ TEST_F(SetFileActionsTest, ExportAsksBeforeReplacingAFile) {
     EXPECT_EQ(dialogs.errors, 0);
 }
 
-TEST_F(SetFileActionsTest, CancelChangesNothing) {
+TEST_F(SetFilesTest, CancelChangesNothing) {
     EXPECT_FALSE(LoadInto(actions, set));
     EXPECT_FALSE(actions.SaveSet(set.SlotTexts()));
     EXPECT_EQ(set, TSequenceSet());
@@ -142,7 +142,7 @@ TEST_F(SetFileActionsTest, CancelChangesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
+TEST_F(SetFilesTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
     QDir(folder.path()).mkdir(QStringLiteral("folder.txt"));
     const struct {
         const char* name;
@@ -152,7 +152,7 @@ TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         TScriptedDialogs scripted;
-        TSetFileActions fresh(scripted, folder.path());
+        TSetFiles fresh(scripted, folder.path());
         scripted.answers = {PathOf(name), std::nullopt};
 
         EXPECT_FALSE(LoadInto(fresh, set));
@@ -167,7 +167,7 @@ TEST_F(SetFileActionsTest, FailedLoadReportsOnceChangesNoSlotAndKeepsTheName) {
     }
 }
 
-TEST_F(SetFileActionsTest, SaveWritesTheSetAndKeepsTheProposedName) {
+TEST_F(SetFilesTest, SaveWritesTheSetAndKeepsTheProposedName) {
     const QString path = PathOf("saved");
     dialogs.answers = {path};
 
@@ -186,7 +186,7 @@ TEST_F(SetFileActionsTest, SaveWritesTheSetAndKeepsTheProposedName) {
     EXPECT_EQ(actions.ProposedFileName(), QStringLiteral("Set1.txt"));
 }
 
-TEST_F(SetFileActionsTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {
+TEST_F(SetFilesTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {
     const std::string original = "$8000\r\n\xFF"
                                  "O\r\nOOOO\r\n";
     const QString path = WriteFile("round.txt", original);
@@ -202,13 +202,13 @@ TEST_F(SetFileActionsTest, LoadedTextsAreSavedBackVerbatimOverTheOldFile) {
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-TEST_F(SetFileActionsTest, SaveThatCannotCreateTheFileReportsOnce) {
+TEST_F(SetFilesTest, SaveThatCannotCreateTheFileReportsOnce) {
     WriteFile("plain", "x");
     const char* names[] = {"no-such-folder/Set1.txt", "plain/Set1.txt"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         TScriptedDialogs scripted;
-        TSetFileActions fresh(scripted, folder.path());
+        TSetFiles fresh(scripted, folder.path());
         scripted.answers = {PathOf(name)};
 
         EXPECT_FALSE(fresh.SaveSet(set.SlotTexts()));
@@ -222,7 +222,7 @@ TEST_F(SetFileActionsTest, SaveThatCannotCreateTheFileReportsOnce) {
 // A save that fails part-way must leave the file it would have replaced untouched. As root,
 // permissions do not stop a write, so the save runs in a child process whose file size limit
 // is smaller than the Set.
-TEST_F(SetFileActionsTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
+TEST_F(SetFilesTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
     const std::string oldBytes = WriteSetFile(TSequenceSet().SlotTexts());
     const QString path = WriteFile("precious.txt", oldBytes);
     TSlotTexts bigger;
@@ -248,7 +248,7 @@ TEST_F(SetFileActionsTest, WriteFailureMidSaveKeepsTheOldFileAndReportsOnce) {
               QStringList{QStringLiteral("precious.txt")});
 }
 
-TEST_F(SetFileActionsTest, HugeFileWithShortFirstLinesLoadsItsFirstSixteen) {
+TEST_F(SetFilesTest, HugeFileWithShortFirstLinesLoadsItsFirstSixteen) {
     const QString path = WriteFile("huge.txt", WriteSetFile(TSequenceSet().SlotTexts()));
     {
         // 1 GiB, sparse: the bytes after the sixteenth line cost no disk.
@@ -266,12 +266,12 @@ TEST_F(SetFileActionsTest, HugeFileWithShortFirstLinesLoadsItsFirstSixteen) {
 
 // Running out of memory anywhere inside a load or a save is that operation's one error, with a
 // reason a user can read, never the exception's own text; a load then changes no slot.
-TEST_F(SetFileActionsTest, OutOfMemoryIsTheOperationsOneError) {
+TEST_F(SetFilesTest, OutOfMemoryIsTheOperationsOneError) {
     const QString path = WriteFile("set.txt", "A\r\nB\r\n");
     for (const bool load : {true, false}) {
         SCOPED_TRACE(load ? "load" : "save");
         TScriptedDialogs scripted;
-        TSetFileActions fresh(scripted, folder.path());
+        TSetFiles fresh(scripted, folder.path());
         scripted.answers = {path};
         InjectFileFault(1, TInjectedFault::OutOfMemory);
 

@@ -1,11 +1,11 @@
 // The slot texts' code page both ways, for the bytes a Set file or the clipboard can bring.
-#include "CodePage.h"
+#include "SlotTextStrings.h"
 
 #include <QTest>
 
 namespace {
 
-class TCodePageTest final : public QObject {
+class TSlotTextStringsTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,6 +63,6 @@ private slots:
 
 } // namespace
 
-QTEST_APPLESS_MAIN(TCodePageTest)
+QTEST_APPLESS_MAIN(TSlotTextStringsTest)
 
-#include "CodePage_test.moc"
+#include "SlotTextStrings_test.moc"

@@ -1,6 +1,6 @@
-#include "CodePage.h"
+#include "SlotTextStrings.h"
 
-#include "setfile/CodePage.h"
+#include "model/CodePage.h"
 
 namespace gx5 {
 

@@ -39,14 +39,10 @@ public:
 
 inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");
 
-// Why a load, a save or an export failed, in the user's words and language: running out of
-// memory included, never a raw exception text.
-QString FailureReason(const std::exception& failure);
-
 // "Load Set" and "Save Set", and the file name they remember between them.
-class TSetFileActions {
+class TSetFiles {
 public:
-    TSetFileActions(TSetFileDialogs& dialogs, QString programFolder);
+    TSetFiles(TSetFileDialogs& dialogs, QString programFolder);
 
     // The name the save dialog proposes: "Set1.txt" at first, then the path last chosen in the
     // load dialog, whether that load succeeded or not.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <string>
 #include <string_view>
+
+#include "model/SequenceSet.h"
 
 namespace gx5 {
 
@@ -16,5 +21,8 @@ std::string SharedPage(std::string_view setFileBytes, std::string_view fileName)
 std::string_view WebPageTemplate();
 
 std::string Base64(std::string_view bytes);
+
+// The page with a Set inside, as File > Export > Web Page and --export-page write it.
+QByteArray PageOf(const TSequenceSet& set, const QString& fileName);
 
 } // namespace gx5
