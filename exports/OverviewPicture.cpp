@@ -1,7 +1,6 @@
 #include "OverviewPicture.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
@@ -373,10 +372,8 @@ QString TOverviewPicture::NoteLine(int sequence) const {
         notes << RelationText(row.figures.relation);
         // How bright each channel's weakest flash looks against the lamp held on.
         notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "effective %1 % / %2 %"))
-                     .arg(QLocale().toString(row.figures.channels[0].effectiveIntensityPercent, 'g',
-                                             4),
-                          QLocale().toString(row.figures.channels[1].effectiveIntensityPercent, 'g',
-                                             4));
+                     .arg(PercentText(row.figures.channels[0].effectiveIntensityPercent),
+                          PercentText(row.figures.channels[1].effectiveIntensityPercent));
     }
     if (row.unapplied)
         notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "not applied"));

@@ -51,6 +51,13 @@ TEST(CodePage, WhatTheCodePageLacksOrIsNotUtf8BecomesOneQuestionMark) {
         EXPECT_EQ(Utf8ToSlotText(c.utf8), c.bytes) << c.utf8;
 }
 
+TEST(CodePage, ACharacterCutShortByTheEndOfTheTextIsNone) {
+    const std::string bytes = "a\xc3\xa9"; // é, of which only the lead byte is in the view
+    EXPECT_FALSE(IsUtf8(std::string_view(bytes).substr(0, 2)));
+    EXPECT_TRUE(IsUtf8(bytes));
+    EXPECT_EQ(Utf8ToSlotText(std::string_view(bytes).substr(0, 2)), "a?");
+}
+
 TEST(CodePage, AFileNameIsUtf8OrReadInTheCodePage) {
     const struct {
         std::string nativeName;

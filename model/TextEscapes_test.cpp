@@ -31,6 +31,7 @@ TEST(TextEscapes, ControlsAreWrittenAsTheirCodesForScriptsAndForPeople) {
         // A lone 0x80 to 0x9F is a C1 control to an 8-bit terminal (0x9B is CSI)...
         {"lone\x85", "lone\\x85", "lone\x85"},
         {"\x9b" "2J", "\\x9b" "2J", "\x9b" "2J"},
+        {"\x80\x9f", "\\x80\\x9f", "\x80\x9f"}, // the first and the last of them
         // ...other bytes that are not UTF-8 are a name's own bytes, left as they are.
         {"Plze\xf2.txt", "Plze\xf2.txt", "Plze\xf2.txt"},
         {"\xc0\x80", "\xc0\\x80", "\xc0\x80"}, // overlong: no NUL hides in it

@@ -8,11 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "CzechWords.h"
+#include "model/FigureWords.h"
+#include "model/FixedDecimal.h"
 #include "model/PatternLibrary.h"
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SetReport.h"
 #include "model/TextEscapes.h"
+#include "model/Translatable.h"
 #include "playback/ElapsedTicks.h"
 #include "session/SetSession.h"
 #include "model/CodePage.h"
@@ -154,20 +158,77 @@ public:
                          flash2);
     }
 
-    // The figures of --report and the verdicts of --check, as their tab-separated lines.
-    std::string Report() const { return SetReport(m_session.Set()); }
-    std::string Check(const std::string& rule) const {
+    // The language the words below are in: the window's Czech, or the program's English.
+    void SetCzech(bool czech) { m_words = czech ? &CzechWordBook() : &EnglishWords(); }
+
+    // A row of the Set Overview in the window's words: each channel's figures line, whether
+    // its text parses, its effective intensity (as --report writes it) and what it plays, and
+    // the note of relation and effective intensity. The chosen sequence shows the rows being
+    // edited, as the player plays them, with the Set's verdict on its texts.
+    val OverviewRow(int sequence) const {
+        const TSequenceFigures figures = ShownFigures(sequence);
+        val row = val::object();
+        val lines = val::array();
+        val parses = val::array();
+        val effective = val::array();
+        val played = val::array();
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            const TChannelFigures& own = figures.channels[channel];
+            lines.call<void>("push", ChannelFiguresLine(*m_words, int(channel) + 1, own));
+            parses.call<void>("push", bool(figures.parses[channel]));
+            effective.call<void>("push", FixedDecimal(own.effectiveIntensityPercent, 2));
+            played.call<void>("push", int(figures.played[channel]));
+        }
+        row.set("lines", lines);
+        row.set("parses", parses);
+        row.set("effective", effective);
+        row.set("played", played);
+        row.set("relation", RelationText(*m_words, figures.relation));
+        row.set("effectiveWords",
+                Filled(m_words->translate("gx5::TSetOverview",
+                                          GX5_TRANSLATABLE("gx5::TSetOverview",
+                                                           "effective %1 % / %2 %"),
+                                          -1),
+                       {PercentText(*m_words, figures.channels[0].effectiveIntensityPercent),
+                        PercentText(*m_words, figures.channels[1].effectiveIntensityPercent)}));
+        return row;
+    }
+
+    // The verdicts of a built-in rule on the Set as the overview shows it, as --check gives
+    // them: sequence, channel keyword, pass, reason.
+    val Verdicts(const std::string& rule) const {
+        val verdicts = val::array();
         const TPatternRule* found = FindPatternRule(rule);
         if (!found)
-            return "";
-        std::string lines;
-        for (const TRuleVerdict& verdict : CheckSet(m_session.Set(), *found))
-            lines += std::to_string(verdict.sequence) + '\t' + VerdictChannel(verdict) + '\t' +
-                     (verdict.pass ? "pass" : "fail") + '\t' + verdict.reason + '\n';
-        return lines;
+            return verdicts;
+        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+            for (const TRuleVerdict& verdict :
+                 CheckSequence(ShownFigures(sequence), sequence, *found)) {
+                val entry = val::object();
+                entry.set("sequence", verdict.sequence);
+                entry.set("channel", VerdictChannel(verdict));
+                entry.set("pass", verdict.pass);
+                entry.set("reason", verdict.reason);
+                verdicts.call<void>("push", entry);
+            }
+        }
+        return verdicts;
     }
 
 private:
+    TSequenceFigures ShownFigures(int sequence) const {
+        const TSequenceSet& set = m_session.Set();
+        TSequenceFigures figures = SequenceFigures(set.Text(sequence, TChannel::Flash1),
+                                                   set.Text(sequence, TChannel::Flash2));
+        if (sequence != m_session.Editor().Selection())
+            return figures;
+        const TStepEditor& editor = m_session.Editor();
+        TSequenceFigures edited =
+            SequenceFigures(editor.RowText(TChannel::Flash1), editor.RowText(TChannel::Flash2));
+        edited.parses = figures.parses;
+        return edited;
+    }
+
     static TSequenceSet SetOf(std::string_view bytes) {
         TSequenceSet set;
         set.ReplaceSlotTexts(ReadSetFile(bytes));
@@ -177,6 +238,7 @@ private:
     TElapsedTicks m_ticks{[this] { m_session.Tick(); }};
     TSetSession m_session{m_ticks};
     TChanges m_changes;
+    const TWordBook* m_words = &EnglishWords();
 };
 
 std::string PatternNames() {
@@ -253,9 +315,10 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("hasFileName", &TWebCore::HasFileName)
         .function("isModified", &TWebCore::IsModified)
         .function("resume", &TWebCore::Resume)
-        .function("report", &TWebCore::Report)
-        .function("check", &TWebCore::Check)
-        .function("takeChanges", &TWebCore::TakeChanges);
+        .function("takeChanges", &TWebCore::TakeChanges)
+        .function("setCzech", &TWebCore::SetCzech)
+        .function("overviewRow", &TWebCore::OverviewRow)
+        .function("verdicts", &TWebCore::Verdicts);
 }
 
 } // namespace gx5

@@ -47,6 +47,35 @@ def lines(*texts):
     return b"".join(t + b"\r\n" for t in texts)
 
 
+# The overview's figures lines of four rows, as the window says them (ui/Czech_test.cpp).
+FIGURES_ROWS = [b"O---------------", b"O-O-------------", b"O---O---O---O---", b"O-O-O-O-O-O-O-O-"]
+FIGURES_LINES = {
+    "en": ["Flash 1: 1 pulse, 1 flash, 1.01/s, 6.25 % lit",
+           "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit",
+           "Flash 1: 4 pulses, 4 flashes, 4.03/s, 25 % lit",
+           "Flash 1: 8 pulses, 8 flashes, 8.06/s, 50 % lit"],
+    "cs": ["Záblesk 1: 1 puls, 1 záblesk, 1,01/s, svítí 6,25 %",
+           "Záblesk 1: 2 pulzy, 1 záblesk, 1,01/s, svítí 12,5 %",
+           "Záblesk 1: 4 pulzy, 4 záblesky, 4,03/s, svítí 25 %",
+           "Záblesk 1: 8 pulzů, 8 záblesků, 8,06/s, svítí 50 %"],
+}
+
+
+def overview_figures_lines(driver):
+    """The overview's Flash 1 figures line of each sequence, opened with the desktop's key."""
+    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "t")
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#overviewTable .figures[data-channel=\"1\"]')]"
+        ".map((line) => line.textContent);")
+
+
+def figures_page():
+    texts = []
+    for row in FIGURES_ROWS:
+        texts += [row, b"----------------"]
+    return export_page(write_set("figures.txt", lines(*texts)), "figures.html")[0]
+
+
 HOSTILE_TEXTS = [b"</script><script>window.__pwned=1</script>",
                  b"<img src=x onerror=window.__pwned=2>", b"\" onmouseover=\"window.__pwned=3"]
 
@@ -221,6 +250,10 @@ class WebEdition(unittest.TestCase):
                                   capture_output=True, text=True).stdout.splitlines()[1:]
         column = [line.split("\t")[12] for line in reported]
         self.assertEqual(shown, [column[i:i + 2] for i in range(0, 16, 2)])
+
+    def test_the_overview_says_the_windows_figures_lines(self):
+        self.open(figures_page())
+        self.assertEqual(overview_figures_lines(self.driver)[:4], FIGURES_LINES["en"])
 
     def test_a_hostile_set_file_runs_no_script_of_its_own(self):
         hostile = write_set("hostile-page.txt", lines(*HOSTILE_TEXTS))
@@ -404,6 +437,11 @@ class Czech(unittest.TestCase):
             self.assertIn("Záblesk 1, krok 2", names)
             self.assertIn("Sekvence 3, text Záblesk 1", names)
             self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "cs")
+            # The overview's figures in the window's Czech: three plural forms, a decimal comma.
+            driver.get(figures_page().as_uri())
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            self.assertEqual(overview_figures_lines(driver)[:4], FIGURES_LINES["cs"])
         finally:
             driver.quit()
 

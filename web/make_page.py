@@ -50,12 +50,15 @@ def page(args, served):
     lamps = pathlib.Path(args.lamps)
     pictures = {name: {"1x": data_uri(lamps / f"{name}.png"),
                        "2x": data_uri(lamps / f"{name}@2x.png")} for name in LAMPS}
-    data = {"version": args.version, "lamps": pictures,
-            "cs": translations(args.translations)}
+    script_text = (source / "app.js").read_text()
+    # Only the contexts the script names: the figures' words are the core's own.
+    czech = {context: texts for context, texts in translations(args.translations).items()
+             if f'"{context}"' in script_text}
+    data = {"version": args.version, "lamps": pictures, "cs": czech}
     # JSON inside a script: "</" written as "<\/" so no text can end the script element.
     data_script = "const GX5_DATA = " + json.dumps(data, ensure_ascii=True).replace("</", "<\\/")
     script = "\n".join([pathlib.Path(args.core).read_text(), data_script + ";",
-                        (source / "app.js").read_text()])
+                        script_text])
     style = (source / "style.css").read_text()
     # Only this script and this style run; no network use at all. A served copy may also
     # register its service worker and name its manifest.

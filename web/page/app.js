@@ -18,7 +18,7 @@
     ];
     const C = {
         area: "gx5::TClientArea", form: "gx5::TForm1", menu: "gx5::TMenuBar",
-        overview: "gx5::TSetOverview", patterns: "gx5::TPatterns", words: "gx5::TFigureWords",
+        overview: "gx5::TSetOverview", patterns: "gx5::TPatterns",
         web: "gx5::TWebPage",
     };
     const $ = (id) => document.getElementById(id);
@@ -307,6 +307,7 @@
         // ---- Words, in the chosen language ---------------------------------------------
         function showWords() {
             document.documentElement.lang = czech ? "cs" : "en";
+            core.setCzech(czech);
             for (const picture of PICTURES)
                 picture.element.alt = tr(C.area, picture.name);
             ui.items.forEach((item, sequence) =>
@@ -844,9 +845,8 @@
                 th.textContent = text;
                 head.appendChild(th);
             }
-            const report = core.report().split("\n").slice(1).filter(Boolean).map((line) => line.split("\t"));
             const rule = $("rule").value;
-            const verdicts = rule ? core.check(rule).split("\n").filter(Boolean).map((line) => line.split("\t")) : [];
+            const verdicts = rule ? core.verdicts(rule) : [];
             const selection = core.selection();
             const compared = $("comparedWith");
             compared.hidden = !comparison;
@@ -860,10 +860,11 @@
                 row.insertCell().textContent = String(sequence);
                 const cells = row.insertCell();
                 cells.className = "cells";
+                const shown = core.overviewRow(sequence);
                 const lines = [];
                 for (const channel of [0, 1]) {
                     let steps = "";
-                    const played = sequence === selection ? null : core.played(sequence, channel);
+                    const played = sequence === selection ? null : shown.played[channel];
                     for (let step = 1; step <= 16; ++step) {
                         const lit = played === null ? core.step(channel, step) : (played >> (16 - step)) & 1;
                         steps += lit ? "█" : "·";
@@ -877,15 +878,11 @@
                     cells.append("\n" + tr(C.overview, "not applied"));
                 const figures = row.insertCell();
                 for (const channel of [0, 1]) {
-                    const r = report[2 * sequence + channel];
+                    // The window's own line for the channel, in the window's words.
                     const line = document.createElement("div");
-                    line.dataset.channel = r[1];
-                    line.dataset.flashesPerSecond = r[5];
-                    line.textContent = `${channelName(channel)}: ${r[2]} — ${r[4]} ×, ${r[5]}/s, ` +
-                        `${r[9]}/min, ${r[6]} %, ${r[10]} ms, ${r[11]} ms` +
-                        (channel === 1 ? ` — ${tr(C.words, r[7])}` : "") + (r[8] ? ` (${r[8]})` : "");
-                    if (r[8].includes("does not parse"))
-                        line.className = "bad";
+                    line.className = "figures" + (shown.parses[channel] ? "" : " bad");
+                    line.dataset.channel = String(channel + 1);
+                    line.textContent = shown.lines[channel];
                     figures.appendChild(line);
                     if (comparison) {
                         const mark = document.createElement("div");
@@ -901,20 +898,20 @@
                 // How bright each channel's weakest flash looks against the lamp held on.
                 const effective = document.createElement("div");
                 effective.className = "effective";
-                effective.dataset.flash1 = report[2 * sequence][12];
-                effective.dataset.flash2 = report[2 * sequence + 1][12];
-                effective.textContent = arg(tr(C.overview, "effective %1 % / %2 %"),
-                    report[2 * sequence][12], report[2 * sequence + 1][12]);
+                effective.dataset.flash1 = shown.effective[0];
+                effective.dataset.flash2 = shown.effective[1];
+                effective.textContent = shown.relation + "  ·  " + shown.effectiveWords;
                 figures.appendChild(effective);
                 const verdictCell = row.insertCell();
-                for (const v of verdicts.filter((v) => Number(v[0]) === sequence)) {
+                for (const v of verdicts.filter((v) => v.sequence === sequence)) {
+                    const result = v.pass ? "pass" : "fail";
                     const line = document.createElement("div");
-                    line.className = "verdict " + v[2];
-                    line.dataset.sequence = v[0];
-                    line.dataset.channel = v[1];
-                    line.dataset.result = v[2];
-                    line.dataset.reason = v[3];
-                    line.textContent = `${v[2] === "pass" ? "✔" : "✖"} ${v[1]}: ${tr(C.overview, v[2])} — ${v[3]}`;
+                    line.className = "verdict " + result;
+                    line.dataset.sequence = String(v.sequence);
+                    line.dataset.channel = v.channel;
+                    line.dataset.result = result;
+                    line.dataset.reason = v.reason;
+                    line.textContent = `${v.pass ? "✔" : "✖"} ${v.channel}: ${tr(C.overview, result)} — ${v.reason}`;
                     verdictCell.appendChild(line);
                 }
             }
