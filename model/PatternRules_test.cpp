@@ -182,6 +182,7 @@ TEST(PatternRulesTest, AFaultyRulesTextGivesItsFaultsAndNoRule) {
         {"[Warning]\n", {1, "[Warning] is the name of a built-in rule"}},
         {"[ANTICOLLISION]\n", {1, "[ANTICOLLISION] is the name of a built-in rule"}},
         {"[Club]\n[club]\n", {2, "[club] is given twice"}},
+        {"[AZ]\n[az]\n", {2, "[az] is given twice"}}, // the first and the last capital
         // A byte order mark counts only at the start.
         {"[a]\n\xEF\xBB\xBF[b]\n", {2, "\xEF\xBB\xBF[b] is neither [name] nor key = value"}},
         {"[two words]\n",
