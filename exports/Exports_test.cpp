@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 #include <QRadialGradient>
 #include <QPrinter>
 #include <QProcess>
@@ -305,6 +306,33 @@ private slots:
         QCOMPARE(LampName(TLampRole::Flash2), QStringLiteral("Flash 2"));
         QVERIFY(inkUnder(layout.lamps[1]) > 10);
         QVERIFY(inkUnder(layout.lamps[2]) > 10);
+        // In the small 11 px type: the name's ink spans the columns and rows it spans when
+        // drawn alone in that type (a larger font would spread it wider and taller).
+        const auto inkExtent = [](const QImage& image, const QRect& area) {
+            QSet<int> columns;
+            QSet<int> rows;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (QColor(image.pixel(x, y)).lightness() > 60) {
+                        columns.insert(x);
+                        rows.insert(y);
+                    }
+            return QSize(int(columns.size()), int(rows.size()));
+        };
+        QFont small;
+        small.setPixelSize(11);
+        const QString name = LampName(TLampRole::Flash2);
+        QImage alone(QFontMetrics(small).horizontalAdvance(name) + 40, 30, QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        QPainter painter(&alone);
+        painter.setFont(small);
+        painter.setPen(QColor(150, 150, 150));
+        painter.drawText(QRect(20, 8, alone.width() - 40, 14), Qt::AlignCenter, name);
+        painter.end();
+        const TLampLayout::TLamp& flash2 = layout.lamps[2];
+        const QRect picture(flash2.at - LampArea(layout).topLeft(), flash2.picture.size());
+        const QRect band(picture.left() - 20, picture.bottom() + 1, picture.width() + 40, 16);
+        QCOMPARE(inkExtent(frame, band.intersected(frame.rect())), inkExtent(alone, alone.rect()));
         // A body alone: its picture, the margin of 6 around it and the caption strip, no name.
         const QImage bodyOnly = SequenceFrame({{layout.lamps[0]}}, false, false, QString());
         QCOMPARE(bodyOnly.size(), QSize(40 + 12, 60 + 12 + 20));
