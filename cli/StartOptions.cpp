@@ -40,9 +40,6 @@ QString QtOptionName(const QString& argument) {
     return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
 }
 
-// The program's options, in the order --help lists them. The program's own help and version
-// options, so that their texts are translated with the rest (Qt's own are not, in every
-// language).
 // What a second use of an option means: nothing new for a switch, more values for an option
 // that takes many, and a mistake for the rest, so that no value is silently dropped.
 enum class TRepeat { Mistake, MoreValues, Harmless };
@@ -57,6 +54,9 @@ struct TOptionRow {
     TRepeat repeat = TRepeat::Mistake;
 };
 
+// The program's options, in the order --help lists them. The program's own help and version
+// options, so that their texts are translated with the rest (Qt's own are not, in every
+// language).
 const TOptionRow kOptions[] = {
     {"help", "h", TStartMode::Help,
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "Show this help and exit."), nullptr, nullptr,

@@ -69,7 +69,6 @@ public:
 
     const TPatternRule* Rule() const { return m_rule; }
     bool IsComparing() const { return m_other.has_value(); }
-    const QString& OtherName() const { return m_otherName; }
     // Whether sequence plays differently in the other Set; false when not comparing.
     bool PlaysDifferently(int sequence) const;
     bool IsLit(int sequence, TChannel channel, int step) const;

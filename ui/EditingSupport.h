@@ -3,6 +3,8 @@
 // every kind of change the undo history records.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <QTest>
 
@@ -11,7 +13,6 @@
 #include "TestSupport.h"
 
 namespace gx5 {
-
 
 // What the window shows of the editor: the boxes, the fields and the selector, read back
 // from the widgets so a test sees what the user sees.
@@ -34,6 +35,18 @@ inline TShown Shown(const TControls& c) {
             shown.selection = i;
     }
     return shown;
+}
+
+// Each test's start: no answers left from the one before, and an empty clipboard.
+inline void StartAfresh(TScriptedDialogs& dialogs) {
+    dialogs = TScriptedDialogs();
+    QGuiApplication::clipboard()->clear();
+}
+
+// Player and boxes agree with the editor's rows: the player was restarted on them.
+inline bool PlayerShowsRows(const TForm1& form) {
+    return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
+           form.Player().Register2() == StepsToPattern(form.Editor().Row(TChannel::Flash2));
 }
 
 inline QString RowOf(const TForm1& form, TChannel channel) {

@@ -23,19 +23,10 @@ class TEditingTest final : public QObject {
     Q_OBJECT
 
 private:
-    // Player and boxes agree with the editor's rows: the player was restarted on them.
-    static bool PlayerShowsRows(const TForm1& form) {
-        return form.Player().Register1() == StepsToPattern(form.Editor().Row(TChannel::Flash1)) &&
-               form.Player().Register2() == StepsToPattern(form.Editor().Row(TChannel::Flash2));
-    }
-
     TScriptedDialogs m_dialogs;
 
 private slots:
-    void init() {
-        m_dialogs = TScriptedDialogs();
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { StartAfresh(m_dialogs); }
 
     void menusHaveMnemonicsAndStandardKeys_data() {
         QTest::addColumn<QString>("action");

@@ -22,13 +22,6 @@ class QTimer;
 
 namespace gx5 {
 
-// The whole Set at a glance, in a window of its own: one row for each of the eight sequences,
-// each with its number, three small lamps playing it, its two rows of steps with the playing
-// step marked, and its figures. All eight play in step with the main window's player; the
-// selected sequence shows the rows being edited and is highlighted. A click on a row, or the
-// keys 0 to 7, Up and Down, choose a sequence as the selector does.
-//
-// It only shows what the editor and the player hold; the window tells it when to look again.
 // A combo box whose closed face shows its text shortened with "…" where it is too long for
 // it, at any font size; the list shows every line whole.
 class TElidingComboBox final : public QComboBox {
@@ -39,6 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The whole Set at a glance, in a window of its own: one row for each of the eight sequences,
+// each with its number, three small lamps playing it, its two rows of steps with the playing
+// step marked, and its figures. All eight play in step with the main window's player; the
+// selected sequence shows the rows being edited and is highlighted. A click on a row, or the
+// keys 0 to 7, Up and Down, choose a sequence as the selector does.
+//
+// It only shows what the editor and the player hold; the window tells it when to look again.
 class TSetOverview final : public QWidget {
     Q_OBJECT
 
