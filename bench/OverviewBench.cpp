@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         TFirstPaint firstPaint;
         QElapsedTimer clock;
         clock.start();
-        form.Actions()[gx5::TAction::SetOverview]->trigger();
+        form.Actions()[gx5::TCommand::SetOverview]->trigger();
         form.Overview()->installEventFilter(&firstPaint);
         while (!firstPaint.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         form.Overview()->removeEventFilter(&firstPaint);
         Wait(1000);
         withOverview.push_back(PlayingCpu(seconds));
-        form.Actions()[gx5::TAction::SetOverview]->trigger();
+        form.Actions()[gx5::TCommand::SetOverview]->trigger();
         Wait(1000);
     }
     const double a = Median(alone);

@@ -42,8 +42,8 @@ struct TCosts {
 
 TCosts Measure(gx5::TForm1& form, int rounds) {
     auto* box = form.findChild<QCheckBox*>(QStringLiteral("CheckBox3"));
-    QAction* undo = form.Actions()[gx5::TAction::Undo];
-    QAction* redo = form.Actions()[gx5::TAction::Redo];
+    QAction* undo = form.Actions()[gx5::TCommand::Undo];
+    QAction* redo = form.Actions()[gx5::TCommand::Redo];
     std::vector<double> edits, undos, redos;
     for (int round = 0; round < rounds; ++round) {
         edits.push_back(Timed([&] { box->click(); }));
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     const TCosts closed = Measure(form, rounds);
-    form.Actions()[gx5::TAction::SetOverview]->trigger();
+    form.Actions()[gx5::TCommand::SetOverview]->trigger();
     QCoreApplication::processEvents();
     const TCosts open = Measure(form, rounds);
     std::printf("closed: edit %.1f ms, undo %.1f ms, redo %.1f ms\n", closed.edit, closed.undo,

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "model/FlashPattern.h"
+#include "model/UnitLayout.h"
 
 namespace gx5 {
-
-// What a lamp of the unit shows: always the same, or lit with a channel's steps.
-enum class TLampRole { Steady, Flash1, Flash2 };
 
 // The unit's lamps as the window lays them out: its own pictures at their own places, in
 // drawing order (a later one lies over an earlier one).

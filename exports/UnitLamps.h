@@ -3,23 +3,15 @@
 #include <QImage>
 #include <QRect>
 
-#include <span>
-
 #include "AnimationFrames.h"
+#include "model/UnitLayout.h"
 
 namespace gx5 {
 
-// One of the six pictures of the unit's lamps, as the window lays them out.
-struct TUnitLamp {
-    const char* name;           // the window's name for it: "Image5"
-    QRect box;                  // in the client area
-    const char* file;           // the picture, in assets/ and among the built-in pictures
-    const char* accessibleName; // translated in the context "gx5::TClientArea"
-    TLampRole role;
-};
-
-// The lamps in drawing order: a later picture lies over an earlier one.
-std::span<const TUnitLamp> UnitLamps();
+// A place of the client area as Qt draws it.
+inline QRect Rect(const TBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
 
 // A lamp's picture as built into the program: drawn at twice the size for dense screens.
 QImage LampPicture(const TUnitLamp& lamp, bool dense);

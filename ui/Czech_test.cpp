@@ -124,7 +124,7 @@ private slots:
         TForm1 form(&m_dialogs);
         FIND_CONTROLS(c, form);
         form.show();
-        Trigger(form, TAction::LoadSet);
+        Trigger(form, TCommand::LoadSet);
         c.ClickItem(2);
         QTest::mouseClick(c.StepBox(16), Qt::LeftButton); // not applied
         ShowOverview(form);

@@ -69,7 +69,7 @@ inline const struct {
     {"Clear Flash 2",
      [](TForm1& f, const TControls&) { UseRowTool(f, TChannel::Flash2, TRowTool::Clear); }},
     {"Swap Flash 1 and Flash 2",
-     [](TForm1& f, const TControls&) { Trigger(f, TAction::SwapRows); }},
+     [](TForm1& f, const TControls&) { Trigger(f, TCommand::SwapRows); }},
     {"Paste into Flash 2",
      [](TForm1& f, const TControls&) { UseRow(f, TChannel::Flash2, "Paste"); }},
     {"Paste Sequence", [](TForm1& f, const TControls&) { PasteSequence(f); }},

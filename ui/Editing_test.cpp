@@ -241,7 +241,7 @@ private slots:
 
     void swapExchangesTheRows() {
         TForm1 form(&m_dialogs);
-        Trigger(form, TAction::SwapRows);
+        Trigger(form, TCommand::SwapRows);
         QCOMPARE(RowOf(form, TChannel::Flash1), QStringLiteral("--O-------------"));
         QCOMPARE(RowOf(form, TChannel::Flash2), QStringLiteral("O---------------"));
         QVERIFY(PlayerShowsRows(form));

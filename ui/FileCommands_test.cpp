@@ -109,7 +109,7 @@ private slots:
         QTest::mouseClick(c.apply, Qt::LeftButton);
         QVERIFY(form->isWindowModified());
         m_dialogs.answers = {path};
-        Trigger(*form, TAction::SaveAs);
+        Trigger(*form, TCommand::SaveAs);
         QVERIFY(!form->isWindowModified());
         QVERIFY(!form->Document().IsModified());
         QCOMPARE(form->Document().FilePath(), path);
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(form->isWindowModified());
 
         // Ctrl+S writes the loaded file, no dialog.
-        Trigger(*form, TAction::Save);
+        Trigger(*form, TCommand::Save);
         QCOMPARE(m_dialogs.errors, 0);
         QVERIFY(m_dialogs.answers.isEmpty());
         QVERIFY(!form->isWindowModified());
@@ -192,7 +192,7 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         form->LoadBtnClick();
         QVERIFY(folder.remove());
-        Trigger(*form, TAction::Save);
+        Trigger(*form, TCommand::Save);
         QCOMPARE(m_dialogs.errors, 1);
     }
 
@@ -216,8 +216,8 @@ private slots:
         QVERIFY(!form->isWindowModified());
         QVERIFY(!form->History().CanUndo());
         // And the menu says so: nothing to undo, not "Undo Load Set".
-        QVERIFY(!form->Actions()[TAction::Undo]->isEnabled());
-        QCOMPARE(form->Actions()[TAction::Undo]->text(), MenuText("&Undo"));
+        QVERIFY(!form->Actions()[TCommand::Undo]->isEnabled());
+        QCOMPARE(form->Actions()[TCommand::Undo]->text(), MenuText("&Undo"));
         // The lamps play the loaded rows: the player's register is a rotation of them.
         bool playing = false;
         for (int shift = 0; shift < kStepCount; ++shift) {
@@ -297,7 +297,7 @@ private slots:
         m_dialogs.answers = {first};
         form->LoadBtnClick();
         m_dialogs.answers = {second};
-        Trigger(*form, TAction::SaveAs);
+        Trigger(*form, TCommand::SaveAs);
         QCOMPARE(form->Document().FilePath(), second);
         const QString saved = ExportedSheetText(*form, folder.filePath(QStringLiteral("b.pdf")));
         QVERIFY2(saved.contains(QStringLiteral("Set file: Second.txt")), qPrintable(saved));
@@ -310,15 +310,15 @@ private slots:
         QTemporaryDir folder;
         const QString path = WriteFile(folder, "First.txt", "O\r\n");
         auto form = NewShownForm(m_dialogs);
-        Trigger(*form, TAction::ExportAnimation);
+        Trigger(*form, TCommand::ExportAnimation);
         QCOMPARE(m_dialogs.requests.constLast().proposedName, QStringLiteral("Sequence.gif"));
-        Trigger(*form, TAction::ExportSheet);
+        Trigger(*form, TCommand::ExportSheet);
         QCOMPARE(m_dialogs.requests.constLast().proposedName, QStringLiteral("Set.pdf"));
         form->OpenSetFile(QFile::encodeName(path));
-        Trigger(*form, TAction::ExportAnimation);
+        Trigger(*form, TCommand::ExportAnimation);
         QCOMPARE(m_dialogs.requests.constLast().proposedName,
                  folder.filePath(QStringLiteral("Sequence.gif")));
-        Trigger(*form, TAction::ExportSheet);
+        Trigger(*form, TCommand::ExportSheet);
         QCOMPARE(m_dialogs.requests.constLast().proposedName,
                  folder.filePath(QStringLiteral("First.pdf")));
     }

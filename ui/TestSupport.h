@@ -33,7 +33,7 @@
 namespace gx5 {
 
 // A command as the menus, the context menus and the keys give it: through its action.
-inline void Trigger(const TForm1& form, TAction action) {
+inline void Trigger(const TForm1& form, TCommand action) {
     form.Actions()[action]->trigger();
 }
 
@@ -51,7 +51,7 @@ inline void PasteSequence(TForm1& form) {
         QStringLiteral("RadioGroup1Item%1").arg(form.Editor().Selection()));
     item->setFocus();
     QApplication::setActiveWindow(&form); // focus counts only in the active window
-    Trigger(form, TAction::Paste);
+    Trigger(form, TCommand::Paste);
 }
 
 inline bool OverviewShown(const TForm1& form) {
@@ -60,8 +60,8 @@ inline bool OverviewShown(const TForm1& form) {
 
 // View > Set Overview, shown or hidden as asked.
 inline void ShowOverview(const TForm1& form, bool shown = true) {
-    if (form.Actions()[TAction::SetOverview]->isChecked() != shown)
-        Trigger(form, TAction::SetOverview);
+    if (form.Actions()[TCommand::SetOverview]->isChecked() != shown)
+        Trigger(form, TCommand::SetOverview);
 }
 
 // Answers the load and save dialogs from a queue and counts the error messages.

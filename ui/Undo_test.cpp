@@ -133,7 +133,7 @@ private slots:
                 UseRowTool(*form, channels[pick(2)], TRowTool(pick(4)));
                 break;
             case 2:
-                Trigger(*form, TAction::SwapRows);
+                Trigger(*form, TCommand::SwapRows);
                 break;
             case 3:
                 QGuiApplication::clipboard()->setText(clips[pick(clips.size())]);

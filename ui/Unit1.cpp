@@ -303,7 +303,7 @@ void TForm1::MakeOverview() {
     connect(m_overview, &TSetOverview::hidden, this, [this] { ShowActionStates(); });
     m_overview->addActions(m_actions->ProgramWideKeys());
     m_overview->SetContextActions(
-        {(*m_actions)[TAction::ExportOverview], (*m_actions)[TAction::CompareWith]});
+        {(*m_actions)[TCommand::ExportOverview], (*m_actions)[TCommand::CompareWith]});
     m_overview->SetRulesFileChooser([this] { return ChooseRulesFile(); },
                                     [this](const QString& faults) { ShowRulesFaults(faults); });
     PlaceBeside(*m_overview, *this);
@@ -342,7 +342,7 @@ void TForm1::ShowActionStates() {
 
 void TForm1::ConnectActions() {
     m_actions->ConnectCommands(*this);
-    connect((*m_actions)[TAction::ClearRecentFiles], &QAction::triggered, this, [this] {
+    connect((*m_actions)[TCommand::ClearRecentFiles], &QAction::triggered, this, [this] {
         m_document.ClearRecentFiles();
         m_actions->FillMenusForAssistiveTools();
     });

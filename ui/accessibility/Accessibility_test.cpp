@@ -115,7 +115,7 @@ private slots:
              }},
             {"a menu entry triggered",
              [](TForm1& form, const TControls&) {
-                 Trigger(form, TAction::SwapRows);
+                 Trigger(form, TCommand::SwapRows);
                  return true;
              },
              [](TForm1& form, const TControls&) {
@@ -198,9 +198,9 @@ private slots:
     void lampsSayLitOrDark() {
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
-        Trigger(*form, TAction::Hold);
+        Trigger(*form, TCommand::Hold);
         // Sequence 0 of the built-in Set: Flash 1 lit on step 1, Flash 2 dark there.
-        Trigger(*form, TAction::StepForward);
+        Trigger(*form, TCommand::StepForward);
         const bool flash1 = form->Player().IsFlash1Lit();
         const bool flash2 = form->Player().IsFlash2Lit();
         QVERIFY(flash1 != flash2);
@@ -220,7 +220,7 @@ private slots:
         QTemporaryDir folder;
         m_dialogs.answers = {WriteFile(folder, "recent.txt", "OO--\r\n")};
         auto form = NewShownForm(m_dialogs);
-        Trigger(*form, TAction::LoadSet);
+        Trigger(*form, TCommand::LoadSet);
         QMenu* patterns = form->findChild<QMenu*>(QStringLiteral("PatternsMenu"));
         QMenu* recent = form->findChild<QMenu*>(QStringLiteral("RecentMenu"));
         QVERIFY(patterns && recent);
@@ -233,7 +233,7 @@ private slots:
                     .contains(QStringLiteral("recent.txt")));
         // A later save or load is read at once too.
         m_dialogs.answers = {WriteFile(folder, "second.txt", "O\r\n")};
-        Trigger(*form, TAction::LoadSet);
+        Trigger(*form, TCommand::LoadSet);
         QVERIFY(MenuItem(recent, QStringLiteral("Recent1Action"))
                     ->text(QAccessible::Name)
                     .contains(QStringLiteral("second.txt")));

@@ -21,28 +21,20 @@ namespace {
 
 constexpr const char* kContext = "gx5::TMenuBar";
 
-constexpr QKeyCombination Ctrl(Qt::Key key) {
-    return Qt::CTRL | key;
-}
-
-using A = TAction;
 using M = TMenuId;
-using K = TMenuEntry::TKind;
+using K = TCommandEntry::TKind;
 
-bool HasKey(QKeyCombination key) {
-    return key.key() != Qt::Key_unknown && key.key() != Qt::Key(0);
+bool OnDesktop(unsigned frontEnds) {
+    return (frontEnds & kDesktop) != 0;
 }
 
-QList<QKeySequence> Keys(const TMenuEntry& entry) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standardKey);
-    for (QKeyCombination key : entry.keys) {
-        if (HasKey(key))
-            keys.append(QKeySequence(key));
-    }
-    return keys;
+QList<QKeySequence> KeysOf(const char* keys) {
+    if (!*keys)
+        return {};
+    return QKeySequence::listFromString(QLatin1String(keys), QKeySequence::PortableText);
 }
 
-std::size_t Index(TAction action) {
+std::size_t Index(TCommand action) {
     return static_cast<std::size_t>(action);
 }
 
@@ -61,6 +53,15 @@ void AdoptDesktopLook(QMenuBar* bar) {
 }
 
 } // namespace
+
+QList<QKeySequence> DesktopKeys(TCommand command) {
+    QList<QKeySequence> keys;
+    for (const TCommandHandler& handler : CommandHandlers()) {
+        if (handler.command == command)
+            keys = QKeySequence::keyBindings(handler.standardKey);
+    }
+    return keys + KeysOf(EntryOf(command).keys);
+}
 
 QString RecentFileLabel(const QString& path, const QFontMetrics& metrics) {
     QString label = metrics.elidedText(VisibleText(path), Qt::ElideMiddle,
@@ -91,19 +92,21 @@ private:
 TActions::~TActions() = default;
 
 TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
-    for (const TMenuEntry& entry : MenuEntries()) {
-        if (!entry.action)
+    for (const TCommandEntry& entry : CommandEntries()) {
+        if (!entry.command || !OnDesktop(entry.frontEnds))
             continue;
         auto* action = new QAction(MenuText(entry.text), window);
         action->setObjectName(QLatin1String(entry.name));
-        action->setShortcuts(Keys(entry));
+        action->setShortcuts(DesktopKeys(*entry.command));
         action->setCheckable(entry.checkable);
-        m_actions[Index(*entry.action)] = action;
+        m_actions[Index(*entry.command)] = action;
     }
     m_rowMenus = {BuildRowMenu(window, TChannel::Flash1), BuildRowMenu(window, TChannel::Flash2)};
     bar->setObjectName(QStringLiteral("MainMenu"));
     AdoptDesktopLook(bar);
     for (const TMenuTitle& title : MenuTitles()) {
+        if (!OnDesktop(title.frontEnds))
+            continue;
         QMenu* menu = bar->addMenu(MenuText(title.text));
         menu->setObjectName(QLatin1String(title.name));
         BuildMenu(window, menu, title.menu);
@@ -112,12 +115,12 @@ TActions::TActions(QWidget* window, QMenuBar* bar) : QObject(window) {
     m_assistiveToolsWatch = std::make_unique<TAssistiveToolsWatch>(*this);
 }
 
-QAction* TActions::operator[](TAction action) const {
+QAction* TActions::operator[](TCommand action) const {
     return m_actions[Index(action)];
 }
 
 QAction* TActions::Row(TChannel channel, std::string_view name) const {
-    const auto entries = RowEntries();
+    const auto entries = RowCommands();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (name == entries[index].name)
             return m_rowActions[ChannelIndex(channel)][index];
@@ -126,7 +129,7 @@ QAction* TActions::Row(TChannel channel, std::string_view name) const {
 }
 
 QAction* TActions::Row(TChannel channel, TRowTool tool) const {
-    for (const TRowEntry& entry : RowEntries()) {
+    for (const TRowCommand& entry : RowCommands()) {
         if (entry.tool == tool)
             return Row(channel, entry.name);
     }
@@ -134,20 +137,18 @@ QAction* TActions::Row(TChannel channel, TRowTool tool) const {
 }
 
 void TActions::ConnectCommands(TForm1& form) {
-    for (const TMenuEntry& entry : MenuEntries()) {
-        if (entry.run)
-            connect((*this)[*entry.action], &QAction::triggered, &form,
-                    [&form, run = entry.run](bool checked) { run(form, checked); });
-    }
+    for (const TCommandHandler& handler : CommandHandlers())
+        connect((*this)[handler.command], &QAction::triggered, &form,
+                [&form, run = handler.run](bool checked) { run(form, checked); });
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-        for (const TRowEntry& entry : RowEntries())
-            connect(Row(channel, entry.name), &QAction::triggered, &form,
-                    [&form, channel, run = entry.run] { run(form, channel); });
+        for (const TRowHandler& handler : RowHandlers())
+            connect(Row(channel, handler.name), &QAction::triggered, &form,
+                    [&form, channel, run = handler.run] { run(form, channel); });
     }
 }
 
 QString RowToolStepName(TRowTool tool) {
-    for (const TRowEntry& entry : RowEntries()) {
+    for (const TRowCommand& entry : RowCommands()) {
         if (entry.tool == tool)
             return QCoreApplication::translate("gx5::TForm1", entry.stepName);
     }
@@ -158,42 +159,32 @@ QMenu* TActions::RowMenu(TChannel channel) const {
     return m_rowMenus[ChannelIndex(channel)];
 }
 
-void TActions::SetEnabled(TAction action, bool enabled) {
+void TActions::SetEnabled(TCommand action, bool enabled) {
     (*this)[action]->setEnabled(enabled);
 }
 
-void TActions::SetChecked(TAction action, bool checked) {
+void TActions::SetChecked(TCommand action, bool checked) {
     (*this)[action]->setChecked(checked);
 }
 
-void TActions::ShowStepName(TAction action, const QString& step) {
-    const auto entries = MenuEntries();
-    const auto entry =
-        std::find_if(entries.begin(), entries.end(),
-                     [action](const TMenuEntry& row) { return row.action == action; });
-    const QString text = MenuText(entry->text);
+void TActions::ShowStepName(TCommand action, const QString& step) {
+    const QString text = MenuText(EntryOf(action).text);
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }
 
 void TActions::ShowStates(const TEditSession& session, const TFlashPlayer& player,
                           bool overviewShown) {
-    static constexpr std::pair<TAction, TSpeed> kSpeedActions[] = {
-        {TAction::NormalSpeed, TSpeed::Normal},
-        {TAction::HalfSpeed, TSpeed::Half},
-        {TAction::QuarterSpeed, TSpeed::Quarter},
-        {TAction::EighthSpeed, TSpeed::Eighth},
-    };
-    SetEnabled(TAction::Undo, session.CanUndo());
-    ShowStepName(TAction::Undo, QString::fromStdString(session.UndoName()));
-    SetEnabled(TAction::Redo, session.CanRedo());
-    ShowStepName(TAction::Redo, QString::fromStdString(session.RedoName()));
-    SetChecked(TAction::SetOverview, overviewShown);
-    for (const auto& [action, speed] : kSpeedActions)
-        SetChecked(action, player.Speed() == speed);
-    const bool held = player.IsHeld();
-    SetChecked(TAction::Hold, held);
-    SetEnabled(TAction::StepForward, held);
-    SetEnabled(TAction::StepBack, held);
+    for (const TCommandEntry& entry : CommandEntries()) {
+        if (!entry.command || !(*this)[*entry.command])
+            continue;
+        const TCommandState state =
+            CommandState(*entry.command, session, player, {.overviewShown = overviewShown});
+        SetEnabled(*entry.command, state.enabled);
+        if (entry.checkable)
+            SetChecked(*entry.command, state.checked);
+        if (*entry.command == TCommand::Undo || *entry.command == TCommand::Redo)
+            ShowStepName(*entry.command, QString::fromStdString(state.step));
+    }
 }
 
 void TActions::SetRecentFilesSource(std::function<QStringList()> files) {
@@ -202,15 +193,15 @@ void TActions::SetRecentFilesSource(std::function<QStringList()> files) {
 
 QMenu* TActions::BuildMenu(QWidget* window, QMenu* menu, TMenuId id) {
     QActionGroup* choices = nullptr;
-    for (const TMenuEntry& entry : MenuEntries()) {
-        if (entry.menu != id)
+    for (const TCommandEntry& entry : CommandEntries()) {
+        if (entry.menu != id || !OnDesktop(entry.frontEnds))
             continue;
         switch (entry.kind) {
         case K::Separator:
             menu->addSeparator();
             break;
-        case K::Action: {
-            QAction* action = (*this)[*entry.action];
+        case K::Command: {
+            QAction* action = (*this)[*entry.command];
             if (entry.choice) {
                 if (!choices)
                     choices = new QActionGroup(menu);
@@ -245,19 +236,19 @@ QMenu* TActions::BuildMenu(QWidget* window, QMenu* menu, TMenuId id) {
 QMenu* TActions::BuildRowMenu(QWidget* window, TChannel channel) {
     const int number = static_cast<int>(ChannelIndex(channel)) + 1;
     auto* menu =
-        new QMenu(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "Flash &%1")).arg(number), window);
+        new QMenu(MenuText(RowMenuText()).arg(number), window);
     menu->setObjectName(QStringLiteral("Flash%1Menu").arg(number));
-    for (const TRowEntry& entry : RowEntries()) {
+    for (const TRowCommand& entry : RowCommands()) {
         if (entry.separatorBefore)
             menu->addSeparator();
         QString text = MenuText(entry.text);
         if (text.contains(QLatin1String("%1")))
             text = text.arg(number);
         QAction* action = menu->addAction(text);
-        if (HasKey(entry.key)) {
+        if (*entry.keys) {
             // Shown in the menu as the action's own key, but taken only while the menu itself
             // has the focus: on a step box these keys work the box's own row.
-            action->setShortcut(entry.key);
+            action->setShortcuts(KeysOf(entry.keys));
             action->setShortcutContext(Qt::WidgetShortcut);
         }
         action->setObjectName(
@@ -304,8 +295,8 @@ void TActions::FillMenusForAssistiveTools() {
 QList<QAction*> TActions::ProgramWideKeys() const {
     QList<QAction*> keyed;
     for (QAction* action : m_actions) {
-        if (action && !action->shortcuts().isEmpty() && action != (*this)[TAction::Copy] &&
-            action != (*this)[TAction::Paste])
+        if (action && !action->shortcuts().isEmpty() && action != (*this)[TCommand::Copy] &&
+            action != (*this)[TCommand::Paste])
             keyed << action;
     }
     return keyed;
@@ -318,14 +309,14 @@ QMenu* TActions::BuildRecentMenu(QWidget* window) {
     menu->setToolTipsVisible(true); // the whole path of an entry shortened in the middle
     auto* clear = new QAction(MenuText(QT_TRANSLATE_NOOP("gx5::TMenuBar", "&Clear Menu")), menu);
     clear->setObjectName(QStringLiteral("ClearRecentAction"));
-    m_actions[Index(TAction::ClearRecentFiles)] = clear;
+    m_actions[Index(TCommand::ClearRecentFiles)] = clear;
     // Filled when opened: the list is read only when first needed.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentMenu(menu); });
     return menu;
 }
 
 void TActions::FillRecentMenu(QMenu* menu) {
-    QAction* clear = (*this)[TAction::ClearRecentFiles];
+    QAction* clear = (*this)[TCommand::ClearRecentFiles];
     menu->removeAction(clear); // kept: the window has it wired
     menu->clear();
     const QStringList files = m_recentFiles ? m_recentFiles() : QStringList();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/RowTools.h"
+#include "session/CommandTable.h"
 #include "model/EditSession.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
@@ -28,88 +29,24 @@ namespace gx5 {
 
 class TForm1;
 
-// Every command of the menu bar, by name.
-enum class TAction {
-    LoadSet,
-    ClearRecentFiles,
-    Save,
-    SaveAs,
-    CompareWith,
-    ExportAnimation,
-    ExportOverview,
-    ExportSheet,
-    ExportPage,
-    Print,
-    Quit,
-    Undo,
-    Redo,
-    Copy,
-    Paste,
-    SetOverview,
-    Apply,
-    SwapRows,
-    NormalSpeed,
-    HalfSpeed,
-    QuarterSpeed,
-    EighthSpeed,
-    Hold,
-    StepForward,
-    StepBack,
-    About,
-    AboutQt,
-};
-
-enum class TMenuId {
-    File,
-    Edit,
-    View,
-    Steps,
-    Playback,
-    Help,
-    Export,     // File > Export
-    OpenRecent, // File > Open Recent, filled when opened
-    RowMenus,   // the Flash 1 and Flash 2 submenus
-    Patterns,   // Steps > Patterns, filled when first opened
-};
-
-// One entry of the menus, in order: an action, a separator, or a submenu put in place.
-struct TMenuEntry {
-    enum class TKind { Action, Separator, Submenu };
-    TMenuId menu;
-    TKind kind = TKind::Action;
-    std::optional<TAction> action = std::nullopt;
-    const char* name = nullptr; // the object name of the action or submenu
-    const char* text = nullptr; // translated in the context "gx5::TMenuBar"
+// How a command runs in the window: its system's standard key, if it has one, and its
+// handler. The commands themselves, their menus and their other keys are the core's table.
+struct TCommandHandler {
+    TCommand command;
     QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
-    std::array<QKeyCombination, 2> keys{}; // besides the standard key's bindings
-    bool checkable = false;
-    bool choice = false; // one of several in its menu, exactly one chosen
-    std::optional<TMenuId> submenu = std::nullopt;
-    void (*run)(TForm1& form, bool checked) = nullptr; // what the command does
+    void (*run)(TForm1& form, bool checked) = nullptr;
 };
-
-// One tool of a row, in the Steps menu and in the row's context menu.
-struct TRowEntry {
-    std::optional<TRowTool> tool = std::nullopt; // none for Copy and Paste
-    const char* name;             // "RotateLeft" makes "Flash1RotateLeftAction"
-    const char* text;             // "%1" is the row's number
-    QKeyCombination key{};
-    bool separatorBefore = false;
-    const char* stepName = nullptr; // the undo step's name, in the context "gx5::TForm1"
+struct TRowHandler {
+    const char* name; // the row command's
     void (*run)(TForm1& form, TChannel channel) = nullptr;
 };
 
-// A menu of the menu bar, in order.
-struct TMenuTitle {
-    TMenuId menu;
-    const char* name;
-    const char* text;
-};
-
 // The tables, in MenuTable.cpp.
-std::span<const TMenuEntry> MenuEntries();
-std::span<const TRowEntry> RowEntries();
-std::span<const TMenuTitle> MenuTitles();
+std::span<const TCommandHandler> CommandHandlers();
+std::span<const TRowHandler> RowHandlers();
+
+// A command's keys in the window: its standard key's bindings, then the table's.
+QList<QKeySequence> DesktopKeys(TCommand command);
 
 // A row tool's name as an undo step names it: "Rotate Left".
 QString RowToolStepName(TRowTool tool);
@@ -125,7 +62,7 @@ public:
     TActions(QWidget* window, QMenuBar* bar);
     ~TActions() override;
 
-    QAction* operator[](TAction action) const;
+    QAction* operator[](TCommand action) const;
     // A row's action by its row entry's name ("Paste"), or its tool's.
     QAction* Row(TChannel channel, std::string_view name) const;
     QAction* Row(TChannel channel, TRowTool tool) const;
@@ -134,10 +71,10 @@ public:
     // The tools of a row, also its context menu.
     QMenu* RowMenu(TChannel channel) const;
 
-    void SetEnabled(TAction action, bool enabled);
-    void SetChecked(TAction action, bool checked);
+    void SetEnabled(TCommand action, bool enabled);
+    void SetChecked(TCommand action, bool checked);
     // Undo and Redo name the step they take back or make again: "Undo Apply".
-    void ShowStepName(TAction action, const QString& step);
+    void ShowStepName(TCommand action, const QString& step);
     // The commands' states as the session, the player and the overview's window stand: Undo
     // and Redo with their steps, the speed, Hold and the single steps, Set Overview.
     void ShowStates(const TEditSession& session, const TFlashPlayer& player, bool overviewShown);
@@ -165,7 +102,7 @@ private:
     QMenu* BuildRecentMenu(QWidget* window);
     void FillRecentMenu(QMenu* menu);
 
-    std::array<QAction*, static_cast<std::size_t>(TAction::AboutQt) + 1> m_actions{};
+    std::array<QAction*, kCommandCount> m_actions{};
     std::array<std::vector<QAction*>, 2> m_rowActions{};
     std::array<QMenu*, 2> m_rowMenus{};
     std::function<QStringList()> m_recentFiles;

@@ -75,16 +75,16 @@ private slots:
     void menusHoldEveryActionOfTheTable() {
         TForm1 form(&m_dialogs);
         int actions = 0;
-        for (const TMenuEntry& entry : MenuEntries()) {
-            if (!entry.action)
+        for (const TCommandEntry& entry : CommandEntries()) {
+            if (!entry.command || !(entry.frontEnds & kDesktop))
                 continue;
             ++actions;
-            QAction* action = form.Actions()[*entry.action];
+            QAction* action = form.Actions()[*entry.command];
             QCOMPARE(action->objectName(), QLatin1String(entry.name));
             QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
             QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
         }
-        QCOMPARE(actions, 26); // every TAction but Clear Menu, which Open Recent holds
+        QCOMPARE(actions, 26); // every TCommand but Clear Menu, which Open Recent holds
     }
 
     // A screen reader speaks a row tool's name alone; its key is the action's own, shown by

@@ -18,6 +18,7 @@
 
 #include "exports/Palette.h"
 #include "exports/UnitLamps.h"
+#include "model/UnitLayout.h"
 #include "StepBoxStyle.h"
 #include "StepMarks.h"
 #include "i18n/Tr.h"
@@ -28,15 +29,10 @@ namespace {
 
 constexpr const char* kContext = "gx5::TClientArea";
 
-constexpr int kClientWidth = 608;
-constexpr int kClientHeight = 434;
-
 const QColor kRed(255, 0, 0);
 
-struct TLabelLayout {
-    const char* name;
-    int left;
-    int top;
+// How each label of the layout looks; where it sits is the layout's.
+struct TLabelLook {
     const char* text;
     const char* family; // null: the window's font
     int pixelSize;
@@ -47,54 +43,29 @@ struct TLabelLayout {
     std::optional<TChannel> row = std::nullopt; // the step row the label names
 };
 
-const TLabelLayout kLabels[] = {
-    {"Label3", 12, 8, "Glimmerix", "Arial", 37, true, true, kRed, true},
-    {"Label4", 60, 36, "Light Unit", "Arial", 24, true, true, kLime, false},
-    {"Label5", 328, 12, "GX-5, GX-5X, GX-5XL flash simulator", nullptr, 13, true, false, kRed,
-     false},
-    {"Label6", 36, 412,
-     "Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford",
+// In the order of UnitLabels().
+const TLabelLook kLabelLooks[] = {
+    {"Glimmerix", "Arial", 37, true, true, kRed, true},
+    {"Light Unit", "Arial", 24, true, true, kLime, false},
+    {"GX-5, GX-5X, GX-5XL flash simulator", nullptr, 13, true, false, kRed, false},
+    {"Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford",
      nullptr, 13, false, false, kLime, false},
-    {"Label1", 248, 326, "Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
-    {"Label2", 248, 346, "Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
+    {"Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
+    {"Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
 };
 
-struct TButtonLayout {
-    const char* name;
-    QRect box;
+// In the order of UnitButtons().
+struct TButtonLook {
     const char* text;
     QPushButton* TClientArea::*member;
 };
-
-const TButtonLayout kButtons[] = {
-    {"ApplyBtn", {308, 326, 93, 29}, "Apply", &TClientArea::applyButton},
-    {"LoadBtn", {28, 374, 133, 29}, "Load Set", &TClientArea::loadButton},
-    {"SaveBtn", {267, 374, 133, 29}, "Save Set", &TClientArea::saveButton},
+const TButtonLook kButtonLooks[] = {
+    {"Apply", &TClientArea::applyButton},
+    {"Load Set", &TClientArea::loadButton},
+    {"Save Set", &TClientArea::saveButton},
 };
 
-const QRect kSelectorBox(425, 47, 173, 357);
-constexpr int kItemLeft = 433;
-constexpr int kItemTop = 62;
-constexpr int kItemWidth = 163;
-constexpr int kItemHeight = 42;
-
-constexpr int kSlotFieldLeft = 469;
-constexpr int kSlotFieldWidth = 117;
-constexpr int kSlotFieldHeight = 20;
-constexpr int kFlash1FieldTop = 66; // sequence 0; each later one an item's height lower
-constexpr int kFlash2FieldOffset = 16;
 constexpr QMargins kSlotFieldTextMargins(2, 1, 2, 1);
-
-constexpr std::array<int, kStepCount> kStepBoxLefts = {28,  41,  54,  67,  82,  95,  108, 121,
-                                                       137, 150, 163, 176, 191, 204, 217, 230};
-constexpr std::array<int, 2> kStepRowTops = {326, 346};
-constexpr int kStepBoxWidth = 17;
-constexpr int kLastFlash1BoxWidth = 19;
-constexpr int kLastFlash2BoxWidth = 15;
-constexpr int kStepBoxHeight = 13;
-// The playing-step marks, in the free black band just above row 1.
-constexpr int kStepMarksTop = 318;
-constexpr int kStepMarksHeight = 5;
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -158,14 +129,16 @@ void SetIndicatorColours(QWidget* widget) {
 }
 
 void CreateLabels(TClientArea& client) {
-    for (const auto& layout : kLabels) {
+    const auto places = UnitLabels();
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const TLabelLook& layout = kLabelLooks[index];
         auto* label = new QLabel(QString::fromUtf8(layout.text), client.area);
-        label->setObjectName(Latin1(layout.name));
+        label->setObjectName(Latin1(places[index].name));
         const QString family = layout.family ? Latin1(layout.family) : client.area->font().family();
         label->setFont(PixelFont(family, layout.pixelSize, layout.bold, layout.italic));
         SetTextColour(label, layout.colour);
         label->setAutoFillBackground(layout.opaque);
-        label->move(layout.left, layout.top);
+        label->move(places[index].box.left, places[index].box.top);
         label->adjustSize();
         if (layout.row)
             client.rowLabels[ChannelIndex(*layout.row)] = label;
@@ -190,7 +163,7 @@ void CreatePictures(TClientArea& client) {
         picture->setAccessibleName(Tr(kContext, lamp.accessibleName));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(LampPixmap(lamp));
-        picture->setGeometry(lamp.box);
+        picture->setGeometry(Rect(lamp.box));
         if (QLabel* TClientArea::*member = StrobeMember(lamp))
             client.*member = picture;
     }
@@ -199,7 +172,8 @@ void CreatePictures(TClientArea& client) {
 void CreateSelector(TClientArea& client) {
     client.selector = new QGroupBox(QStringLiteral(" Selection from the Set  "), client.area);
     client.selector->setObjectName(QStringLiteral("RadioGroup1"));
-    client.selector->setGeometry(kSelectorBox);
+    const QRect selectorBox = Rect(kSelectorBox);
+    client.selector->setGeometry(selectorBox);
     client.selectorItems = new QButtonGroup(client.area);
     client.selectorItems->setExclusive(true);
     for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
@@ -209,7 +183,7 @@ void CreateSelector(TClientArea& client) {
             Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "Sequence %1")).arg(sequence));
         item->setGeometry(
             QRect(kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight)
-                .translated(-kSelectorBox.topLeft()));
+                .translated(-selectorBox.topLeft()));
         SetIndicatorColours(item);
         client.selectorItems->addButton(item, sequence);
         client.items[static_cast<std::size_t>(sequence)] = item;
@@ -239,10 +213,7 @@ void CreateSlotFields(TClientArea& client) {
         field->setFrame(false);
         field->setTextMargins(kSlotFieldTextMargins);
         field->setPalette(fieldPalette);
-        field->setGeometry(kSlotFieldLeft,
-                           kFlash1FieldTop + kItemHeight * sequence +
-                               (channel == TChannel::Flash2 ? kFlash2FieldOffset : 0),
-                           kSlotFieldWidth, kSlotFieldHeight);
+        field->setGeometry(Rect(SlotFieldBox(slot)));
         client.slotFields[static_cast<std::size_t>(slot)] = field;
     }
 }
@@ -256,13 +227,7 @@ void CreateStepBoxes(TClientArea& client) {
         box->setAccessibleName(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TClientArea", "%1, step %2"))
                                    .arg(ChannelName(channel))
                                    .arg(step + 1));
-        int width = kStepBoxWidth;
-        if (index == kStepCount - 1)
-            width = kLastFlash1BoxWidth;
-        else if (index == 2 * kStepCount - 1)
-            width = kLastFlash2BoxWidth;
-        box->setGeometry(kStepBoxLefts[static_cast<std::size_t>(step)],
-                         kStepRowTops[ChannelIndex(channel)], width, kStepBoxHeight);
+        box->setGeometry(Rect(StepBoxBox(index)));
         SetIndicatorColours(box);
         box->setStyle(client.style);
         client.stepBoxes[static_cast<std::size_t>(index)] = box;
@@ -277,10 +242,12 @@ void CreateStepBoxes(TClientArea& client) {
 }
 
 void CreateButtons(TClientArea& client) {
-    for (const auto& layout : kButtons) {
+    const auto places = UnitButtons();
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const TButtonLook& layout = kButtonLooks[index];
         auto* button = new QPushButton(Latin1(layout.text), client.area);
-        button->setObjectName(Latin1(layout.name));
-        button->setGeometry(layout.box);
+        button->setObjectName(Latin1(places[index].name));
+        button->setGeometry(Rect(places[index].box));
         button->setStyle(client.style);
         client.*layout.member = button;
     }

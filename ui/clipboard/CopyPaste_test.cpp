@@ -112,7 +112,7 @@ private slots:
                 shown = box->objectName();
                 box->accept();
             });
-            Trigger(*form, TAction::Paste);
+            Trigger(*form, TCommand::Paste);
             QVERIFY(watch.Seen());
             QCOMPARE(shown, QStringLiteral("NothingPastedBox"));
             QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
@@ -135,7 +135,7 @@ private slots:
             message = box->text();
             box->accept();
         });
-        Trigger(*form, TAction::Paste);
+        Trigger(*form, TCommand::Paste);
         QVERIFY(watch.Seen());
         QVERIFY2(message.contains(QStringLiteral("clipboard")), qPrintable(message));
         QCOMPARE(c.FieldText(0), QString::fromLatin1(kDefaultTexts[0]));
@@ -156,10 +156,10 @@ private slots:
         FIND_CONTROLS(c, *form);
         form->LoadBtnClick();
         c.items[0]->setFocus();
-        Trigger(*form, TAction::Copy);
+        Trigger(*form, TCommand::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ś$zz\nĄx"));
         // And back in: the same bytes.
-        Trigger(*form, TAction::Paste);
+        Trigger(*form, TCommand::Paste);
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash1), std::string("\x8C$zz"));
         QCOMPARE(form->Editor().Set().Text(0, TChannel::Flash2), std::string("\xA5x"));
     }

@@ -18,7 +18,7 @@ protected:
     // File > Export > Pattern Sheet into path, read back as text.
     QString ExportedSheetText(const TForm1& form, const QString& path) {
         m_dialogs.answers = {path};
-        Trigger(form, TAction::ExportSheet);
+        Trigger(form, TCommand::ExportSheet);
         QProcess toText;
         toText.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         toText.waitForFinished();

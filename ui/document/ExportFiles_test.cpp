@@ -109,8 +109,8 @@ private slots:
         TForm1 form(&m_dialogs);
         form.OpenSetFile(QFile::encodeName(own));
         m_dialogs.answers = {own, link};
-        Trigger(form, TAction::ExportAnimation);
-        Trigger(form, TAction::ExportAnimation);
+        Trigger(form, TCommand::ExportAnimation);
+        Trigger(form, TCommand::ExportAnimation);
         QCOMPARE(m_dialogs.errors, 2);
         QVERIFY(m_dialogs.replaceQuestions.isEmpty());
         QFile ownFile(own);
@@ -121,7 +121,7 @@ private slots:
         m_dialogs = TScriptedDialogs();
         m_dialogs.replace = false;
         m_dialogs.answers = {alarm};
-        Trigger(form, TAction::ExportSheet);
+        Trigger(form, TCommand::ExportSheet);
         QCOMPARE(m_dialogs.replaceQuestions, QStringList{alarm});
         QFile alarmFile(alarm);
         QVERIFY(alarmFile.open(QIODevice::ReadOnly));
@@ -129,7 +129,7 @@ private slots:
         alarmFile.close();
         m_dialogs.replace = true;
         m_dialogs.answers = {alarm};
-        Trigger(form, TAction::ExportSheet);
+        Trigger(form, TCommand::ExportSheet);
         QVERIFY(alarmFile.open(QIODevice::ReadOnly));
         QCOMPARE(alarmFile.read(5), QByteArray("%PDF-"));
         QCOMPARE(m_dialogs.errors, 0);
@@ -143,8 +143,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("half.gif"));
         m_dialogs.answers = {path};
         TForm1 form(&m_dialogs);
-        Trigger(form, TAction::HalfSpeed);
-        Trigger(form, TAction::ExportAnimation);
+        Trigger(form, TCommand::HalfSpeed);
+        Trigger(form, TCommand::ExportAnimation);
         QCOMPARE(m_dialogs.errors, 0);
         QImageReader reader(path);
         QCOMPARE(reader.imageCount(), 80);

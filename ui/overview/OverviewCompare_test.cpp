@@ -38,7 +38,7 @@ private slots:
             WriteFile(folder, "theirs.txt", "---------------O\r\n-O\r\nO--O\r\n");
         m_dialogs.answers = {mine, theirs};
         auto form = NewShownForm(m_dialogs);
-        Trigger(*form, TAction::LoadSet);
+        Trigger(*form, TCommand::LoadSet);
         const std::size_t historySteps = form->History().Count();
         const TEditorState before = form->Editor().State();
         QAction* compare = form->findChild<QAction*>(QStringLiteral("CompareWithAction"));
@@ -121,7 +121,7 @@ private slots:
         QFile::copy(WriteFile(folder, "plain.txt", "O\r\n"), other);
         m_dialogs.answers = {other};
         auto form = NewShownForm(m_dialogs);
-        Trigger(*form, TAction::CompareWith);
+        Trigger(*form, TCommand::CompareWith);
         const QString title = form->Overview()->windowTitle();
         QVERIFY2(title.contains(QStringLiteral("txt.\\u202eevil.set")) &&
                      !title.contains(QChar(0x202E)),

@@ -42,10 +42,10 @@ private slots:
         m_dialogs.answers = {WriteFile(folder, "steps.txt", lines), out};
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
-        Trigger(*form, TAction::LoadSet);
+        Trigger(*form, TCommand::LoadSet);
         c.ClickItem(2);
         const TEditorState before = form->Editor().State();
-        Trigger(*form, TAction::ExportOverview);
+        Trigger(*form, TCommand::ExportOverview);
         QCOMPARE(m_dialogs.errors, 0);
         QCOMPARE(m_dialogs.requests.last().title, QStringLiteral("Export Animation"));
         QVERIFY(!OverviewShown(*form));
@@ -109,11 +109,11 @@ private slots:
         auto form = NewShownForm(m_dialogs);
         FIND_CONTROLS(c, *form);
         ShowOverview(*form);
-        Trigger(*form, TAction::SetOverview);
+        Trigger(*form, TCommand::SetOverview);
         QVERIFY(!OverviewShown(*form));
         c.ClickItem(3);
         QTest::mouseClick(c.StepBox(16), Qt::LeftButton);
-        Trigger(*form, TAction::ExportOverview);
+        Trigger(*form, TCommand::ExportOverview);
         QCOMPARE(m_dialogs.errors, 0);
         const QImage first = QImageReader(out).read();
         QCOMPARE(first.pixelColor(TSetOverview::CellRect(3, TChannel::Flash1, 16).center()),
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(ink(overview->AnimationFrame(1), 442, 596), 0); // no rule, no comparison
         overview->ChooseRule(QStringLiteral("warning"));
         QVERIFY(ink(overview->AnimationFrame(1), 442, 596) > 20);
-        Trigger(*form, TAction::CompareWith);
+        Trigger(*form, TCommand::CompareWith);
         QVERIFY(overview->IsComparing());
         QVERIFY(ink(overview->AnimationFrame(1), 302, 440) > 20);
         // Between the End Comparison button and the rule chooser the window is black.

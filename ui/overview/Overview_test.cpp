@@ -158,9 +158,9 @@ private slots:
             Grab(*overview).pixelColor(TSetOverview::CellRect(0, TChannel::Flash1, 16).center()),
             TSetOverview::LitCellColour());
 
-        Trigger(*form, TAction::HalfSpeed);
+        Trigger(*form, TCommand::HalfSpeed);
         QTRY_VERIFY(form->Player().ShownStep() > 0);
-        Trigger(*form, TAction::Hold);
+        Trigger(*form, TCommand::Hold);
         const int step = form->Player().ShownStep();
         const QImage image = Grab(*overview);
         for (int sequence = 0; sequence < kSequenceCount; ++sequence)
