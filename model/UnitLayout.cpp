@@ -9,14 +9,19 @@ namespace gx5 {
 namespace {
 
 const TPlacedControl kButtons[] = {
-    {"ApplyBtn", {308, 326, 93, 29}},
-    {"LoadBtn", {28, 374, 133, 29}},
-    {"SaveBtn", {267, 374, 133, 29}},
+    {"ApplyBtn", {308, 326, 93, 29}, "Apply", "Uloží aktuální sekvenci záblesků do sady"},
+    {"LoadBtn", {28, 374, 133, 29}, "Load Set", "Přečte sadu 8 sekvencí záblesků ze souboru"},
+    {"SaveBtn", {267, 374, 133, 29}, "Save Set", "Uloží sadu 8 sekvencí záblesků do souboru"},
 };
 
 const TPlacedControl kLabels[] = {
-    {"Label3", {12, 8, 0, 0}},  {"Label4", {60, 36, 0, 0}},   {"Label5", {328, 12, 0, 0}},
-    {"Label6", {36, 412, 0, 0}}, {"Label1", {248, 326, 0, 0}}, {"Label2", {248, 346, 0, 0}},
+    {"Label3", {12, 8, 0, 0}, "Glimmerix"},
+    {"Label4", {60, 36, 0, 0}, "Light Unit"},
+    {"Label5", {328, 12, 0, 0}, "GX-5, GX-5X, GX-5XL flash simulator"},
+    {"Label6", {36, 412, 0, 0},
+     "Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford"},
+    {"Label1", {248, 326, 0, 0}, "Flash 1"},
+    {"Label2", {248, 346, 0, 0}, "Flash 2"},
 };
 
 const TUnitLamp kLamps[] = {

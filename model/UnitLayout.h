@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "FlashPattern.h"
@@ -35,6 +36,8 @@ inline constexpr int kStepMarksHeight = 5;
 
 // The selector (RadioGroup1), its eight items, and the slot fields beside them.
 inline constexpr TBox kSelectorBox = {425, 47, 173, 357};
+inline constexpr char kSelectorTitle[] = " Selection from the Set  ";
+inline constexpr char kSelectorHint[] = "Výběr ze sady sekvencí záblesků pro zobrazení a úpravy";
 inline constexpr int kItemLeft = 433;
 inline constexpr int kItemTop = 62;
 inline constexpr int kItemWidth = 163;
@@ -44,16 +47,22 @@ inline constexpr int kSlotFieldWidth = 117;
 inline constexpr int kSlotFieldHeight = 20;
 inline constexpr int kFlash1FieldTop = 66; // sequence 0; each later one an item's height lower
 inline constexpr int kFlash2FieldOffset = 16;
+// A field shows at most this much of a slot text, the most a desktop line field holds; the Set
+// keeps the whole text.
+inline constexpr std::size_t kLongestShownText = 32767;
 
 // A step box's place: index 0 to 15 is Flash 1, 16 to 31 Flash 2.
 TBox StepBoxBox(int index);
 // A slot field's place: slots alternate Flash 1 and Flash 2.
 TBox SlotFieldBox(int slot);
 
-// A push button or a label, by its name in the window.
+// A push button or a label, by its name in the window, with the unit's own caption and hint
+// (the hints are the original unit's, in Czech, in every language).
 struct TPlacedControl {
     const char* name;
     TBox box; // a label's width and height are its text's
+    const char* text;
+    const char* hint = nullptr;
 };
 std::span<const TPlacedControl> UnitButtons(); // ApplyBtn, LoadBtn, SaveBtn
 std::span<const TPlacedControl> UnitLabels();  // Label1 to Label6, in the window's order

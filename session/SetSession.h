@@ -10,6 +10,14 @@
 
 namespace gx5 {
 
+// The most characters a paste takes from the clipboard: far beyond any pattern, and small
+// enough that a paste never stops the lamps.
+inline constexpr std::size_t kLongestPaste = std::size_t{1} << 20;
+
+} // namespace gx5
+
+namespace gx5 {
+
 // What a change of the session touched, so that each view redraws only that.
 enum class TChange : unsigned {
     Texts = 1u << 0,     // a slot text of the Set

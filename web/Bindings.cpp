@@ -4,7 +4,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -18,7 +22,9 @@
 #include "model/TextEscapes.h"
 #include "model/Translatable.h"
 #include "playback/ElapsedTicks.h"
+#include "session/CommandTable.h"
 #include "session/SetSession.h"
+#include "model/UnitLayout.h"
 #include "model/CodePage.h"
 #include "setfile/SetFileFormat.h"
 #include "setfile/Sha256.h"
@@ -46,6 +52,43 @@ val ByteArray(const std::string& bytes) {
     const val view(emscripten::typed_memory_view(
         bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
     return view.call<val>("slice");
+}
+
+
+val BoxOf(const TBox& box) {
+    val array = val::array();
+    for (int figure : {box.left, box.top, box.width, box.height})
+        array.call<void>("push", figure);
+    return array;
+}
+
+template <typename T>
+val ArrayOf(const T& values) {
+    val array = val::array();
+    for (const auto& value : values)
+        array.call<void>("push", value);
+    return array;
+}
+
+// A menu text as the page shows it: no mnemonic marks ("&&" is an ampersand).
+std::string Plain(const std::string& text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '&' && at + 1 < text.size())
+            ++at;
+        plain += text[at];
+    }
+    return plain;
+}
+
+std::vector<std::string> KeyList(const char* keys) {
+    std::vector<std::string> list;
+    for (std::string_view rest(keys); !rest.empty();) {
+        const std::size_t end = rest.find("; ");
+        list.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    }
+    return list;
 }
 
 // The page's session: the core's one session on the page's frame clock. Every call is one
@@ -161,6 +204,46 @@ public:
     // The language the words below are in: the window's Czech, or the program's English.
     void SetCzech(bool czech) { m_words = czech ? &CzechWordBook() : &EnglishWords(); }
 
+    // The menus of the page, in order, in the chosen language: each command with its name
+    // (the window's action's), text and page keys; the row tools and the patterns as named
+    // groups of the Steps menu.
+    val Menus() const {
+        val menus = val::array();
+        for (const TMenuTitle& title : MenuTitles()) {
+            if (!(title.frontEnds & kPage))
+                continue;
+            val menu = val::object();
+            menu.set("name", std::string(title.name));
+            menu.set("title", Plain(Menu(title.text)));
+            menu.set("entries", MenuEntries(title.menu));
+            menus.call<void>("push", menu);
+        }
+        return menus;
+    }
+
+    // Every command's state now, by its name: enabled, checked, and for Undo and Redo the step.
+    val CommandStates(bool overviewShown) const {
+        val states = val::object();
+        const TViewState view{.overviewShown = overviewShown, .czech = m_words != &EnglishWords()};
+        for (const TCommandEntry& entry : CommandEntries()) {
+            if (!entry.command || !(entry.frontEnds & kPage))
+                continue;
+            const TCommandState state =
+                CommandState(*entry.command, m_session.Edits(), m_session.Player(), view);
+            val shown = val::object();
+            shown.set("enabled", state.enabled);
+            shown.set("checked", state.checked);
+            shown.set("step", state.step);
+            states.set(entry.name, shown);
+        }
+        return states;
+    }
+
+    // The window's own words for a text of the page: a context and a source of the program.
+    std::string Words(const std::string& context, const std::string& source) const {
+        return m_words->translate(context.c_str(), source.c_str(), -1);
+    }
+
     // A row of the Set Overview in the window's words: each channel's figures line, whether
     // its text parses, its effective intensity (as --report writes it) and what it plays, and
     // the note of relation and effective intensity. The chosen sequence shows the rows being
@@ -216,6 +299,104 @@ public:
     }
 
 private:
+    std::string Menu(const char* text) const {
+        return m_words->translate("gx5::TMenuBar", text, -1);
+    }
+
+    val Command(const TCommandEntry& entry) const {
+        val command = val::object();
+        command.set("kind", std::string("command"));
+        command.set("name", std::string(entry.name));
+        command.set("text", Plain(Menu(entry.text)));
+        command.set("keys", ArrayOf(KeyList(entry.pageKeys)));
+        command.set("checkable", entry.checkable);
+        command.set("choice", entry.choice);
+        return command;
+    }
+
+    val RowGroup(int channel) const {
+        val group = val::object();
+        const std::string number = std::to_string(channel + 1);
+        group.set("kind", std::string("group"));
+        group.set("name", "Flash" + number + "Menu");
+        group.set("title", Plain(Filled(Menu(RowMenuText()), {number})));
+        val entries = val::array();
+        for (const TRowCommand& row : RowCommands()) {
+            if (row.separatorBefore)
+                entries.call<void>("push", Separator());
+            val entry = val::object();
+            entry.set("kind", std::string("row"));
+            entry.set("name", "Flash" + number + row.name + "Action");
+            entry.set("row", std::string(row.name));
+            entry.set("channel", channel);
+            entry.set("text", Plain(Filled(Menu(row.text), {number})));
+            entry.set("keys", ArrayOf(KeyList(row.keys)));
+            if (row.tool) {
+                entry.set("tool", static_cast<int>(*row.tool));
+                entry.set("stepName", m_words->translate("gx5::TForm1", row.stepName, -1));
+            }
+            entries.call<void>("push", entry);
+        }
+        group.set("entries", entries);
+        return group;
+    }
+
+    val PatternGroup(const char* title) const {
+        val group = val::object();
+        group.set("kind", std::string("group"));
+        group.set("name", std::string("PatternsMenu"));
+        group.set("title", Plain(Menu(title)));
+        val entries = val::array();
+        const auto patterns = PatternLibrary();
+        for (std::size_t index = 0; index < patterns.size(); ++index) {
+            const TNamedPattern& pattern = patterns[index];
+            const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
+            const std::string name = m_words->translate("gx5::TPatterns", pattern.name, -1);
+            val entry = val::object();
+            entry.set("kind", std::string("pattern"));
+            entry.set("name", "Pattern" + std::to_string(index) + "Action");
+            entry.set("index", static_cast<int>(index));
+            entry.set("patternName", name);
+            entry.set("text", PatternMenuText(*m_words, name,
+                                              std::max(figures.channels[0].flashesPerMinute,
+                                                       figures.channels[1].flashesPerMinute)));
+            entries.call<void>("push", entry);
+        }
+        group.set("entries", entries);
+        return group;
+    }
+
+    static val Separator() {
+        val separator = val::object();
+        separator.set("kind", std::string("separator"));
+        return separator;
+    }
+
+    val MenuEntries(TMenuId menu) const {
+        val entries = val::array();
+        for (const TCommandEntry& entry : CommandEntries()) {
+            if (entry.menu != menu || !(entry.frontEnds & kPage))
+                continue;
+            switch (entry.kind) {
+            case TCommandEntry::TKind::Separator:
+                entries.call<void>("push", Separator());
+                break;
+            case TCommandEntry::TKind::Command:
+                entries.call<void>("push", Command(entry));
+                break;
+            case TCommandEntry::TKind::Submenu:
+                if (entry.submenu == TMenuId::RowMenus) {
+                    entries.call<void>("push", RowGroup(0));
+                    entries.call<void>("push", RowGroup(1));
+                } else if (entry.submenu == TMenuId::Patterns) {
+                    entries.call<void>("push", PatternGroup(entry.text));
+                }
+                break;
+            }
+        }
+        return entries;
+    }
+
     TSequenceFigures ShownFigures(int sequence) const {
         const TSequenceSet& set = m_session.Set();
         TSequenceFigures figures = SequenceFigures(set.Text(sequence, TChannel::Flash1),
@@ -240,6 +421,67 @@ private:
     TChanges m_changes;
     const TWordBook* m_words = &EnglishWords();
 };
+
+// Where the window puts each control and lamp, for the page's desktop layout; and the unit's
+// own captions and hints.
+val Layout() {
+    val layout = val::object();
+    layout.set("client", ArrayOf(std::array<int, 2>{kClientWidth, kClientHeight}));
+    val steps = val::array();
+    for (int index = 0; index < 2 * kStepCount; ++index)
+        steps.call<void>("push", BoxOf(StepBoxBox(index)));
+    layout.set("stepBoxes", steps);
+    layout.set("marks", BoxOf({kStepBoxLefts[0], kStepMarksTop,
+                               kStepBoxLefts.back() + kLastFlash1BoxWidth - kStepBoxLefts[0],
+                               kStepMarksHeight}));
+    layout.set("selector", BoxOf(kSelectorBox));
+    layout.set("selectorTitle", std::string(kSelectorTitle));
+    layout.set("selectorHint", std::string(kSelectorHint));
+    val items = val::array();
+    for (int sequence = 0; sequence < kSequenceCount; ++sequence)
+        items.call<void>("push",
+                         BoxOf({kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight}));
+    layout.set("items", items);
+    val slots = val::array();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        slots.call<void>("push", BoxOf(SlotFieldBox(slot)));
+    layout.set("slots", slots);
+    val controls = val::array();
+    for (const std::span<const TPlacedControl> list : {UnitButtons(), UnitLabels()}) {
+        for (const TPlacedControl& placed : list) {
+            val control = val::object();
+            control.set("name", std::string(placed.name));
+            control.set("box", BoxOf(placed.box));
+            control.set("text", std::string(placed.text));
+            control.set("hint", std::string(placed.hint ? placed.hint : ""));
+            controls.call<void>("push", control);
+        }
+    }
+    layout.set("controls", controls);
+    val lamps = val::array();
+    for (const TUnitLamp& lamp : UnitLamps()) {
+        val shown = val::object();
+        shown.set("name", std::string(lamp.name));
+        shown.set("box", BoxOf(lamp.box));
+        shown.set("file", std::string(lamp.file));
+        shown.set("accessibleName", std::string(lamp.accessibleName));
+        shown.set("channel", lamp.role == TLampRole::Steady  ? -1
+                             : lamp.role == TLampRole::Flash1 ? 0
+                                                              : 1);
+        lamps.call<void>("push", shown);
+    }
+    layout.set("lamps", lamps);
+    return layout;
+}
+
+// What the core takes at most: a file read for a load, a paste, a slot text a field shows.
+val Limits() {
+    val limits = val::object();
+    limits.set("loadBudget", static_cast<double>(kLoadBudgetBytes));
+    limits.set("longestPaste", static_cast<double>(kLongestPaste));
+    limits.set("longestShownText", static_cast<double>(kLongestShownText));
+    return limits;
+}
 
 std::string PatternNames() {
     std::string names;
@@ -272,6 +514,8 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
     emscripten::function("shownName", &ShownName);
     emscripten::function("patternNames", &PatternNames);
     emscripten::function("ruleNames", &RuleNames);
+    emscripten::function("layout", &Layout);
+    emscripten::function("limits", &Limits);
     emscripten::class_<TWebCore>("Core")
         .constructor<>()
         .function("setNow", &TWebCore::SetNow)
@@ -318,7 +562,10 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("takeChanges", &TWebCore::TakeChanges)
         .function("setCzech", &TWebCore::SetCzech)
         .function("overviewRow", &TWebCore::OverviewRow)
-        .function("verdicts", &TWebCore::Verdicts);
+        .function("verdicts", &TWebCore::Verdicts)
+        .function("menus", &TWebCore::Menus)
+        .function("commandStates", &TWebCore::CommandStates)
+        .function("words", &TWebCore::Words);
 }
 
 } // namespace gx5

@@ -31,9 +31,8 @@ constexpr const char* kContext = "gx5::TClientArea";
 
 const QColor kRed(255, 0, 0);
 
-// How each label of the layout looks; where it sits is the layout's.
+// How each label of the layout looks; where it sits and what it says is the layout's.
 struct TLabelLook {
-    const char* text;
     const char* family; // null: the window's font
     int pixelSize;
     bool bold;
@@ -45,24 +44,19 @@ struct TLabelLook {
 
 // In the order of UnitLabels().
 const TLabelLook kLabelLooks[] = {
-    {"Glimmerix", "Arial", 37, true, true, kRed, true},
-    {"Light Unit", "Arial", 24, true, true, kLime, false},
-    {"GX-5, GX-5X, GX-5XL flash simulator", nullptr, 13, true, false, kRed, false},
-    {"Glimmerix Light Works  \u00b7  www.glimmerix.example  \u00b7  7 Beacon Lane, Lumenford",
-     nullptr, 13, false, false, kLime, false},
-    {"Flash 1", nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
-    {"Flash 2", nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
+    {"Arial", 37, true, true, kRed, true},
+    {"Arial", 24, true, true, kLime, false},
+    {nullptr, 13, true, false, kRed, false},
+    {nullptr, 13, false, false, kLime, false},
+    {nullptr, 11, false, false, Qt::white, false, TChannel::Flash1},
+    {nullptr, 11, false, false, Qt::white, false, TChannel::Flash2},
 };
 
 // In the order of UnitButtons().
-struct TButtonLook {
-    const char* text;
-    QPushButton* TClientArea::*member;
-};
-const TButtonLook kButtonLooks[] = {
-    {"Apply", &TClientArea::applyButton},
-    {"Load Set", &TClientArea::loadButton},
-    {"Save Set", &TClientArea::saveButton},
+QPushButton* TClientArea::*const kButtonMembers[] = {
+    &TClientArea::applyButton,
+    &TClientArea::loadButton,
+    &TClientArea::saveButton,
 };
 
 constexpr QMargins kSlotFieldTextMargins(2, 1, 2, 1);
@@ -132,7 +126,7 @@ void CreateLabels(TClientArea& client) {
     const auto places = UnitLabels();
     for (std::size_t index = 0; index < places.size(); ++index) {
         const TLabelLook& layout = kLabelLooks[index];
-        auto* label = new QLabel(QString::fromUtf8(layout.text), client.area);
+        auto* label = new QLabel(QString::fromUtf8(places[index].text), client.area);
         label->setObjectName(Latin1(places[index].name));
         const QString family = layout.family ? Latin1(layout.family) : client.area->font().family();
         label->setFont(PixelFont(family, layout.pixelSize, layout.bold, layout.italic));
@@ -170,7 +164,7 @@ void CreatePictures(TClientArea& client) {
 }
 
 void CreateSelector(TClientArea& client) {
-    client.selector = new QGroupBox(QStringLiteral(" Selection from the Set  "), client.area);
+    client.selector = new QGroupBox(Latin1(kSelectorTitle), client.area);
     client.selector->setObjectName(QStringLiteral("RadioGroup1"));
     const QRect selectorBox = Rect(kSelectorBox);
     client.selector->setGeometry(selectorBox);
@@ -244,12 +238,11 @@ void CreateStepBoxes(TClientArea& client) {
 void CreateButtons(TClientArea& client) {
     const auto places = UnitButtons();
     for (std::size_t index = 0; index < places.size(); ++index) {
-        const TButtonLook& layout = kButtonLooks[index];
-        auto* button = new QPushButton(Latin1(layout.text), client.area);
+        auto* button = new QPushButton(Latin1(places[index].text), client.area);
         button->setObjectName(Latin1(places[index].name));
         button->setGeometry(Rect(places[index].box));
         button->setStyle(client.style);
-        client.*layout.member = button;
+        client.*kButtonMembers[index] = button;
     }
 }
 

@@ -13,24 +13,23 @@
 #include <algorithm>
 
 #include "clipboard/SlotTextStrings.h"
+#include "model/UnitLayout.h"
 #include "i18n/Tr.h"
 
 namespace gx5 {
 
 namespace {
 
-// A field shows at most this much of a slot text, the most a QLineEdit holds; the Set keeps
-// the whole text, and nothing is ever read back from a field.
-constexpr std::size_t kMaxShownBytes = 32767;
+// Nothing is ever read back from a field: it shows the Set, which keeps the whole text.
+constexpr std::size_t kMaxShownBytes = kLongestShownText;
 
 } // namespace
 
 void SetTooltips(const TClientArea& client) {
-    client.applyButton->setToolTip(QStringLiteral("Uloží aktuální sekvenci záblesků do sady"));
-    client.loadButton->setToolTip(QStringLiteral("Přečte sadu 8 sekvencí záblesků ze souboru"));
-    client.saveButton->setToolTip(QStringLiteral("Uloží sadu 8 sekvencí záblesků do souboru"));
-    client.selector->setToolTip(
-        QStringLiteral("Výběr ze sady sekvencí záblesků pro zobrazení a úpravy"));
+    QPushButton* const buttons[] = {client.applyButton, client.loadButton, client.saveButton};
+    for (std::size_t index = 0; index < UnitButtons().size(); ++index)
+        buttons[index]->setToolTip(QString::fromUtf8(UnitButtons()[index].hint));
+    client.selector->setToolTip(QString::fromUtf8(kSelectorHint));
     const auto words = [](const char* text) { return Tr("gx5::TForm1", text); };
     client.loadButton->setAccessibleDescription(
         words(QT_TRANSLATE_NOOP("gx5::TForm1", "Reads a Set of 8 flash sequences from a file")));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "setfile/SetFileFormat.h"
+#include "session/SetSession.h"
 
 class QObject;
 
@@ -18,9 +19,8 @@ namespace gx5 {
 // The clipboard carries slot texts as plain text in the slot fields' code page, so patterns
 // travel to and from any editor.
 
-// The most characters a paste takes from the clipboard: far beyond any pattern, and small
-// enough that a paste never stops the lamps.
-inline constexpr qsizetype kLongestClipboardText = qsizetype{1} << 20;
+// The most characters a paste takes, as every front end takes.
+inline constexpr qsizetype kLongestClipboardText = static_cast<qsizetype>(kLongestPaste);
 
 // What a read of the clipboard for a paste found. Only Text is pasted: anything else changes
 // nothing, and the window says why.

@@ -36,6 +36,9 @@ for ((i = 0; i < 500; i++)); do
 done
 [[ -S $XDG_RUNTIME_DIR/gx5-test ]] || fail "weston made no socket: $(cat "$work/weston.log")"
 
+# Qt unloads its Wayland shell plugins before the leak check runs, so what they keep can no
+# longer be named or suppressed; the window's own memory is checked by every other window test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WAYLAND_DISPLAY=gx5-test "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 # Up and connected: the compositor's socket among its open files, and still running a moment
