@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <array>
+#include <vector>
 #include <utility>
 
 namespace gx5 {
@@ -24,10 +25,11 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const std::array<char, 0x10000>& FromUnicode() {
+// Made when first needed, on the heap: a compiler that works the table out ahead would
+// otherwise carry all 64 KiB of it in the program (and in the web page).
+const std::vector<char>& FromUnicode() {
     static const auto table = [] {
-        std::array<char, 0x10000> fromUnicode;
-        fromUnicode.fill('?');
+        std::vector<char> fromUnicode(0x10000, '?');
         for (unsigned byte = 0; byte < 0x80; ++byte)
             fromUnicode[byte] = static_cast<char>(byte);
         for (unsigned byte = 0x80; byte < 0x100; ++byte)

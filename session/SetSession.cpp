@@ -213,16 +213,29 @@ void TSetSession::Load(TSlotTexts texts, std::string fileName, std::string stepN
     Notify(changes);
 }
 
-TLoadRefusal TSetSession::LoadFileBytes(std::string_view bytes, std::string fileName,
-                                        std::string stepName) {
+TLoadRefusal LoadRefusalOf(std::string_view bytes) {
     TSetFileReader reader;
     reader.Feed(bytes.substr(0, kLoadBudgetBytes));
     if (!reader.IsComplete() && bytes.size() > kLoadBudgetBytes)
         return TLoadRefusal::TooLarge;
     if (IsOtherKindOfFile(bytes))
         return TLoadRefusal::NotSetFile;
-    Load(reader.Texts(), std::move(fileName), std::move(stepName));
     return TLoadRefusal::None;
+}
+
+TLoadRefusal TSetSession::LoadFileBytes(std::string_view bytes, std::string fileName,
+                                        std::string stepName) {
+    if (const TLoadRefusal refusal = LoadRefusalOf(bytes); refusal != TLoadRefusal::None)
+        return refusal;
+    Load(ReadSetFile(bytes.substr(0, kLoadBudgetBytes)), std::move(fileName), std::move(stepName));
+    return TLoadRefusal::None;
+}
+
+void TSetSession::StartUnsaved(TSlotTexts texts, std::string fileName) {
+    Start(std::move(texts), std::move(fileName));
+    TSlotTexts none;
+    m_savedSet.ReplaceSlotTexts(none);
+    Notify(TChange::File);
 }
 
 void TSetSession::Start(TSlotTexts texts, std::string fileName) {

@@ -68,6 +68,8 @@ enum class TLoadRefusal {
     TooLarge,   // its first sixteen lines do not end within kLoadBudgetBytes
     NotSetFile, // it starts as a picture, a document, an archive or a program does
 };
+// Whether a file's bytes would load, by the desktop's rules.
+TLoadRefusal LoadRefusalOf(std::string_view bytes);
 
 // One editing session for every front end, the window and the web page alike: the Set with
 // its editor and the rows being edited, the undo history, the player, and the Set as a
@@ -119,6 +121,9 @@ public:
     // The session starts here, on these texts (a file given at start-up, or a page's own
     // Set): the selected sequence read into the rows, nothing to undo, nothing modified.
     void Start(TSlotTexts texts, std::string fileName);
+    // The same on texts that came from elsewhere (a shared link): saved in no file yet, so
+    // the Set counts as modified until it is saved.
+    void StartUnsaved(TSlotTexts texts, std::string fileName);
     // The same on the Set as it stands, when the program has just built its window.
     void StartHere();
     // The Set as it stands has been written to fileName.

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <string>
 #include <utility>
 
 #include "CzechWords.h"
+#include "JsonText.h"
 #include "model/FigureWords.h"
 #include "model/FixedDecimal.h"
 #include "model/PatternLibrary.h"
@@ -55,19 +57,21 @@ val ByteArray(const std::string& bytes) {
 }
 
 
-val BoxOf(const TBox& box) {
-    val array = val::array();
+void PutBox(TJsonText& json, const TBox& box) {
+    json.Open('[');
     for (int figure : {box.left, box.top, box.width, box.height})
-        array.call<void>("push", figure);
-    return array;
+        json.Integer(figure);
+    json.Close(']');
 }
 
-template <typename T>
-val ArrayOf(const T& values) {
-    val array = val::array();
-    for (const auto& value : values)
-        array.call<void>("push", value);
-    return array;
+void PutKeys(TJsonText& json, const char* keys) {
+    json.Key("keys").Open('[');
+    for (std::string_view rest(keys); !rest.empty();) {
+        const std::size_t end = rest.find("; ");
+        json.String(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    }
+    json.Close(']');
 }
 
 // A menu text as the page shows it: no mnemonic marks ("&&" is an ampersand).
@@ -79,16 +83,6 @@ std::string Plain(const std::string& text) {
         plain += text[at];
     }
     return plain;
-}
-
-std::vector<std::string> KeyList(const char* keys) {
-    std::vector<std::string> list;
-    for (std::string_view rest(keys); !rest.empty();) {
-        const std::size_t end = rest.find("; ");
-        list.emplace_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
-    }
-    return list;
 }
 
 // The page's session: the core's one session on the page's frame clock. Every call is one
@@ -122,6 +116,10 @@ public:
         return m_session.Editor().Row(Channel(channel))[static_cast<std::size_t>(step - 1)];
     }
     std::string SlotText(int slot) const { return SlotTextToUtf8(m_session.Set().Text(slot)); }
+    // As much of a slot text as a field shows, as the window's fields show it.
+    std::string ShownSlotText(int slot) const {
+        return SlotTextToUtf8(std::string_view(m_session.Set().Text(slot)).substr(0, kLongestShownText));
+    }
     bool HasUnappliedSteps() const { return m_session.Editor().HasUnappliedSteps(); }
 
     bool Select(int sequence, const std::string& name) { return m_session.Select(sequence, name); }
@@ -170,16 +168,21 @@ public:
         }
         return "";
     }
+    // Whether bytes would load as a Set, by the desktop's rules.
+    bool IsSetFile(const val& bytes) const {
+        return LoadRefusalOf(Bytes(bytes)) == TLoadRefusal::None;
+    }
+    // A Set a link brought: shown as not yet saved.
+    void OpenShared(const val& bytes, const std::string& fileName) {
+        m_session.StartUnsaved(ReadSetFile(Bytes(bytes)), fileName);
+    }
     // The page's own Set, as the session starts on it.
     void Open(const val& bytes, const std::string& fileName) {
         m_session.Start(ReadSetFile(Bytes(bytes)), fileName);
     }
     // The pattern a sequence of the Set plays (both dark when either text does not parse).
     int Played(int sequence, int channel) const {
-        const TSequenceSet& set = m_session.Set();
-        return SequenceFigures(set.Text(sequence, TChannel::Flash1),
-                               set.Text(sequence, TChannel::Flash2))
-            .played[static_cast<std::size_t>(channel)];
+        return SetFigures(sequence).played[static_cast<std::size_t>(channel)];
     }
     // The bytes "Save Set" downloads, and from then on what counts as saved.
     val Save() {
@@ -204,39 +207,38 @@ public:
     // The language the words below are in: the window's Czech, or the program's English.
     void SetCzech(bool czech) { m_words = czech ? &CzechWordBook() : &EnglishWords(); }
 
-    // The menus of the page, in order, in the chosen language: each command with its name
-    // (the window's action's), text and page keys; the row tools and the patterns as named
-    // groups of the Steps menu.
-    val Menus() const {
-        val menus = val::array();
+    // The menus of the page, in order, in the chosen language, as JSON: each command with its
+    // name (the window's action's), text and page keys; the row tools and the patterns as
+    // named groups of the Steps menu.
+    std::string Menus() const {
+        TJsonText json;
+        json.Open('[');
         for (const TMenuTitle& title : MenuTitles()) {
             if (!(title.frontEnds & kPage))
                 continue;
-            val menu = val::object();
-            menu.set("name", std::string(title.name));
-            menu.set("title", Plain(Menu(title.text)));
-            menu.set("entries", MenuEntries(title.menu));
-            menus.call<void>("push", menu);
+            json.Open('{').Member("name", title.name).Member("title", Plain(Menu(title.text)));
+            json.Key("entries").Open('[');
+            PutEntries(json, title.menu);
+            json.Close(']').Close('}');
         }
-        return menus;
+        return json.Close(']').Text();
     }
 
-    // Every command's state now, by its name: enabled, checked, and for Undo and Redo the step.
-    val CommandStates(bool overviewShown) const {
-        val states = val::object();
+    // Every command's state now, by its name, as JSON: enabled, checked, and for Undo and Redo
+    // the step.
+    std::string CommandStates(bool overviewShown) const {
+        TJsonText json;
+        json.Open('{');
         const TViewState view{.overviewShown = overviewShown, .czech = m_words != &EnglishWords()};
         for (const TCommandEntry& entry : CommandEntries()) {
             if (!entry.command || !(entry.frontEnds & kPage))
                 continue;
             const TCommandState state =
                 CommandState(*entry.command, m_session.Edits(), m_session.Player(), view);
-            val shown = val::object();
-            shown.set("enabled", state.enabled);
-            shown.set("checked", state.checked);
-            shown.set("step", state.step);
-            states.set(entry.name, shown);
+            json.Key(entry.name).Open('{').Member("enabled", state.enabled);
+            json.Member("checked", state.checked).Member("step", state.step).Close('}');
         }
-        return states;
+        return json.Close('}').Text();
     }
 
     // The window's own words for a text of the page: a context and a source of the program.
@@ -248,54 +250,50 @@ public:
     // its text parses, its effective intensity (as --report writes it) and what it plays, and
     // the note of relation and effective intensity. The chosen sequence shows the rows being
     // edited, as the player plays them, with the Set's verdict on its texts.
-    val OverviewRow(int sequence) const {
+    std::string OverviewRow(int sequence) const {
         const TSequenceFigures figures = ShownFigures(sequence);
-        val row = val::object();
-        val lines = val::array();
-        val parses = val::array();
-        val effective = val::array();
-        val played = val::array();
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            const TChannelFigures& own = figures.channels[channel];
-            lines.call<void>("push", ChannelFiguresLine(*m_words, int(channel) + 1, own));
-            parses.call<void>("push", bool(figures.parses[channel]));
-            effective.call<void>("push", FixedDecimal(own.effectiveIntensityPercent, 2));
-            played.call<void>("push", int(figures.played[channel]));
-        }
-        row.set("lines", lines);
-        row.set("parses", parses);
-        row.set("effective", effective);
-        row.set("played", played);
-        row.set("relation", RelationText(*m_words, figures.relation));
-        row.set("effectiveWords",
-                Filled(m_words->translate("gx5::TSetOverview",
-                                          GX5_TRANSLATABLE("gx5::TSetOverview",
-                                                           "effective %1 % / %2 %"),
-                                          -1),
-                       {PercentText(*m_words, figures.channels[0].effectiveIntensityPercent),
-                        PercentText(*m_words, figures.channels[1].effectiveIntensityPercent)}));
-        return row;
+        TJsonText json;
+        json.Open('{');
+        const auto each = [&](const char* name, const auto& value) {
+            json.Key(name).Open('[');
+            for (std::size_t channel = 0; channel < 2; ++channel)
+                value(channel);
+            json.Close(']');
+        };
+        each("lines", [&](std::size_t c) {
+            json.String(ChannelFiguresLine(*m_words, int(c) + 1, figures.channels[c]));
+        });
+        each("parses", [&](std::size_t c) { json.Bool(figures.parses[c]); });
+        each("effective", [&](std::size_t c) {
+            json.String(FixedDecimal(figures.channels[c].effectiveIntensityPercent, 2));
+        });
+        each("played", [&](std::size_t c) { json.Integer(figures.played[c]); });
+        json.Member("relation", RelationText(*m_words, figures.relation));
+        json.Member("effectiveWords",
+                    Filled(m_words->translate("gx5::TSetOverview",
+                                              GX5_TRANSLATABLE("gx5::TSetOverview",
+                                                               "effective %1 % / %2 %"),
+                                              -1),
+                           {PercentText(*m_words, figures.channels[0].effectiveIntensityPercent),
+                            PercentText(*m_words, figures.channels[1].effectiveIntensityPercent)}));
+        return json.Close('}').Text();
     }
 
     // The verdicts of a built-in rule on the Set as the overview shows it, as --check gives
     // them: sequence, channel keyword, pass, reason.
-    val Verdicts(const std::string& rule) const {
-        val verdicts = val::array();
+    std::string Verdicts(const std::string& rule) const {
+        TJsonText json;
+        json.Open('[');
         const TPatternRule* found = FindPatternRule(rule);
-        if (!found)
-            return verdicts;
-        for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
+        for (int sequence = 0; found && sequence < kSequenceCount; ++sequence) {
             for (const TRuleVerdict& verdict :
                  CheckSequence(ShownFigures(sequence), sequence, *found)) {
-                val entry = val::object();
-                entry.set("sequence", verdict.sequence);
-                entry.set("channel", VerdictChannel(verdict));
-                entry.set("pass", verdict.pass);
-                entry.set("reason", verdict.reason);
-                verdicts.call<void>("push", entry);
+                json.Open('{').Member("sequence", verdict.sequence);
+                json.Member("channel", VerdictChannel(verdict)).Member("pass", verdict.pass);
+                json.Member("reason", verdict.reason).Close('}');
             }
         }
-        return verdicts;
+        return json.Close(']').Text();
     }
 
 private:
@@ -303,104 +301,81 @@ private:
         return m_words->translate("gx5::TMenuBar", text, -1);
     }
 
-    val Command(const TCommandEntry& entry) const {
-        val command = val::object();
-        command.set("kind", std::string("command"));
-        command.set("name", std::string(entry.name));
-        command.set("text", Plain(Menu(entry.text)));
-        command.set("keys", ArrayOf(KeyList(entry.pageKeys)));
-        command.set("checkable", entry.checkable);
-        command.set("choice", entry.choice);
-        return command;
-    }
-
-    val RowGroup(int channel) const {
-        val group = val::object();
+    void PutRowGroup(TJsonText& json, int channel) const {
         const std::string number = std::to_string(channel + 1);
-        group.set("kind", std::string("group"));
-        group.set("name", "Flash" + number + "Menu");
-        group.set("title", Plain(Filled(Menu(RowMenuText()), {number})));
-        val entries = val::array();
+        json.Open('{').Member("kind", "group").Member("name", "Flash" + number + "Menu");
+        json.Member("title", Plain(Filled(Menu(RowMenuText()), {number})));
+        json.Key("entries").Open('[');
         for (const TRowCommand& row : RowCommands()) {
             if (row.separatorBefore)
-                entries.call<void>("push", Separator());
-            val entry = val::object();
-            entry.set("kind", std::string("row"));
-            entry.set("name", "Flash" + number + row.name + "Action");
-            entry.set("row", std::string(row.name));
-            entry.set("channel", channel);
-            entry.set("text", Plain(Filled(Menu(row.text), {number})));
-            entry.set("keys", ArrayOf(KeyList(row.keys)));
+                json.Open('{').Member("kind", "separator").Close('}');
+            json.Open('{').Member("kind", "row");
+            json.Member("name", "Flash" + number + row.name + "Action").Member("row", row.name);
+            json.Member("channel", channel).Member("text", Plain(Filled(Menu(row.text), {number})));
+            PutKeys(json, row.keys);
             if (row.tool) {
-                entry.set("tool", static_cast<int>(*row.tool));
-                entry.set("stepName", m_words->translate("gx5::TForm1", row.stepName, -1));
+                json.Member("tool", static_cast<int>(*row.tool));
+                json.Member("stepName", m_words->translate("gx5::TForm1", row.stepName, -1));
             }
-            entries.call<void>("push", entry);
+            json.Close('}');
         }
-        group.set("entries", entries);
-        return group;
+        json.Close(']').Close('}');
     }
 
-    val PatternGroup(const char* title) const {
-        val group = val::object();
-        group.set("kind", std::string("group"));
-        group.set("name", std::string("PatternsMenu"));
-        group.set("title", Plain(Menu(title)));
-        val entries = val::array();
+    void PutPatternGroup(TJsonText& json, const char* title) const {
+        json.Open('{').Member("kind", "group").Member("name", "PatternsMenu");
+        json.Member("title", Plain(Menu(title))).Key("entries").Open('[');
         const auto patterns = PatternLibrary();
         for (std::size_t index = 0; index < patterns.size(); ++index) {
             const TNamedPattern& pattern = patterns[index];
             const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
             const std::string name = m_words->translate("gx5::TPatterns", pattern.name, -1);
-            val entry = val::object();
-            entry.set("kind", std::string("pattern"));
-            entry.set("name", "Pattern" + std::to_string(index) + "Action");
-            entry.set("index", static_cast<int>(index));
-            entry.set("patternName", name);
-            entry.set("text", PatternMenuText(*m_words, name,
-                                              std::max(figures.channels[0].flashesPerMinute,
-                                                       figures.channels[1].flashesPerMinute)));
-            entries.call<void>("push", entry);
+            json.Open('{').Member("kind", "pattern");
+            json.Member("name", "Pattern" + std::to_string(index) + "Action");
+            json.Member("index", static_cast<int>(index)).Member("patternName", name);
+            json.Member("text", PatternMenuText(*m_words, name,
+                                                std::max(figures.channels[0].flashesPerMinute,
+                                                         figures.channels[1].flashesPerMinute)));
+            json.Close('}');
         }
-        group.set("entries", entries);
-        return group;
+        json.Close(']').Close('}');
     }
 
-    static val Separator() {
-        val separator = val::object();
-        separator.set("kind", std::string("separator"));
-        return separator;
-    }
-
-    val MenuEntries(TMenuId menu) const {
-        val entries = val::array();
+    void PutEntries(TJsonText& json, TMenuId menu) const {
         for (const TCommandEntry& entry : CommandEntries()) {
             if (entry.menu != menu || !(entry.frontEnds & kPage))
                 continue;
-            switch (entry.kind) {
-            case TCommandEntry::TKind::Separator:
-                entries.call<void>("push", Separator());
-                break;
-            case TCommandEntry::TKind::Command:
-                entries.call<void>("push", Command(entry));
-                break;
-            case TCommandEntry::TKind::Submenu:
-                if (entry.submenu == TMenuId::RowMenus) {
-                    entries.call<void>("push", RowGroup(0));
-                    entries.call<void>("push", RowGroup(1));
-                } else if (entry.submenu == TMenuId::Patterns) {
-                    entries.call<void>("push", PatternGroup(entry.text));
-                }
-                break;
+            if (entry.kind == TCommandEntry::TKind::Separator) {
+                json.Open('{').Member("kind", "separator").Close('}');
+            } else if (entry.kind == TCommandEntry::TKind::Command) {
+                json.Open('{').Member("kind", "command").Member("name", entry.name);
+                json.Member("text", Plain(Menu(entry.text)));
+                PutKeys(json, entry.pageKeys);
+                json.Member("checkable", entry.checkable).Member("choice", entry.choice);
+                json.Close('}');
+            } else if (entry.submenu == TMenuId::RowMenus) {
+                PutRowGroup(json, 0);
+                PutRowGroup(json, 1);
+            } else if (entry.submenu == TMenuId::Patterns) {
+                PutPatternGroup(json, entry.text);
             }
         }
-        return entries;
+    }
+
+    // A sequence's figures as the Set holds it, worked out again only when one of its texts is
+    // another: a text never changes while it is held.
+    const TSequenceFigures& SetFigures(int sequence) const {
+        const TSequenceSet& set = m_session.Set();
+        TFiguresOfTexts& known = m_figures[static_cast<std::size_t>(sequence)];
+        const auto& flash1 = set.HeldText(sequence, TChannel::Flash1);
+        const auto& flash2 = set.HeldText(sequence, TChannel::Flash2);
+        if (known.flash1 != flash1 || known.flash2 != flash2)
+            known = {flash1, flash2, SequenceFigures(*flash1, *flash2)};
+        return known.figures;
     }
 
     TSequenceFigures ShownFigures(int sequence) const {
-        const TSequenceSet& set = m_session.Set();
-        TSequenceFigures figures = SequenceFigures(set.Text(sequence, TChannel::Flash1),
-                                                   set.Text(sequence, TChannel::Flash2));
+        TSequenceFigures figures = SetFigures(sequence);
         if (sequence != m_session.Editor().Selection())
             return figures;
         const TStepEditor& editor = m_session.Editor();
@@ -420,67 +395,59 @@ private:
     TSetSession m_session{m_ticks};
     TChanges m_changes;
     const TWordBook* m_words = &EnglishWords();
+    struct TFiguresOfTexts {
+        std::shared_ptr<const std::string> flash1;
+        std::shared_ptr<const std::string> flash2;
+        TSequenceFigures figures;
+    };
+    mutable std::array<TFiguresOfTexts, kSequenceCount> m_figures;
 };
 
 // Where the window puts each control and lamp, for the page's desktop layout; and the unit's
 // own captions and hints.
-val Layout() {
-    val layout = val::object();
-    layout.set("client", ArrayOf(std::array<int, 2>{kClientWidth, kClientHeight}));
-    val steps = val::array();
+std::string Layout() {
+    TJsonText json;
+    json.Open('{').Key("client").Open('[').Integer(kClientWidth).Integer(kClientHeight).Close(']');
+    json.Key("stepBoxes").Open('[');
     for (int index = 0; index < 2 * kStepCount; ++index)
-        steps.call<void>("push", BoxOf(StepBoxBox(index)));
-    layout.set("stepBoxes", steps);
-    layout.set("marks", BoxOf({kStepBoxLefts[0], kStepMarksTop,
-                               kStepBoxLefts.back() + kLastFlash1BoxWidth - kStepBoxLefts[0],
-                               kStepMarksHeight}));
-    layout.set("selector", BoxOf(kSelectorBox));
-    layout.set("selectorTitle", std::string(kSelectorTitle));
-    layout.set("selectorHint", std::string(kSelectorHint));
-    val items = val::array();
+        PutBox(json, StepBoxBox(index));
+    json.Close(']').Key("marks");
+    PutBox(json, {kStepBoxLefts[0], kStepMarksTop,
+                  kStepBoxLefts.back() + kLastFlash1BoxWidth - kStepBoxLefts[0], kStepMarksHeight});
+    json.Key("selector");
+    PutBox(json, kSelectorBox);
+    json.Member("selectorTitle", kSelectorTitle).Member("selectorHint", kSelectorHint);
+    json.Key("items").Open('[');
     for (int sequence = 0; sequence < kSequenceCount; ++sequence)
-        items.call<void>("push",
-                         BoxOf({kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight}));
-    layout.set("items", items);
-    val slots = val::array();
+        PutBox(json, {kItemLeft, kItemTop + kItemHeight * sequence, kItemWidth, kItemHeight});
+    json.Close(']').Key("slots").Open('[');
     for (int slot = 0; slot < kSlotCount; ++slot)
-        slots.call<void>("push", BoxOf(SlotFieldBox(slot)));
-    layout.set("slots", slots);
-    val controls = val::array();
+        PutBox(json, SlotFieldBox(slot));
+    json.Close(']').Key("controls").Open('[');
     for (const std::span<const TPlacedControl> list : {UnitButtons(), UnitLabels()}) {
         for (const TPlacedControl& placed : list) {
-            val control = val::object();
-            control.set("name", std::string(placed.name));
-            control.set("box", BoxOf(placed.box));
-            control.set("text", std::string(placed.text));
-            control.set("hint", std::string(placed.hint ? placed.hint : ""));
-            controls.call<void>("push", control);
+            json.Open('{').Member("name", placed.name).Key("box");
+            PutBox(json, placed.box);
+            json.Member("text", placed.text).Member("hint", placed.hint ? placed.hint : "");
+            json.Close('}');
         }
     }
-    layout.set("controls", controls);
-    val lamps = val::array();
+    json.Close(']').Key("lamps").Open('[');
     for (const TUnitLamp& lamp : UnitLamps()) {
-        val shown = val::object();
-        shown.set("name", std::string(lamp.name));
-        shown.set("box", BoxOf(lamp.box));
-        shown.set("file", std::string(lamp.file));
-        shown.set("accessibleName", std::string(lamp.accessibleName));
-        shown.set("channel", lamp.role == TLampRole::Steady  ? -1
-                             : lamp.role == TLampRole::Flash1 ? 0
-                                                              : 1);
-        lamps.call<void>("push", shown);
+        json.Open('{').Member("name", lamp.name).Key("box");
+        PutBox(json, lamp.box);
+        json.Member("file", lamp.file).Member("accessibleName", lamp.accessibleName);
+        json.Member("channel", lamp.role == TLampRole::Steady   ? -1
+                               : lamp.role == TLampRole::Flash1 ? 0
+                                                                : 1);
+        json.Close('}');
     }
-    layout.set("lamps", lamps);
-    return layout;
-}
-
-// What the core takes at most: a file read for a load, a paste, a slot text a field shows.
-val Limits() {
-    val limits = val::object();
-    limits.set("loadBudget", static_cast<double>(kLoadBudgetBytes));
-    limits.set("longestPaste", static_cast<double>(kLongestPaste));
-    limits.set("longestShownText", static_cast<double>(kLongestShownText));
-    return limits;
+    json.Close(']');
+    // What the core takes at most: a file read for a load, a paste, a slot text a field shows.
+    json.Member("loadBudget", static_cast<long long>(kLoadBudgetBytes));
+    json.Member("longestPaste", static_cast<long long>(kLongestPaste));
+    json.Member("longestShownText", static_cast<long long>(kLongestShownText));
+    return json.Close('}').Text();
 }
 
 std::string PatternNames() {
@@ -515,7 +482,6 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
     emscripten::function("patternNames", &PatternNames);
     emscripten::function("ruleNames", &RuleNames);
     emscripten::function("layout", &Layout);
-    emscripten::function("limits", &Limits);
     emscripten::class_<TWebCore>("Core")
         .constructor<>()
         .function("setNow", &TWebCore::SetNow)
@@ -532,6 +498,9 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("selection", &TWebCore::Selection)
         .function("step", &TWebCore::Step)
         .function("slotText", &TWebCore::SlotText)
+        .function("shownSlotText", &TWebCore::ShownSlotText)
+        .function("isSetFile", &TWebCore::IsSetFile)
+        .function("openShared", &TWebCore::OpenShared)
         .function("hasUnappliedSteps", &TWebCore::HasUnappliedSteps)
         .function("select", &TWebCore::Select)
         .function("setStep", &TWebCore::SetStep)

@@ -62,8 +62,8 @@ FIGURES_LINES = {
 
 
 def overview_figures_lines(driver):
-    """The overview's Flash 1 figures line of each sequence, opened with the desktop's key."""
-    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "t")
+    """The overview's Flash 1 figures line of each sequence, opened with the page's key."""
+    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ALT, Keys.SHIFT, "o")
     return driver.execute_script(
         "return [...document.querySelectorAll('#overviewTable .figures[data-channel=\"1\"]')]"
         ".map((line) => line.textContent);")
@@ -229,7 +229,7 @@ class WebEdition(unittest.TestCase):
         fixture = SOURCE / "examples/Alternating.txt"
         page, _ = export_page(fixture, "alternating.html")
         self.open(page)
-        self.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "t")
+        self.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ALT, Keys.SHIFT, "o")
         for rule in ("warning", "hazard", "emergency", "screen", "anticollision"):
             with self.subTest(rule=rule):
                 self.driver.execute_script(
@@ -292,9 +292,10 @@ class WebEdition(unittest.TestCase):
             lambda d: d.execute_script("return document.documentElement.dataset.ready"))
 
     def stored_rows(self):
+        """The Set kept for the page, as the tab that stored last stored it."""
         return self.driver.execute_script(
-            "const k = Object.keys(localStorage).find((k) => k.startsWith('gx5sim.session'));"
-            "return k && JSON.parse(localStorage.getItem(k)).set;")
+            "const k = window.gx5.page.storageKey;"
+            "return JSON.parse(localStorage.getItem(k + '.set')).set;")
 
     def test_two_tabs_never_overwrite_each_others_work_unasked(self):
         self.open(self.blank)
@@ -381,7 +382,7 @@ class WebEdition(unittest.TestCase):
         # An entry under the page's key that names another Set is not used either.
         self.driver.execute_script("""
             const key = Object.keys(localStorage).find((k) => k.startsWith("gx5sim.session.") &&
-                JSON.parse(localStorage.getItem(k)).rows[1].startsWith("--O"));
+                !k.endsWith(".set") && JSON.parse(localStorage.getItem(k)).rows[1].startsWith("--O"));
             const entry = JSON.parse(localStorage.getItem(key));
             for (const k of Object.keys(localStorage)) if (k !== key) localStorage.setItem(k,
                 JSON.stringify(Object.assign({}, entry, {stamp: "planted"})));""")

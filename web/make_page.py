@@ -16,8 +16,7 @@ import json
 import pathlib
 import xml.etree.ElementTree as ElementTree
 
-LAMPS = ["green-lamp", "red-lamp-large", "strobe-left", "strobe-centre", "red-lamp-small",
-         "strobe-right"]
+MODULES = ["session", "storage", "controls", "menus", "files", "overview", "main"]
 
 
 def translations(ts_file):
@@ -48,9 +47,12 @@ def sha256(text):
 def page(args, served):
     source = pathlib.Path(args.source)
     lamps = pathlib.Path(args.lamps)
-    pictures = {name: {"1x": data_uri(lamps / f"{name}.png"),
-                       "2x": data_uri(lamps / f"{name}@2x.png")} for name in LAMPS}
-    script_text = (source / "app.js").read_text()
+    # Every lamp picture beside its drawing at twice the size; the core's layout names them.
+    pictures = {path.stem: {"1x": data_uri(path), "2x": data_uri(lamps / f"{path.stem}@2x.png")}
+                for path in sorted(lamps.glob("*.png")) if "@" not in path.stem}
+    # The page's script by concern, put together in one function so nothing leaks out of it.
+    script_text = "(function () {\n\"use strict\";\n" + "\n".join(
+        (source / f"{module}.js").read_text() for module in MODULES) + "})();\n"
     # Only the contexts the script names: the figures' words are the core's own.
     czech = {context: texts for context, texts in translations(args.translations).items()
              if f'"{context}"' in script_text}
@@ -72,7 +74,9 @@ def page(args, served):
         policy += ["worker-src 'self'", "manifest-src 'self'"]
     html = (source / "index.html").read_text()
     html = html.replace("@POLICY@", "; ".join(policy))
-    html = html.replace("@MANIFEST@", '<link rel="manifest" href="manifest.webmanifest">'
+    html = html.replace("@HEAD@", '<link rel="manifest" href="manifest.webmanifest">\n'
+                        '<link rel="icon" href="icon-192.png" sizes="192x192">\n'
+                        '<link rel="apple-touch-icon" href="icon-192.png">'
                         if served else "")
     html = html.replace("@STYLE@", style).replace("@SCRIPT@", script)
     return html

@@ -1,0 +1,311 @@
+// The window's controls, built from the core's layout: at desktop widths with a fine pointer
+// the client area as the window draws it, scaled to fit; on phones and tablets the same
+// controls laid out for a hand (the style sheet's "hand" layout). Names, texts and the order of
+// the keyboard are the window's in both.
+function gx5Controls(page) {
+    const {core, CHANGE, $, tr, arg, layout} = page;
+    const {area, form, web} = page.context;
+    const ui = page.ui = {boxes: [], items: [], slots: [], strobes: [], pictures: []};
+
+    // The hand's layout wherever the pointer is a finger or the screen narrower than the window.
+    const handQuery = window.matchMedia("(pointer: coarse), (max-width: 639px)");
+    function chooseLayout() {
+        document.documentElement.dataset.layout = handQuery.matches ? "hand" : "desktop";
+        fit();
+    }
+
+    function place(element, [left, top, width, height]) {
+        element.classList.add("placed");
+        element.style.setProperty("--left", left + "px");
+        element.style.setProperty("--top", top + "px");
+        if (width) {
+            element.style.setProperty("--width", width + "px");
+            element.style.setProperty("--height", height + "px");
+        }
+    }
+    const control = (name) => layout.controls.find((c) => c.name === name);
+
+    function buildLabels() {
+        for (const name of ["Label3", "Label4", "Label5", "Label6", "Label1", "Label2"]) {
+            const label = $(name);
+            label.textContent = control(name).text;
+            place(label, control(name).box);
+        }
+    }
+
+    // The lamps lie in a box of their own, so the hand's layout can show them whole.
+    function buildLamps() {
+        const boxes = layout.lamps.map((lamp) => lamp.box);
+        const left = Math.min(...boxes.map((b) => b[0])), top = Math.min(...boxes.map((b) => b[1]));
+        const width = Math.max(...boxes.map((b) => b[0] + b[2])) - left;
+        const height = Math.max(...boxes.map((b) => b[1] + b[3])) - top;
+        const holder = $("lamps");
+        place(holder, [left, top, width, height]);
+        holder.style.setProperty("--ratio", width / height);
+        const inner = $("lampsInner");
+        inner.style.width = width + "px";
+        inner.style.height = height + "px";
+        const dense = window.devicePixelRatio > 1;
+        for (const lamp of layout.lamps) {
+            const img = document.createElement("img");
+            img.id = lamp.name;
+            img.className = "lamp" + (lamp.channel >= 0 ? " strobe" : "");
+            img.src = GX5_DATA.lamps[lamp.file][dense ? "2x" : "1x"];
+            img.style.objectFit = dense ? "cover" : "none";
+            img.style.objectPosition = "0 0";
+            img.draggable = false;
+            const [l, t, w, h] = lamp.box;
+            place(img, [l - left, t - top, w, h]);
+            inner.appendChild(img);
+            ui.pictures.push({img, lamp});
+            if (lamp.channel >= 0) {
+                img.dataset.channel = lamp.channel;
+                ui.strobes.push(img);
+            }
+        }
+    }
+
+    function buildSelector() {
+        const selector = $("RadioGroup1");
+        const [left, top] = layout.selector;
+        place(selector, layout.selector);
+        selector.querySelector("legend").textContent = layout.selectorTitle;
+        selector.title = layout.selectorHint;
+        layout.items.forEach(([l, t, w, h], sequence) => {
+            const label = document.createElement("label");
+            label.className = "item";
+            place(label, [l - left, t - top, w, h]);
+            const input = document.createElement("input");
+            input.type = "radio";
+            input.name = "sequence";
+            input.id = "RadioGroup1Item" + sequence;
+            input.addEventListener("change", () => input.checked && page.act(() =>
+                core.select(sequence, tr(form, "Select Sequence"))));
+            const number = document.createElement("span");
+            number.textContent = String(sequence);
+            label.append(input, number);
+            selector.appendChild(label);
+            ui.items.push(input);
+        });
+    }
+
+    function buildSlots() {
+        // In the window's tab order: 0A, 0B, then the other Flash 1 texts, then the other Flash 2.
+        const order = [0, 1, 2, 4, 6, 8, 10, 12, 14, 3, 5, 7, 9, 11, 13, 15];
+        for (const slot of order) {
+            const field = document.createElement("input");
+            field.className = "slot";
+            field.readOnly = true;
+            field.id = "Edit" + (slot >> 1) + (slot % 2 ? "B" : "A");
+            field.spellcheck = false;
+            place(field, layout.slots[slot]);
+            // The hand's layout puts each sequence's two texts on its own line.
+            field.style.setProperty("--row", (slot >> 1) + 1);
+            field.style.setProperty("--column", (slot % 2) + 1);
+            $("slots").appendChild(field);
+            ui.slots[slot] = field;
+        }
+    }
+
+    function buildSteps() {
+        for (const channel of [0, 1]) {
+            const row = document.createElement("div");
+            row.className = "steprow";
+            row.dataset.channel = channel;
+            for (let quad = 0; quad < 4; ++quad) {
+                const four = document.createElement("span");
+                four.className = "quad";
+                for (let step = 4 * quad + 1; step <= 4 * quad + 4; ++step)
+                    four.appendChild(stepBox(channel, step));
+                row.appendChild(four);
+            }
+            $("steps").appendChild(row);
+            $("Label" + (channel + 1)).addEventListener("contextmenu",
+                (event) => page.openRowMenu(event, channel));
+        }
+        const marks = $("marks");
+        place(marks, layout.marks);
+        const firstLeft = layout.stepBoxes[0][0];
+        for (let step = 0; step < 16; ++step) {
+            const mark = document.createElement("span");
+            mark.style.left = (layout.stepBoxes[step][0] - firstLeft + 2) + "px";
+            marks.appendChild(mark);
+        }
+    }
+
+    function stepBox(channel, step) {
+        const index = 16 * channel + step - 1;
+        const box = document.createElement("input");
+        box.type = "checkbox";
+        box.className = "step";
+        box.id = "CheckBox" + (index + 1);
+        place(box, layout.stepBoxes[index]);
+        box.addEventListener("change", () => page.act(() =>
+            core.setStep(channel, step, box.checked, tr(form, "Toggle Step"))));
+        box.addEventListener("keydown", (event) => stepBoxKey(event, index));
+        box.addEventListener("contextmenu", (event) => page.openRowMenu(event, channel));
+        ui.boxes[index] = box;
+        return box;
+    }
+
+    function stepBoxKey(event, index) {
+        const step = index % 16;
+        const left = event.key === "ArrowLeft";
+        const right = event.key === "ArrowRight";
+        if ((event.ctrlKey || event.metaKey) && (left || right)) {
+            event.preventDefault();
+            event.stopPropagation();
+            return page.rowTool(index < 16 ? 0 : 1, left ? 0 : 1);
+        }
+        if (event.ctrlKey || event.metaKey || event.altKey)
+            return;
+        let target = index;
+        if (left)
+            target = step > 0 ? index - 1 : index;
+        else if (right)
+            target = step < 15 ? index + 1 : index;
+        else if (event.key === "ArrowUp" || event.key === "ArrowDown")
+            target = index < 16 ? index + 16 : index - 16;
+        else
+            return;
+        event.preventDefault();
+        ui.boxes[target].focus();
+    }
+
+    function buildButtons() {
+        for (const name of ["ApplyBtn", "LoadBtn", "SaveBtn"]) {
+            const button = $(name);
+            button.textContent = control(name).text;
+            button.title = control(name).hint;
+            place(button, control(name).box);
+        }
+    }
+
+    // The client area keeps its proportions and fills what the viewport leaves; in the hand's
+    // layout the lamps fill the width.
+    function fit() {
+        if (document.documentElement.dataset.layout === "hand") {
+            $("client").style.transform = "";
+            const holder = $("lamps");
+            const inner = $("lampsInner");
+            inner.style.transform = `scale(${holder.clientWidth / parseFloat(inner.style.width)})`;
+            return;
+        }
+        $("lampsInner").style.transform = "";
+        const stage = $("stage");
+        const [width, height] = layout.client;
+        const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
+        const left = (stage.clientWidth - width * scale) / 2;
+        $("client").style.transform = `translate(${left}px, 0) scale(${scale})`;
+    }
+    page.fit = fit;
+
+    // ---- Showing the state -------------------------------------------------------------
+    function showWords() {
+        document.documentElement.lang = page.czech ? "cs" : "en";
+        for (const {img, lamp} of ui.pictures)
+            img.alt = tr(area, lamp.accessibleName);
+        ui.items.forEach((item, sequence) =>
+            item.setAttribute("aria-label", arg(tr(area, "Sequence %1"), sequence)));
+        ui.slots.forEach((field, slot) => field.setAttribute("aria-label",
+            arg(tr(area, "Sequence %1, %2 text"), slot >> 1, page.channelName(slot % 2))));
+        ui.boxes.forEach((box, index) => box.setAttribute("aria-label",
+            arg(tr(area, "%1, step %2"), page.channelName(index < 16 ? 0 : 1), index % 16 + 1)));
+        $("LoadBtn").setAttribute("aria-description", tr(form, "Reads a Set of 8 flash sequences from a file"));
+        $("SaveBtn").setAttribute("aria-description", tr(form, "Saves the Set of 8 flash sequences to a file"));
+        $("RadioGroup1").setAttribute("aria-description",
+            tr(form, "Choice from the Set of flash sequences to show and edit"));
+    }
+
+    function showTexts() {
+        ui.slots.forEach((field, slot) => { field.value = core.shownSlotText(slot); });
+    }
+    function showRows() {
+        ui.boxes.forEach((box, index) => { box.checked = core.step(index < 16 ? 0 : 1, index % 16 + 1); });
+        const unapplied = core.hasUnappliedSteps();
+        const applyButton = $("ApplyBtn");
+        applyButton.classList.toggle("emphasised", unapplied);
+        applyButton.dataset.emphasised = String(unapplied);
+        const purpose = tr(form, "Stores the current flash sequence in the Set");
+        applyButton.setAttribute("aria-description",
+            unapplied ? purpose + ". " + tr(form, "Steps not applied") : purpose);
+    }
+    function showSelection() {
+        const selection = core.selection();
+        ui.items.forEach((item, sequence) => { item.checked = sequence === selection; });
+    }
+    // The caption, as the window's: the name with its direction marks shown, "*" while the Set
+    // differs from its file, and a mark while the browser keeps nothing.
+    function showTitle() {
+        const name = core.hasFileName() ? page.Module.shownName(core.fileName()) + " — " : "";
+        document.title = (page.isKept() ? "" : "⚠ ") + (core.isModified() ? "*" : "") + name + "GX-5 Simulator";
+    }
+
+    let shownStep = -1;
+    let lampsDrawn = false;
+    const playingBoxes = [];
+    page.showLamps = () => {
+        if (!lampsDrawn) {
+            lampsDrawn = true;
+            requestAnimationFrame(() => performance.mark("gx5-first-lamps"));
+        }
+        for (const img of ui.strobes) {
+            const lit = img.dataset.channel === "0" ? core.flash1Lit() : core.flash2Lit();
+            if (img.dataset.lit !== String(lit)) {
+                img.dataset.lit = String(lit);
+                // Said when asked, never announced: the name stays, the state is described.
+                img.setAttribute("aria-description", lit ? tr(web, "lit") : tr(web, "dark"));
+            }
+        }
+        const step = core.shownStep();
+        if (step === shownStep)
+            return;
+        shownStep = step;
+        const marks = $("marks");
+        [...marks.children].forEach((mark, index) => mark.classList.toggle("playing", index + 1 === step));
+        marks.dataset.step = String(step);
+        for (const box of playingBoxes.splice(0))
+            box.classList.remove("playing");
+        if (step > 0)
+            for (const index of [step - 1, step + 15]) {
+                ui.boxes[index].classList.add("playing");
+                playingBoxes.push(ui.boxes[index]);
+            }
+        for (const listener of page.stepListeners)
+            listener(step);
+    };
+    page.stepListeners = [];
+
+    page.views.push((changes) => {
+        if (changes & CHANGE.words)
+            showWords();
+        if (changes & (CHANGE.texts | CHANGE.words))
+            showTexts();
+        // Whether the rows differ from the Set: either may have changed.
+        if (changes & (CHANGE.rows | CHANGE.texts | CHANGE.selection | CHANGE.words))
+            showRows();
+        if (changes & (CHANGE.selection | CHANGE.words))
+            showSelection();
+        if (changes & (CHANGE.file | CHANGE.texts | CHANGE.words))
+            showTitle();
+        if (changes & (CHANGE.playback | CHANGE.rows | CHANGE.selection | CHANGE.words)) {
+            $("play").textContent = core.isHeld() ? tr(web, "Play") : tr(web, "Pause");
+            page.showLamps();
+        }
+    });
+
+    buildLabels();
+    buildLamps();
+    buildSelector();
+    buildSlots();
+    buildSteps();
+    buildButtons();
+    $("ApplyBtn").addEventListener("click", () => page.commands.ApplyAction());
+    $("LoadBtn").addEventListener("click", () => page.commands.LoadSetAction());
+    $("SaveBtn").addEventListener("click", () => page.commands.SaveSetAction());
+    $("play").addEventListener("click", () => page.commands.HoldAction());
+    handQuery.addEventListener("change", chooseLayout);
+    new ResizeObserver(fit).observe($("stage"));
+    new ResizeObserver(fit).observe($("lamps"));
+    chooseLayout();
+}

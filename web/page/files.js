@@ -1,0 +1,202 @@
+// Files and the clipboard: Load Set reads a file as the desktop does (never more than its
+// budget), Save Set downloads the bytes the desktop writes, Compare With holds another Set
+// beside this one, and Share Link puts the Set itself into the page's address.
+function gx5Files(page) {
+    const {core, $, tr, arg, limits} = page;
+    const {form, web} = page.context;
+    const C = page.commands;
+    const notLoaded = {
+        "too-large": "%1 was not loaded: its first 16 lines are longer than 64 MiB.",
+        "not-set-file": "%1 was not loaded: it is not a set file but a picture, a document, an archive or a program.",
+    };
+
+    C.LoadSetAction = () => {
+        $("fileInput").value = "";
+        $("fileInput").click();
+    };
+    C.SaveSetAction = () => {
+        const bytes = page.act(() => core.save());
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
+        link.download = core.fileName();
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    };
+    C.SaveAsAction = C.SaveSetAction;
+    C.CompareWithAction = () => {
+        $("compareInput").value = "";
+        $("compareInput").click();
+    };
+
+    async function readChosen(input) {
+        const file = input.files && input.files[0];
+        if (!file)
+            return null;
+        // Never more than the desktop reads: the sixteen lines must end within the budget.
+        const bytes = new Uint8Array(await file.slice(0, limits.loadBudget + 1).arrayBuffer());
+        return {file, bytes};
+    }
+    async function chosen(input) {
+        try {
+            return await readChosen(input);
+        } catch (e) {
+            page.say(arg(tr(web, "%1 was not loaded: the browser could not read it."), input.files[0].name));
+            return null;
+        }
+    }
+
+    $("fileInput").addEventListener("change", async () => {
+        const file = await chosen($("fileInput"));
+        if (!file)
+            return;
+        page.say(""); // the load's own notice, or the storage's, replaces an earlier one
+        const refusal = page.act(() => core.load(file.bytes, file.file.name, tr(form, "Load Set")));
+        if (refusal)
+            page.say(arg(tr(web, notLoaded[refusal]), file.file.name));
+    });
+
+    $("compareInput").addEventListener("change", async () => {
+        const file = await chosen($("compareInput"));
+        if (!file)
+            return;
+        const other = new page.Module.Core();
+        try {
+            const refusal = other.load(file.bytes, file.file.name, "");
+            if (refusal)
+                return page.say(arg(tr(web, notLoaded[refusal]), file.file.name));
+            const comparison = {name: file.file.name, played: [], texts: []};
+            for (let sequence = 0; sequence < 8; ++sequence) {
+                comparison.played.push([other.played(sequence, 0), other.played(sequence, 1)]);
+                comparison.texts.push([other.slotText(2 * sequence), other.slotText(2 * sequence + 1)]);
+            }
+            page.say("");
+            page.compareWith(comparison);
+        } finally {
+            other.delete();
+        }
+    });
+
+    // ---- The clipboard: rows as 16-character texts, a sequence as two lines --------------
+    const focusedRow = () => {
+        const index = page.ui.boxes.indexOf(document.activeElement);
+        return index < 0 ? null : index < 16 ? 0 : 1;
+    };
+    const selectorFocused = () => page.ui.items.includes(document.activeElement);
+    const nothingPasted = () => " " + tr(form, "Nothing was pasted.");
+
+    function pasteText(channel, text) {
+        if (text.length > limits.longestPaste)
+            return page.say(arg(tr(form, "The clipboard holds more than %L1 characters, more than a paste takes."),
+                limits.longestPaste.toLocaleString(page.czech ? "cs" : "en")) + nothingPasted());
+        if (channel === "sequence")
+            page.act(() => core.pasteSequence(text, tr(form, "Paste Sequence")));
+        else
+            page.act(() => core.pasteRow(channel, text, arg(tr(form, "Paste into %1"), page.channelName(channel))));
+    }
+    document.addEventListener("copy", (event) => {
+        const row = focusedRow();
+        if (row === null && !selectorFocused())
+            return;
+        event.clipboardData.setData("text/plain", row === null ? core.sequenceText() : core.rowText(row));
+        event.preventDefault();
+    });
+    document.addEventListener("paste", (event) => {
+        const row = focusedRow();
+        if (row === null && !selectorFocused())
+            return;
+        event.preventDefault();
+        const text = event.clipboardData.getData("text/plain");
+        if (!text)
+            return page.say(tr(form, "The clipboard holds no text to paste.") + nothingPasted());
+        pasteText(row === null ? "sequence" : row, text);
+    });
+    page.copyText = (text) => navigator.clipboard.writeText(text).catch(() =>
+        page.say(tr(web, "The browser did not let the page use the clipboard.")));
+    page.pasteFromClipboard = (channel) => navigator.clipboard.readText().then((text) => text
+        ? pasteText(channel, text)
+        : page.say(tr(form, "The clipboard holds no text to paste.") + nothingPasted()),
+    () => page.say(tr(web, "The browser did not let the page use the clipboard.") + nothingPasted()));
+    C.CopyAction = () => {
+        const row = focusedRow();
+        if (row !== null)
+            page.copyText(core.rowText(row));
+        else if (selectorFocused())
+            page.copyText(core.sequenceText());
+    };
+    C.PasteAction = () => {
+        const row = focusedRow();
+        if (row !== null)
+            page.pasteFromClipboard(row);
+        else if (selectorFocused())
+            page.pasteFromClipboard("sequence");
+    };
+
+    // ---- A Set shared as a link ----------------------------------------------------------
+    // The address with "#set=" and the set file's bytes as Save writes them, in base64url
+    // without padding (RFC 4648, section 5), then "&name=" and the file's name as UTF-8.
+    const LONGEST_LINK = 8000;
+    const toBase64Url = (bytes) => page.toBase64(bytes).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+    function fromBase64Url(text) {
+        if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1)
+            return null;
+        return page.fromBase64(text.replace(/-/g, "+").replace(/_/g, "/"));
+    }
+    page.shareLink = () => {
+        const name = core.hasFileName() ? "&name=" + encodeURIComponent(core.fileName()) : "";
+        return location.href.split("#")[0] + "#set=" + toBase64Url(core.setFileBytes()) + name;
+    };
+
+    C.ShareLinkAction = () => {
+        const link = page.shareLink();
+        const dialog = $("shareDialog");
+        $("shareTitle").textContent = tr(web, "Share Link");
+        $("shareClose").textContent = tr(web, "Close");
+        const tooLong = link.length > LONGEST_LINK;
+        $("shareLink").hidden = tooLong;
+        $("shareCopy").hidden = tooLong;
+        $("shareSheet").hidden = tooLong || !navigator.share;
+        $("shareFile").hidden = !tooLong;
+        if (tooLong) {
+            $("shareSays").textContent = arg(tr(web, "This Set is too long for a link (%1 characters; a link holds about %2): save it and send the file instead."),
+                link.length.toLocaleString(page.czech ? "cs" : "en"), LONGEST_LINK.toLocaleString(page.czech ? "cs" : "en"));
+        } else {
+            $("shareSays").textContent = tr(web, "Whoever opens this link sees this Set, not yet saved.");
+            $("shareLink").value = link;
+        }
+        $("shareLink").setAttribute("aria-label", tr(web, "Link to this Set"));
+        $("shareCopy").textContent = tr(web, "Copy Link");
+        $("shareSheet").textContent = tr(web, "Share…");
+        $("shareFile").textContent = tr(web, "Save Set");
+        dialog.showModal();
+        if (!tooLong) {
+            $("shareLink").focus();
+            $("shareLink").select();
+        }
+    };
+    $("shareCopy").addEventListener("click", () => navigator.clipboard.writeText($("shareLink").value).then(
+        () => { $("shareSays").textContent = tr(web, "The link to this Set is copied."); },
+        () => { $("shareLink").select(); $("shareSays").textContent = tr(web, "The browser did not let the page use the clipboard."); }));
+    $("shareSheet").addEventListener("click", () => navigator.share({
+        title: document.title, url: $("shareLink").value}).catch(() => { /* the user chose not to */ }));
+    $("shareFile").addEventListener("click", () => { $("shareDialog").close(); C.SaveSetAction(); });
+    $("shareClose").addEventListener("click", () => $("shareDialog").close());
+
+    // The Set a link brings, or null; a link that holds none is said, and the page keeps its own.
+    page.linkedSet = () => {
+        if (!location.hash.startsWith("#set="))
+            return null;
+        const fields = new URLSearchParams(location.hash.slice(1));
+        const bytes = fromBase64Url(fields.get("set") || "");
+        const name = fields.get("name") || "";
+        if (bytes && bytes.length && core.isSetFile(bytes))
+            return {bytes, name};
+        page.say(tr(web, "This link holds no Set, so the page shows its own."));
+        return null;
+    };
+
+    C.AboutAction = () => window.alert(`GX-5 Simulator ${GX5_DATA.version}\n\n` +
+        "Edit and play the flash sequences of the Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).\n" +
+        "Released under the MIT License.");
+}

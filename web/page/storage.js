@@ -1,0 +1,180 @@
+// The session kept in the browser, so a reload or a crash loses nothing: under the digest of
+// the Set the page was opened with, so two pages (or two shared links) never share their work,
+// and stamped by the tab that stored it, so two tabs never overwrite each other's unasked.
+// The rows and the selection are stored at every act; the Set's bytes only when they change.
+function gx5Storage(page) {
+    const {core, CHANGE, $, tr} = page;
+    const web = page.context.web;
+    page.fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    page.toBase64 = (bytes) => {
+        let binary = "";
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return btoa(binary);
+    };
+
+    let origin = "";
+    let key = "gx5sim.session";
+    const tabId = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
+    let revision = 0;
+    let lastStamp = null;     // the entry this tab last stored or took
+    let setStamp = null;      // the stored Set's, when it is the one this tab shows
+    let otherTabWaiting = false; // another tab's work is kept: nothing is stored till the user chooses
+    let kept = true;          // the last store went through
+    page.isKept = () => kept;
+
+    // The page's Set names the work kept for it: its own, or one a link brought.
+    page.keepWorkFor = (bytes) => {
+        origin = bytes ? Module.digest(bytes) : "";
+        key = "gx5sim.session" + (origin ? "." + origin : "");
+        page.storageKey = key;
+    };
+    const Module = page.Module;
+    page.keepWorkFor(null);
+
+    function readEntry(text) {
+        try {
+            const entry = JSON.parse(text);
+            // Work kept before entries named their Set belongs to the page without one.
+            return entry && (entry.origin || "") === origin && entry.rows ? entry : null;
+        } catch (e) {
+            return null;
+        }
+    }
+    const currentEntry = () => {
+        const text = page.recall(key);
+        return text === null ? null : readEntry(text);
+    };
+    // The Set of an entry: beside it under its own key, or inside it as kept before.
+    function setOf(entry) {
+        if (entry.set)
+            return {set: entry.set, saved: entry.saved};
+        try {
+            const stored = JSON.parse(page.recall(key + ".set"));
+            return stored && stored.stamp === entry.setStamp ? stored : null;
+        } catch (e) {
+            return null;
+        }
+    }
+
+    let resuming = false;     // what is shown is what is kept: nothing to store
+    function store(changes) {
+        if (otherTabWaiting || resuming)
+            return;
+        const entry = currentEntry();
+        if (entry && entry.stamp !== lastStamp)
+            return otherTabChanged();
+        const stamp = tabId + "." + (++revision);
+        try {
+            if (setStamp === null || (changes & (CHANGE.texts | CHANGE.file))) {
+                setStamp = null;
+                page.storage.setItem(key + ".set", JSON.stringify({
+                    stamp, set: page.toBase64(core.setFileBytes()),
+                    saved: core.isModified() ? page.toBase64(core.savedBytes()) : null}));
+                setStamp = stamp;
+            }
+            page.storage.setItem(key, JSON.stringify({
+                origin, stamp, setStamp, name: core.hasFileName() ? core.fileName() : "",
+                selection: core.selection(), rows: [core.rowText(0), core.rowText(1)],
+            }));
+            lastStamp = stamp;
+            showKept(true);
+        } catch (e) {
+            showKept(false);
+        }
+    }
+    page.views.push((changes) => {
+        if (changes & (CHANGE.texts | CHANGE.rows | CHANGE.selection | CHANGE.file))
+            store(changes);
+    });
+
+    // Every store that fails is said, and marked until a store goes through again.
+    function showKept(stored) {
+        const wasKept = kept;
+        kept = stored;
+        $("keptMark").hidden = stored;
+        $("keptMark").textContent = stored ? "" : tr(web, "Not kept in this browser");
+        document.documentElement.dataset.kept = String(stored);
+        if (!stored)
+            page.say(tr(web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
+        if (stored !== wasKept)
+            page.show(CHANGE.file);
+    }
+
+    window.addEventListener("storage", (event) => {
+        if (event.key !== key || event.newValue === null)
+            return;
+        const entry = readEntry(event.newValue);
+        if (entry && entry.stamp !== lastStamp)
+            otherTabChanged();
+    });
+
+    function otherTabChanged() {
+        otherTabWaiting = true;
+        $("otherTab").hidden = false;
+        document.documentElement.dataset.otherTab = "waiting";
+    }
+    function otherTabSettled() {
+        otherTabWaiting = false;
+        $("otherTab").hidden = true;
+        document.documentElement.dataset.otherTab = "settled";
+    }
+    function takeTheirs() {
+        const entry = currentEntry();
+        otherTabSettled();
+        if (entry)
+            resumeFrom(entry);
+    }
+    function keepMine() {
+        otherTabSettled();
+        const entry = currentEntry();
+        lastStamp = entry ? entry.stamp : null; // the one choice that stores over it
+        setStamp = null;
+        store(CHANGE.texts);
+    }
+    page.views.push((changes) => {
+        if (changes & CHANGE.words) {
+            $("otherTabSays").textContent = tr(web, "Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.");
+            $("takeTheirs").textContent = tr(web, "Take the Other Tab's");
+            $("keepMine").textContent = tr(web, "Keep Mine");
+            $("keepBoth").textContent = tr(web, "Keep Both (Mine as a File)");
+            if (!kept)
+                $("keptMark").textContent = tr(web, "Not kept in this browser");
+        }
+    });
+    $("takeTheirs").addEventListener("click", takeTheirs);
+    $("keepMine").addEventListener("click", keepMine);
+    $("keepBoth").addEventListener("click", () => {
+        page.commands.SaveSetAction();
+        takeTheirs();
+    });
+
+    function resumeFrom(entry) {
+        const stored = setOf(entry);
+        if (!stored)
+            return false;
+        const set = page.fromBase64(stored.set);
+        lastStamp = entry.stamp;
+        setStamp = entry.setStamp || null;
+        resuming = true;
+        try {
+            page.act(() => core.resume(set, stored.saved ? page.fromBase64(stored.saved) : set,
+                entry.name, entry.selection, entry.rows[0], entry.rows[1]));
+        } finally {
+            resuming = false;
+        }
+        return true;
+    }
+
+    // The work kept for this page's Set, if there is any: whether it was resumed.
+    page.resumeKeptWork = () => {
+        const entry = currentEntry();
+        if (!entry)
+            return false;
+        try {
+            return resumeFrom(entry);
+        } catch (e) {
+            return false; // an unreadable entry: start afresh
+        }
+    };
+}
