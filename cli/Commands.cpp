@@ -150,6 +150,8 @@ void AnswerWithText(int argc, char** argv) {
     case TStartMode::ExportSheet:
     case TStartMode::ExportPage:
         std::exit(RunExport(options));
+    case TStartMode::ExportSite:
+        std::exit(RunExportSite(options));
     case TStartMode::Window:
         break;
     }
@@ -358,6 +360,35 @@ int WriteExport(const QByteArray& out, const QByteArray& setFile,
 }
 
 } // namespace
+
+int RunExportSite(const TStartOptions& options) {
+    const QByteArray& folder = *options.output;
+    std::optional<TSequenceSet> set;
+    QString setName;
+    if (options.setFile) {
+        set = ReadSetOrFail(*options.setFile);
+        if (!set)
+            return 1;
+        const QByteArray& setFile = *options.setFile;
+        const QByteArray base = setFile.mid(setFile.lastIndexOf('/') + 1);
+        setName = QString::fromStdString(
+            FileNameToUtf8(std::string_view(base.constData(), std::size_t(base.size()))));
+    }
+    if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
+        return Fail(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    for (const TSiteFile& file : SiteOf(set ? &*set : nullptr, setName)) {
+        const QByteArray path = folder + '/' + QByteArray::fromStdString(file.name);
+        if (options.setFile && NameTheSameFile(path, *options.setFile))
+            return Fail(path, SetFileItself());
+        try {
+            const TTerminationHeldBack heldBack;
+            WriteFileToNativePath(path, file.bytes);
+        } catch (const std::exception& failure) {
+            return Fail(path, FailureReason(failure));
+        }
+    }
+    return 0;
+}
 
 int RunExport(const TStartOptions& options) {
     const QByteArray& out = *options.output;

@@ -45,5 +45,7 @@ int RunCompare(const QByteArray& first, const QByteArray& second);
 // status: 0 when written; 1, with one line on standard error and no file left, when anything
 // is wrong (an unreadable FILE, an unknown suffix, OUT the set file itself or not writable).
 int RunExport(const TStartOptions& options);
+// --export-site DIR [FILE]: the web site into the folder DIR, each file whole or absent.
+int RunExportSite(const TStartOptions& options);
 
 } // namespace gx5

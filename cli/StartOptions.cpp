@@ -135,6 +135,14 @@ const TOptionRow kOptions[] = {
          ".html file that plays, checks and saves the Set in any browser, without a window, "
          "and exit."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "OUT")},
+    {"export-site", nullptr, TStartMode::ExportSite,
+     QT_TRANSLATE_NOOP(
+         "gx5::TCommandLine",
+         "Write the simulator as a web site to publish on any static host and install from "
+         "there into the folder DIR (made if missing): index.html, with the Set of FILE inside "
+         "when FILE is given, its manifest, its offline worker and its icons; without a "
+         "window, and exit."),
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "DIR")},
 };
 
 bool IsCommand(TStartMode mode) {
@@ -143,7 +151,8 @@ bool IsCommand(TStartMode mode) {
 
 bool IsExport(TStartMode mode) {
     return mode == TStartMode::ExportAnimation || mode == TStartMode::ExportOverview ||
-           mode == TStartMode::ExportSheet || mode == TStartMode::ExportPage;
+           mode == TStartMode::ExportSheet || mode == TStartMode::ExportPage ||
+           mode == TStartMode::ExportSite;
 }
 
 QString Mistake(const char* text) {
@@ -334,7 +343,8 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
             if (row.mode == options.mode)
                 options.output = given.ValuesOf(row.name).constFirst();
         }
-        if (files.isEmpty())
+        // A site without a Set shows the unit's own; every other export is of a Set.
+        if (files.isEmpty() && options.mode != TStartMode::ExportSite)
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set file to export"));
     }
     if (!files.isEmpty())

@@ -23,6 +23,7 @@ enum class TStartMode {
     ExportOverview,
     ExportSheet,
     ExportPage,
+    ExportSite,
     ListRules
 };
 

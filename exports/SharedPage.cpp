@@ -4,6 +4,7 @@
 
 #include "WebPageData.h"
 #include "setfile/SetFileFormat.h"
+#include "setfile/Sha256.h"
 
 namespace gx5 {
 
@@ -41,12 +42,18 @@ std::string Base64(std::string_view bytes) {
     return text;
 }
 
-std::string_view WebPageTemplate() {
-    return {reinterpret_cast<const char*>(kWebPage), kWebPageSize};
+namespace {
+
+std::string_view WebFile(std::string_view name) {
+    for (std::size_t index = 0; index < kWebFileCount; ++index) {
+        if (name == kWebFiles[index].name)
+            return {reinterpret_cast<const char*>(kWebFiles[index].bytes), kWebFiles[index].size};
+    }
+    assert(false);
+    return {};
 }
 
-std::string SharedPage(std::string_view setFileBytes, std::string_view fileName) {
-    std::string page(WebPageTemplate());
+std::string WithSet(std::string page, std::string_view setFileBytes, std::string_view fileName) {
     const std::size_t set = page.find(kSetField);
     assert(set != std::string::npos);
     page.replace(set, kSetField.size(), Field(kSetField, Base64(setFileBytes)));
@@ -54,6 +61,46 @@ std::string SharedPage(std::string_view setFileBytes, std::string_view fileName)
     assert(name != std::string::npos);
     page.replace(name, kNameField.size(), Field(kNameField, Base64(fileName)));
     return page;
+}
+
+} // namespace
+
+std::string_view WebPageTemplate() {
+    return WebFile("gx5sim.html");
+}
+
+std::string SharedPage(std::string_view setFileBytes, std::string_view fileName) {
+    return WithSet(std::string(WebPageTemplate()), setFileBytes, fileName);
+}
+
+std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
+                                  std::string_view fileName) {
+    std::vector<TSiteFile> site;
+    std::string page(WebFile("index.html"));
+    if (setFileBytes)
+        page = WithSet(std::move(page), *setFileBytes, fileName);
+    // The worker's cache is named for the page it keeps, so a site published again with
+    // another Set is fetched again rather than served from the old cache.
+    std::string worker(WebFile("sw.js"));
+    constexpr std::string_view kCache = "const CACHE = \"";
+    const std::size_t cache = worker.find(kCache);
+    assert(cache != std::string::npos);
+    const std::size_t from = cache + kCache.size();
+    worker.replace(from, worker.find('"', from) - from, "gx5sim-" + Sha256Hex(page).substr(0, 16));
+    for (const char* name : {"manifest.webmanifest", "icon-192.png", "icon-512.png",
+                             "icon-maskable.png"})
+        site.push_back({name, std::string(WebFile(name))});
+    site.push_back({"sw.js", std::move(worker)});
+    // Last: a site cut short has no page that would use it.
+    site.push_back({"index.html", std::move(page)});
+    return site;
+}
+
+std::vector<TSiteFile> SiteOf(const TSequenceSet* set, const QString& fileName) {
+    if (!set)
+        return SharedSite(std::nullopt, {});
+    const std::string bytes = WriteSetFile(set->SlotTexts());
+    return SharedSite(bytes, fileName.toUtf8().toStdString());
 }
 
 QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {

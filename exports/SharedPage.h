@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/SequenceSet.h"
 
@@ -20,9 +22,21 @@ std::string SharedPage(std::string_view setFileBytes, std::string_view fileName)
 // The page as built, with no Set inside.
 std::string_view WebPageTemplate();
 
+// The web edition as a site to publish on any static host, and to install from there: its
+// page (with the Set inside, when one is given), the manifest, the service worker that keeps
+// it working offline, and its icons, each by its file name.
+struct TSiteFile {
+    std::string name;
+    std::string bytes;
+};
+std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
+                                  std::string_view fileName);
+
 std::string Base64(std::string_view bytes);
 
 // The page with a Set inside, as File > Export > Web Page and --export-page write it.
 QByteArray PageOf(const TSequenceSet& set, const QString& fileName);
+// The site with a Set inside, as File > Export > Web Site and --export-site write it.
+std::vector<TSiteFile> SiteOf(const TSequenceSet* set, const QString& fileName);
 
 } // namespace gx5

@@ -4,10 +4,11 @@ the script, the WebAssembly (inside the script), the styles, the lamp pictures a
 translations inline, so it works opened from the disk as well as from any static server.
 
   make_page.py --core gx5_web_core.js --source web/page --lamps assets
-               --translations i18n/gx5sim_cs.ts --version 1.1.0 --out DIR
+               --translations i18n/gx5sim_cs.ts --icons assets/icons --version 1.1.0
+               --out DIR
 
 writes DIR/gx5sim.html (the page: a Set may be put into its gx5-set meta fields later) and,
-for publishing on a server, DIR/site/index.html, manifest.webmanifest, sw.js and icon.png.
+for publishing on a server, DIR/site/: index.html, manifest.webmanifest, sw.js and the icons.
 """
 import argparse
 import base64
@@ -70,7 +71,9 @@ def page(args, served):
               "connect-src data:", "form-action 'none'",
               "base-uri 'none'"]
     if served:
-        policy = [rule.replace("connect-src data:", "connect-src data: 'self'") for rule in policy]
+        # Served, its own icons, manifest and worker load from its own origin too.
+        policy = [rule.replace("connect-src data:", "connect-src data: 'self'")
+                  .replace("img-src data: blob:", "img-src data: blob: 'self'") for rule in policy]
         policy += ["worker-src 'self'", "manifest-src 'self'"]
     html = (source / "index.html").read_text()
     html = html.replace("@POLICY@", "; ".join(policy))
@@ -82,9 +85,14 @@ def page(args, served):
     return html
 
 
+SITE_ICONS = {"icon-192.png": ("gx5sim-192.png", "192x192", "any"),
+              "icon-512.png": ("gx5sim-512.png", "512x512", "any"),
+              "icon-maskable.png": ("gx5sim-maskable-512.png", "512x512", "maskable")}
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("core", "source", "lamps", "translations", "version", "icon", "out"):
+    for option in ("core", "source", "lamps", "translations", "version", "icons", "out"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     out = pathlib.Path(args.out)
@@ -92,11 +100,15 @@ def main():
     (out / "gx5sim.html").write_text(page(args, served=False))
     site = out / "site"
     (site / "index.html").write_text(page(args, served=True))
-    (site / "icon.png").write_bytes(pathlib.Path(args.icon).read_bytes())
+    for name, (source, _, _) in SITE_ICONS.items():
+        (site / name).write_bytes((pathlib.Path(args.icons) / source).read_bytes())
     (site / "manifest.webmanifest").write_text(json.dumps({
-        "name": "GX-5 Simulator", "short_name": "GX-5", "start_url": "index.html",
-        "display": "standalone", "background_color": "#000000", "theme_color": "#000000",
-        "icons": [{"src": "icon.png", "sizes": "256x256", "type": "image/png"}]}, indent=2))
+        "name": "GX-5 Simulator", "short_name": "GX-5", "id": "./", "start_url": "./",
+        "scope": "./", "display": "standalone", "background_color": "#000000",
+        "theme_color": "#000000",
+        "description": "Edit and play the flash sequences of the Glimmerix Light Unit.",
+        "icons": [{"src": name, "sizes": sizes, "type": "image/png", "purpose": purpose}
+                  for name, (_, sizes, purpose) in SITE_ICONS.items()]}, indent=2))
     worker = (pathlib.Path(args.source) / "sw.js").read_text()
     # A new page makes a new worker, which drops the old cache.
     version = hashlib.sha256((site / "index.html").read_bytes()).hexdigest()[:16]

@@ -1,7 +1,9 @@
 // Keeps the web edition working offline once it was opened from a server: the page is one
-// file, so the cache holds it, its manifest and its icon.
+// file, so the cache holds it, its manifest and its icons. A shared link's Set is in the
+// address's fragment, which never reaches a server or this cache.
 const CACHE = "@CACHE@";
-const FILES = ["./", "index.html", "manifest.webmanifest", "icon.png"];
+const FILES = ["./", "index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png",
+    "icon-maskable.png"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
