@@ -268,6 +268,14 @@
         <source>a name holds a NUL byte; a list of names that end with NUL (find -print0) needs --null</source>
         <translation>název obsahuje bajt NUL; seznam názvů zakončených NUL (find -print0) potřebuje --null</translation>
     </message>
+    <message>
+        <source>Write the simulator as a web site to publish on any static host and install from there into the folder DIR (made if missing): index.html, with the Set of FILE inside when FILE is given, its manifest, its offline worker and its icons; without a window, and exit.</source>
+        <translation>Zapíše simulátor jako web k vystavení na jakémkoli statickém serveru a k instalaci odtud do složky DIR (vytvoří ji, chybí-li): index.html, se sadou ze SOUBORU uvnitř, je-li SOUBOR zadán, jeho manifest, jeho pracovní proces pro provoz bez sítě a jeho ikony; bez okna, a skončí.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TExportFiles</name>
@@ -318,6 +326,10 @@
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Nahradit</translation>
+    </message>
+    <message>
+        <source>Export Web Site</source>
+        <translation>Export webu</translation>
     </message>
 </context>
 <context>
@@ -668,6 +680,18 @@
         <source>&amp;Web Page…</source>
         <translation>&amp;Webová stránka…</translation>
     </message>
+    <message>
+        <source>S&amp;hare Link…</source>
+        <translation>S&amp;dílet odkaz…</translation>
+    </message>
+    <message>
+        <source>Web &amp;Site…</source>
+        <translation>&amp;Web…</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TOnDemand</name>
@@ -862,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>gx5::TSetFiles</name>
-    <message>
-        <source>Compare With Set File</source>
-        <translation>Porovnat se souborem sady</translation>
-    </message>
-</context>
-<context>
     <name>gx5::TSetFileError</name>
     <message>
         <source>Not enough memory</source>
@@ -893,6 +910,13 @@
     <message>
         <source>This is the Set&apos;s own file: nothing was written</source>
         <translation>Toto je vlastní soubor sady: nic nebylo zapsáno</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TSetFiles</name>
+    <message>
+        <source>Compare With Set File</source>
+        <translation>Porovnat se souborem sady</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1110,42 @@
     <message>
         <source>Keep Both (Mine as a File)</source>
         <translation>Ponechat obě (moji jako soubor)</translation>
+    </message>
+    <message>
+        <source>Share Link</source>
+        <translation>Sdílet odkaz</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopírovat odkaz</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Sdílet…</translation>
+    </message>
+    <message>
+        <source>Save Set</source>
+        <translation>Uložit sadu</translation>
+    </message>
+    <message>
+        <source>Link to this Set</source>
+        <translation>Odkaz na tuto sadu</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link sees this Set, not yet saved.</source>
+        <translation>Kdo tento odkaz otevře, uvidí tuto sadu, zatím neuloženou.</translation>
+    </message>
+    <message>
+        <source>The link to this Set is copied.</source>
+        <translation>Odkaz na tuto sadu je zkopírován.</translation>
+    </message>
+    <message>
+        <source>This Set is too long for a link (%1 characters; a link holds about %2): save it and send the file instead.</source>
+        <translation>Tato sada je na odkaz příliš dlouhá (%1 znaků; odkaz pojme asi %2): uložte ji a pošlete raději soubor.</translation>
+    </message>
+    <message>
+        <source>This link holds no Set, so the page shows its own.</source>
+        <translation>Tento odkaz neobsahuje sadu, stránka proto ukazuje svou vlastní.</translation>
     </message>
 </context>
 </TS>

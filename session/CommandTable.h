@@ -22,6 +22,7 @@ enum class TCommand {
     ExportOverview,
     ExportSheet,
     ExportPage,
+    ExportSite,
     ShareLink,
     Print,
     Quit,

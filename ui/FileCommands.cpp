@@ -94,6 +94,10 @@ void TForm1::ExportPageClick() {
     ExportPage(m_document.Files(), m_document.Folder(), m_session.Set(), m_document.SheetFileName());
 }
 
+void TForm1::ExportSiteClick() {
+    ExportSite(m_document.Files(), m_session.Set(), m_document.SheetFileName());
+}
+
 void TForm1::PrintClick() {
     try {
         PrintSheet(this, Sheet());

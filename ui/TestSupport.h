@@ -227,6 +227,7 @@ inline const std::vector<TDocumentedKeys>& DocumentedKeys() {
         {"ExportAnimationAction", {}},
         {"ExportSheetAction", {}},
         {"ExportPageAction", {}},
+        {"ExportSiteAction", {}},
         {"AboutAction", {}},
         {"AboutQtAction", {}},
     };

@@ -90,6 +90,7 @@ public:
     void ExportOverviewClick();
     void ExportSheetClick();
     void ExportPageClick();
+    void ExportSiteClick();
     void PrintClick();
     void AboutClick();
     void AboutQtClick();

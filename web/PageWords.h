@@ -30,6 +30,17 @@ inline constexpr const char* kWebPageWords[] = {
     GX5_TRANSLATABLE("gx5::TWebPage", "Keep Both (Mine as a File)"),
     GX5_TRANSLATABLE("gx5::TWebPage", "dark"),
     GX5_TRANSLATABLE("gx5::TWebPage", "lit"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Share Link"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Copy Link"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Share…"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Save Set"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Link to this Set"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Whoever opens this link sees this Set, not yet saved."),
+    GX5_TRANSLATABLE("gx5::TWebPage", "The link to this Set is copied."),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "This Set is too long for a link (%1 characters; a link holds about %2): "
+                     "save it and send the file instead."),
+    GX5_TRANSLATABLE("gx5::TWebPage", "This link holds no Set, so the page shows its own."),
 };
 
 } // namespace gx5

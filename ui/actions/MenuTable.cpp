@@ -21,6 +21,7 @@ const TCommandHandler kHandlers[] = {
     {C::ExportOverview, S::UnknownKey, [](F& f, bool) { f.ExportOverviewClick(); }},
     {C::ExportSheet, S::UnknownKey, [](F& f, bool) { f.ExportSheetClick(); }},
     {C::ExportPage, S::UnknownKey, [](F& f, bool) { f.ExportPageClick(); }},
+    {C::ExportSite, S::UnknownKey, [](F& f, bool) { f.ExportSiteClick(); }},
     {C::Print, S::Print, [](F& f, bool) { f.PrintClick(); }},
     {C::Quit, S::UnknownKey, [](F& f, bool) { f.close(); }},
     {C::Undo, S::Undo, [](F& f, bool) { f.UndoClick(); }},

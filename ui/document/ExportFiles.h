@@ -21,6 +21,9 @@ void ExportAnimation(TSetFiles& files, const QString& folder, const QString& bas
 void ExportSheet(TSetFiles& files, const QString& folder, const TSheet& sheet);
 // File > Export > Web Page…: the web edition as one HTML file with the Set inside, named
 // after its file (fileName, or none), proposed in folder as the sheet is.
+// The web site, into a folder the user chooses: the page with the Set inside, its manifest,
+// its offline worker and its icons.
+void ExportSite(TSetFiles& files, const TSequenceSet& set, const QString& fileName);
 void ExportPage(TSetFiles& files, const QString& folder, const TSequenceSet& set,
                 const QString& fileName);
 // File > Print…: the sheet through a print preview.

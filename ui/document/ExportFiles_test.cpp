@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include "overview/SetOverview.h"
 #include "exports/FigureWords.h"
 #include "model/SequenceFigures.h"
+#include "setfile/SetFileFormat.h"
 #include "platform/TerminationSignals.h"
 #include "i18n/Translations.h"
 #include "QtSetFileDialogs.h"
@@ -133,6 +135,42 @@ private slots:
         QVERIFY(alarmFile.open(QIODevice::ReadOnly));
         QCOMPARE(alarmFile.read(5), QByteArray("%PDF-"));
         QCOMPARE(m_dialogs.errors, 0);
+    }
+
+    // File > Export > Web Site writes the whole site into the folder chosen (made if missing),
+    // with the Set as it stands inside the page; a second export asks before replacing it,
+    // and No leaves the folder as it was.
+    void webSiteIsWrittenWholeIntoTheChosenFolder() {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("site"));
+        TForm1 form(&m_dialogs);
+        m_dialogs.answers = {folder};
+        Trigger(form, TCommand::ExportSite);
+        QCOMPARE(m_dialogs.errors, 0);
+        QCOMPARE(m_dialogs.requests.constLast().title, QStringLiteral("Export Web Site"));
+        const QStringList expected = {QStringLiteral("icon-192.png"), QStringLiteral("icon-512.png"),
+                                      QStringLiteral("icon-maskable.png"),
+                                      QStringLiteral("index.html"),
+                                      QStringLiteral("manifest.webmanifest"),
+                                      QStringLiteral("sw.js")};
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+        QFile page(QDir(folder).filePath(QStringLiteral("index.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        const QByteArray set = QByteArray::fromStdString(WriteSetFile(TSequenceSet().SlotTexts()));
+        QVERIFY(html.contains("<meta name=\"gx5-set\" content=\"" + set.toBase64() + "\">"));
+        QVERIFY(html.contains("manifest.webmanifest"));
+        page.close();
+
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("mine");
+        page.close();
+        m_dialogs.replace = false;
+        m_dialogs.answers = {folder};
+        Trigger(form, TCommand::ExportSite);
+        QCOMPARE(m_dialogs.replaceQuestions, QStringList{QDir(folder).filePath(QStringLiteral("index.html"))});
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("mine"));
     }
 
     // The exported animation plays the rows as they stand, each channel on its own lamps, at

@@ -23,6 +23,11 @@ TQtSetFileDialogs::TQtSetFileDialogs(QWidget* parent) : m_parent(parent) {}
 std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
                                                      const TFileDialogRequest& request) {
     const bool open = kind == TFileDialogKind::Open;
+    if (kind == TFileDialogKind::Folder) {
+        const QString folder = QFileDialog::getExistingDirectory(m_parent, request.title,
+                                                                 request.initialFolder);
+        return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+    }
     QFileDialog dialog(m_parent, request.title, request.initialFolder, request.filter);
     dialog.setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

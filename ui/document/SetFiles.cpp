@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "setfile/SetFileIo.h"
@@ -119,6 +120,31 @@ bool TSetFiles::ExportTo(const QString& title, const QString& filter,
         return true;
     } catch (const std::exception& failure) {
         ReportFailure(*path, failure);
+        return false;
+    }
+}
+
+bool TSetFiles::ExportFilesTo(
+    const QString& title, const QString& lastFile,
+    const std::function<std::vector<std::pair<QString, QByteArray>>()>& make) {
+    const auto folder =
+        m_dialogs.ChooseFile(TFileDialogKind::Folder, {title, QString(), m_programFolder, {}});
+    if (!folder)
+        return false;
+    const QString last = QDir(*folder).filePath(lastFile);
+    if (QFileInfo::exists(last) && !m_dialogs.ConfirmReplace(last))
+        return false;
+    QString path = *folder;
+    try {
+        if (!QDir().mkpath(*folder))
+            throw std::runtime_error("No such file or directory");
+        for (const auto& [name, bytes] : make()) {
+            path = QDir(*folder).filePath(name);
+            WriteFileTo(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        ReportFailure(path, failure);
         return false;
     }
 }

@@ -5,13 +5,15 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <optional>
 
 #include "model/SequenceSet.h"
 
 namespace gx5 {
 
-enum class TFileDialogKind { Open, Save };
+enum class TFileDialogKind { Open, Save, Folder };
 
 // What a file dialog is shown with.
 struct TFileDialogRequest {
@@ -84,6 +86,10 @@ public:
     // name without one of the suffixes (".gif", ".webp") gets the first. A failure to make or
     // write it, as any exception from make, reports one error. Returns whether the file was
     // written.
+    // Asks for a folder and writes files into it, each whole or absent; replacing files of an
+    // earlier export only when the user agrees. Whether all were written.
+    bool ExportFilesTo(const QString& title, const QString& lastFile,
+                       const std::function<std::vector<std::pair<QString, QByteArray>>()>& make);
     bool ExportTo(const QString& title, const QString& filter, const QStringList& suffixes,
                   const QString& proposedName,
                   const std::function<QByteArray(const QString& path)>& make);
