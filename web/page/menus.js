@@ -274,12 +274,23 @@ function gx5Menus(page) {
         keys[event.key]();
     }
 
-    // A tap or click outside an open menu only closes it: the shield under the menu takes it.
-    shield.addEventListener("pointerdown", (event) => {
+    // A tap or click outside an open menu only closes it: the shield under the menu takes it,
+    // and stays until the tap's click has come to it too, so nothing under it is touched.
+    let shieldLeft = 0;
+    function closeByShield(event) {
         event.preventDefault();
-        closeMenus(true);
+        if (openItems)
+            closeMenus(true);
+        shield.hidden = false;
+        clearTimeout(shieldLeft);
+        shieldLeft = setTimeout(() => { if (!openItems) shield.hidden = true; }, 600);
+    }
+    shield.addEventListener("pointerdown", closeByShield);
+    shield.addEventListener("click", (event) => {
+        event.preventDefault();
+        if (!openItems)
+            shield.hidden = true;
     });
-    shield.addEventListener("click", (event) => event.preventDefault());
     window.addEventListener("resize", () => openItems && keepInside(openItems));
 
     // A row's tools, from its label or step boxes: the Steps menu at the row's group.
