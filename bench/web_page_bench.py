@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web edition's figures, in headless Chromium through Selenium (Debian's python3):
-the page's size, the time from navigation to the first lamps drawn, and the step timing read
-from the page's own frames over a while.
+the page's size, the time from navigation to the first lamps drawn (on a desktop, and on a
+390 x 844 phone with the CPU slowed four times), the step timing read from the page's own
+frames over a while, and a tick of a step box on a 64 MiB Set, with the overview shut and open.
 
   /usr/bin/python3 bench/web_page_bench.py build/ui/gx5sim [SECONDS] [LOADS]
 """
@@ -27,6 +28,81 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def first_lamps(driver, page, loads):
+    firsts = []
+    for _ in range(loads):
+        driver.get(page.as_uri())
+        WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+            "return performance.getEntriesByName('gx5-first-lamps').length"))
+        firsts.append(driver.execute_script(
+            "return performance.getEntriesByName('gx5-first-lamps')[0].startTime"))
+    return firsts
+
+
+def phone_first_lamps(page, loads):
+    """On a 390 x 844 phone with a touch screen, the CPU slowed four times."""
+    driver = browser()
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        firsts = first_lamps(driver, page, loads)
+    finally:
+        driver.quit()
+    print(f"phone (390 x 844, CPU slowed 4 times), navigation to the first lamps drawn: median "
+          f"{statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of {loads} loads "
+          "(target at most 600 ms)")
+
+
+# A tick of a step box, from the click to the frame that shows it: the handler's own time and
+# the time to the next frame's start, 21 ticks.
+TICKS = """
+    const done = arguments[arguments.length - 1];
+    const box = document.getElementById("CheckBox7");
+    const handler = [], framed = [];
+    let left = 21;
+    const tick = () => {
+        const start = performance.now();
+        box.click();
+        handler.push(performance.now() - start);
+        requestAnimationFrame(() => {
+            framed.push(performance.now() - start);
+            if (--left) setTimeout(tick, 30); else done({handler, framed});
+        });
+    };
+    tick();"""
+
+
+def large_set_ticks(work):
+    """The 64 MiB Set: one text of 64 MiB less a little, the rest short, loaded as a user does."""
+    large = work / "large.txt"
+    with large.open("wb") as out:
+        out.write(b"O-" * ((64 * 1024 * 1024 - 4096) // 2) + b"\r\n")
+        out.write(b"O---------------\r\n" * 15)
+    page = work / "blank.html"
+    driver = browser()
+    try:
+        driver.get(page.as_uri())
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.ready"))
+        driver.find_element("id", "fileInput").send_keys(str(large))
+        WebDriverWait(driver, 120).until(lambda d: d.execute_script(
+            "return window.gx5.core.fileName()") == "large.txt")
+        driver.set_script_timeout(120)
+        shut = driver.execute_async_script(TICKS)
+        driver.execute_script("window.gx5.page.commands.SetOverviewAction()")
+        shown = driver.execute_async_script(TICKS)
+    finally:
+        driver.quit()
+    for name, figures in (("overview shut", shut), ("overview open", shown)):
+        print(f"a tick on the 64 MiB Set, {name}: handler median "
+              f"{statistics.median(figures['handler']):.2f} ms, to its frame median "
+              f"{statistics.median(figures['framed']):.2f} ms, slowest "
+              f"{max(figures['framed']):.1f} ms of 21 (target at most 16 ms; open at most 1.5 "
+              "times shut)")
+
+
 def main():
     program = sys.argv[1]
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 60
@@ -37,19 +113,13 @@ def main():
                    check=True)
     print(f"page: {page.stat().st_size:,} bytes (target at most 400 KB = 409,600 bytes)")
 
+    phone_first_lamps(page, loads)
+    subprocess.run([program, "--export-page", str(page.parent / "blank.html"),
+                    str(source / "examples/Default.txt")], check=True)
+    large_set_ticks(page.parent)
     driver = browser()
     try:
-        firsts = []
-        for _ in range(loads):
-            driver.get(page.as_uri())
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-                "return performance.getEntriesByName('gx5-first-lamps').length"))
-            firsts.append(driver.execute_script(
-                "return performance.getEntriesByName('gx5-first-lamps')[0].startTime"))
-            if "-v" in sys.argv:
-                print(driver.execute_script(
-                    "return performance.getEntriesByType('mark').map((m) => m.name + ' ' +"
-                    " m.startTime.toFixed(1)).join(', ')"))
+        firsts = first_lamps(driver, page, loads)
         print(f"navigation to the first lamps drawn: median {statistics.median(firsts):.1f} ms, "
               f"slowest {max(firsts):.1f} ms of {loads} loads (target at most 300 ms)")
 

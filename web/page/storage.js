@@ -19,6 +19,7 @@ function gx5Storage(page) {
     let revision = 0;
     let lastStamp = null;     // the entry this tab last stored or took
     let setStamp = null;      // the stored Set's, when it is the one this tab shows
+    let setToStore = true;    // the Set has changed since it was last stored, or tried
     let otherTabWaiting = false; // another tab's work is kept: nothing is stored till the user chooses
     let kept = true;          // the last store went through
     page.isKept = () => kept;
@@ -65,14 +66,23 @@ function gx5Storage(page) {
         if (entry && entry.stamp !== lastStamp)
             return otherTabChanged();
         const stamp = tabId + "." + (++revision);
+        if (changes & (CHANGE.texts | CHANGE.file))
+            setToStore = true;
         try {
-            if (setStamp === null || (changes & (CHANGE.texts | CHANGE.file))) {
+            // A Set too large to keep is tried again only once it has changed: an edit of the
+            // rows must not encode it all again.
+            if (setToStore) {
                 setStamp = null;
+                setToStore = false;
                 page.storage.setItem(key + ".set", JSON.stringify({
                     stamp, set: page.toBase64(core.setFileBytes()),
                     saved: core.isModified() ? page.toBase64(core.savedBytes()) : null}));
                 setStamp = stamp;
             }
+            // Rows without their Set would be kept work that cannot be resumed: the last
+            // whole entry stays instead.
+            if (setStamp === null)
+                return showKept(false);
             page.storage.setItem(key, JSON.stringify({
                 origin, stamp, setStamp, name: core.hasFileName() ? core.fileName() : "",
                 selection: core.selection(), rows: [core.rowText(0), core.rowText(1)],
@@ -129,7 +139,6 @@ function gx5Storage(page) {
         otherTabSettled();
         const entry = currentEntry();
         lastStamp = entry ? entry.stamp : null; // the one choice that stores over it
-        setStamp = null;
         store(CHANGE.texts);
     }
     page.views.push((changes) => {
@@ -156,6 +165,7 @@ function gx5Storage(page) {
         const set = page.fromBase64(stored.set);
         lastStamp = entry.stamp;
         setStamp = entry.setStamp || null;
+        setToStore = !entry.setStamp; // kept before the Set had a key of its own
         resuming = true;
         try {
             page.act(() => core.resume(set, stored.saved ? page.fromBase64(stored.saved) : set,
