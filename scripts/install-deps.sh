@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ pkgconf libgtest-dev qt6-base-dev qt6-tools-dev 
           xvfb xauth xdotool x11-utils imagemagick fonts-liberation poppler-utils valgrind
           desktop-file-utils appstream lintian devscripts dbus-daemon locales time
           python3-pyatspi at-spi2-core dbus-bin qt6-wayland weston
-          emscripten googletest python3 chromium chromium-driver python3-selenium xdg-utils "$@")
+          emscripten googletest python3 chromium chromium-driver python3-selenium xdg-utils
+          firefox-esr python3-websocket webkit2gtk-driver "$@")
 
 missing=()
 for package in "${packages[@]}"; do
