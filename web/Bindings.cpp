@@ -16,6 +16,7 @@
 #include "CzechWords.h"
 #include "JsonText.h"
 #include "model/FigureWords.h"
+#include "model/FlashPattern.h"
 #include "model/FixedDecimal.h"
 #include "model/PatternLibrary.h"
 #include "model/PatternRules.h"
@@ -268,6 +269,8 @@ public:
             json.String(FixedDecimal(figures.channels[c].effectiveIntensityPercent, 2));
         });
         each("played", [&](std::size_t c) { json.Integer(figures.played[c]); });
+        // What each channel plays, step by step, as the unit's own text: "O" lit, "-" dark.
+        each("steps", [&](std::size_t c) { json.String(PatternToText(figures.played[c])); });
         json.Member("relation", RelationText(*m_words, figures.relation));
         json.Member("effectiveWords",
                     Filled(m_words->translate("gx5::TSetOverview",

@@ -240,6 +240,39 @@ class Hand(unittest.TestCase):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertIsNone(dialog.get_attribute("open"))
 
+    def test_a_tick_reads_only_what_it_changed(self):
+        """A 64 MiB text must not cross into the script at every tick: the tick of a step box
+        asks the core for no slot text and no set file, and for the selected row only."""
+        self.open((1280, 800), touch=False)
+        self.script("window.gx5.page.commands.SetOverviewAction();"
+                    "const r = document.getElementById('rule'); r.value = 'warning';"
+                    "r.dispatchEvent(new Event('change'));"
+                    # the first act keeps the Set as the page opened it; later ones need not
+                    "document.getElementById('CheckBox6').click();")
+        counts = self.script("""
+            const core = window.gx5.core, counts = {};
+            for (const name of ["setFileBytes", "savedBytes", "slotText", "shownSlotText",
+                                "overviewRow", "verdicts"]) {
+                const real = core[name].bind(core);
+                counts[name] = 0;
+                core[name] = (...args) => { ++counts[name]; return real(...args); };
+            }
+            document.getElementById("CheckBox7").click();
+            return counts;""")
+        self.assertEqual(counts, {"setFileBytes": 0, "savedBytes": 0, "slotText": 0,
+                                  "shownSlotText": 0, "overviewRow": 1, "verdicts": 1})
+        # Apply changes the Set: its texts and bytes are read again, once.
+        counts = self.script("""
+            const counts = {};
+            for (const name of ["setFileBytes", "shownSlotText"]) {
+                const real = Object.getPrototypeOf(window.gx5.core)[name].bind(window.gx5.core);
+                counts[name] = 0;
+                window.gx5.core[name] = (...args) => { ++counts[name]; return real(...args); };
+            }
+            document.getElementById("ApplyBtn").click();
+            return counts;""")
+        self.assertEqual(counts, {"setFileBytes": 1, "shownSlotText": 16})
+
     def linked(self, fields):
         return "#" + "&".join(f"{k}={v}" for k, v in fields)
 

@@ -101,12 +101,7 @@ function gx5Overview(page) {
         const cells = row.insertCell();
         cells.className = "cells";
         const shown = JSON.parse(core.overviewRow(sequence));
-        const lines = shown.played.map((played) => {
-            let steps = "";
-            for (let step = 1; step <= 16; ++step)
-                steps += (played >> (16 - step)) & 1 ? "█" : "·";
-            return steps;
-        });
+        const lines = shown.steps.map((steps) => steps.replace(/O/g, "█").replace(/-/g, "·"));
         const playing = document.createElement("div");
         playing.className = "playing";
         cells.append(playing, lines.join("\n"));
