@@ -102,4 +102,23 @@ run --export-page "$work/page.txt" "$examples/Default.txt" 2>"$work/err" || stat
 [[ $status == 1 && ! -e "$work/page.txt" ]] || fail "a page named .txt: status $status"
 grep -q 'must end in .html or .htm' "$work/err" || fail "no reason for the refused name"
 
+# The web site: its folder made, six files and nothing else, the page carrying the Set; its
+# worker's cache named for the page, so another Set's site is fetched anew; a site without a
+# Set shows the unit's own; a folder that cannot be made is one line and status 1.
+run --export-site "$work/site" "$examples/Default.txt" || fail "site export failed"
+[[ $(ls -A "$work/site" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest sw.js " ]] ||
+    fail "the site holds: $(ls -A "$work/site")"
+grep -q "<meta name=\"gx5-set\" content=\"$(base64 -w0 "$examples/Default.txt")\">" \
+    "$work/site/index.html" || fail "the site's page does not carry the Set's bytes"
+grep -q '"src": "icon-maskable.png"' "$work/site/manifest.webmanifest" || fail "no maskable icon"
+run --export-site "$work/other-site" "$examples/Alternating.txt" || fail "second site failed"
+cmp -s "$work/site/sw.js" "$work/other-site/sw.js" && fail "two Sets' sites share one cache"
+run --export-site "$work/bare-site" || fail "a site without a Set failed"
+grep -q '<meta name="gx5-set" content="">' "$work/bare-site/index.html" ||
+    fail "a site without a Set carries one"
+touch "$work/a-file"
+status=0
+run --export-site "$work/a-file" "$examples/Default.txt" 2>"$work/err" || status=$?
+[[ $status == 1 && $(wc -l <"$work/err") == 1 ]] || fail "a site into a file: status $status, $(cat "$work/err")"
+
 finish "exports without a display"
