@@ -52,6 +52,15 @@ TBox StepBoxBox(int index) {
             kStepRowTops[index < kStepCount ? 0 : 1], width, kStepBoxHeight};
 }
 
+std::array<int, kSlotCount> SlotFieldTabOrder() {
+    std::array<int, kSlotCount> order{0, 1};
+    for (int sequence = 1; sequence < kSequenceCount; ++sequence) {
+        order[static_cast<std::size_t>(sequence + 1)] = 2 * sequence;
+        order[static_cast<std::size_t>(sequence + kSequenceCount)] = 2 * sequence + 1;
+    }
+    return order;
+}
+
 TBox SlotFieldBox(int slot) {
     const int sequence = slot / 2;
     return {kSlotFieldLeft,

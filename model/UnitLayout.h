@@ -51,6 +51,10 @@ inline constexpr int kFlash2FieldOffset = 16;
 // keeps the whole text.
 inline constexpr std::size_t kLongestShownText = 32767;
 
+// The slot fields in the keyboard's order, as the original has it: 0A, 0B, then the other
+// sequences' Flash 1 texts, then their Flash 2 texts.
+std::array<int, kSlotCount> SlotFieldTabOrder();
+
 // A step box's place: index 0 to 15 is Flash 1, 16 to 31 Flash 2.
 TBox StepBoxBox(int index);
 // A slot field's place: slots alternate Flash 1 and Flash 2.

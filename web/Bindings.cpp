@@ -426,6 +426,9 @@ std::string Layout() {
     json.Close(']').Key("slots").Open('[');
     for (int slot = 0; slot < kSlotCount; ++slot)
         PutBox(json, SlotFieldBox(slot));
+    json.Close(']').Key("slotTabOrder").Open('[');
+    for (int slot : SlotFieldTabOrder())
+        json.Integer(slot);
     json.Close(']').Key("controls").Open('[');
     for (const std::span<const TPlacedControl> list : {UnitButtons(), UnitLabels()}) {
         for (const TPlacedControl& placed : list) {

@@ -93,6 +93,17 @@ class Hand(unittest.TestCase):
                     self.script("document.getElementById('menuShield').dispatchEvent("
                                 "new PointerEvent('pointerdown', {bubbles: true}))")
 
+    def test_every_size_has_the_same_controls_under_the_same_names_in_the_same_order(self):
+        seen = []
+        for size, touch in (((1280, 800), False), (PHONE, True), (PHONE_LANDSCAPE, True)):
+            self.open(size, touch)
+            seen.append([e.accessible_name for e in self.driver.find_elements(
+                By.CSS_SELECTOR, "#client input, #client button, #client img")])
+        self.assertIn("Flash 1, step 2", seen[0])
+        self.assertIn("Sequence 0, Flash 2 text", seen[0])
+        self.assertEqual(seen[1], seen[0])
+        self.assertEqual(seen[2], seen[0])
+
     def test_a_phone_shows_the_lamps_every_step_and_apply_at_once(self):
         self.open(PHONE)
         shown = self.script("""

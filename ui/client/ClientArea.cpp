@@ -248,12 +248,8 @@ void CreateButtons(TClientArea& client) {
 
 void SetTabOrder(const TClientArea& client) {
     std::vector<QWidget*> order(client.items.begin(), client.items.end());
-    order.push_back(client.slotFields[0]);
-    order.push_back(client.slotFields[1]);
-    for (int sequence = 1; sequence < kSequenceCount; ++sequence)
-        order.push_back(client.slotFields[static_cast<std::size_t>(2 * sequence)]);
-    for (int sequence = 1; sequence < kSequenceCount; ++sequence)
-        order.push_back(client.slotFields[static_cast<std::size_t>(2 * sequence + 1)]);
+    for (int slot : SlotFieldTabOrder())
+        order.push_back(client.slotFields[static_cast<std::size_t>(slot)]);
     order.insert(order.end(), client.stepBoxes.begin(), client.stepBoxes.end());
     order.insert(order.end(), {client.applyButton, client.loadButton, client.saveButton});
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -23,13 +23,15 @@ function gx5Controls(page) {
             element.style.setProperty("--height", height + "px");
         }
     }
-    const control = (name) => layout.controls.find((c) => c.name === name);
 
-    function buildLabels() {
-        for (const name of ["Label3", "Label4", "Label5", "Label6", "Label1", "Label2"]) {
-            const label = $(name);
-            label.textContent = control(name).text;
-            place(label, control(name).box);
+    // The labels and buttons the layout names, each in the page's element of that name.
+    function buildLabelsAndButtons() {
+        for (const {name, text, hint, box} of layout.controls) {
+            const element = $(name);
+            element.textContent = text;
+            if (hint)
+                element.title = hint;
+            place(element, box);
         }
     }
 
@@ -90,9 +92,8 @@ function gx5Controls(page) {
     }
 
     function buildSlots() {
-        // In the window's tab order: 0A, 0B, then the other Flash 1 texts, then the other Flash 2.
-        const order = [0, 1, 2, 4, 6, 8, 10, 12, 14, 3, 5, 7, 9, 11, 13, 15];
-        for (const slot of order) {
+        // In the window's tab order.
+        for (const slot of layout.slotTabOrder) {
             const field = document.createElement("input");
             field.className = "slot";
             field.readOnly = true;
@@ -170,15 +171,6 @@ function gx5Controls(page) {
             return;
         event.preventDefault();
         ui.boxes[target].focus();
-    }
-
-    function buildButtons() {
-        for (const name of ["ApplyBtn", "LoadBtn", "SaveBtn"]) {
-            const button = $(name);
-            button.textContent = control(name).text;
-            button.title = control(name).hint;
-            place(button, control(name).box);
-        }
     }
 
     // The client area keeps its proportions and fills what the viewport leaves; in the hand's
@@ -294,12 +286,11 @@ function gx5Controls(page) {
         }
     });
 
-    buildLabels();
+    buildLabelsAndButtons();
     buildLamps();
     buildSelector();
     buildSlots();
     buildSteps();
-    buildButtons();
     $("ApplyBtn").addEventListener("click", () => page.commands.ApplyAction());
     $("LoadBtn").addEventListener("click", () => page.commands.LoadSetAction());
     $("SaveBtn").addEventListener("click", () => page.commands.SaveSetAction());
