@@ -110,6 +110,8 @@ run --export-site "$work/site" "$examples/Default.txt" || fail "site export fail
     fail "the site holds: $(ls -A "$work/site")"
 grep -q "<meta name=\"gx5-set\" content=\"$(base64 -w0 "$examples/Default.txt")\">" \
     "$work/site/index.html" || fail "the site's page does not carry the Set's bytes"
+grep -q "<meta name=\"gx5-set-name\" content=\"$(printf Default.txt | base64 -w0)\">" \
+    "$work/site/index.html" || fail "the site's page does not carry the Set's name"
 grep -q '"src": "icon-maskable.png"' "$work/site/manifest.webmanifest" || fail "no maskable icon"
 run --export-site "$work/other-site" "$examples/Alternating.txt" || fail "second site failed"
 cmp -s "$work/site/sw.js" "$work/other-site/sw.js" && fail "two Sets' sites share one cache"

@@ -147,6 +147,7 @@ private slots:
         m_dialogs.answers = {folder};
         Trigger(form, TCommand::ExportSite);
         QCOMPARE(m_dialogs.errors, 0);
+        QVERIFY(m_dialogs.replaceQuestions.isEmpty()); // nothing there to replace
         QCOMPARE(m_dialogs.requests.constLast().title, QStringLiteral("Export Web Site"));
         const QStringList expected = {QStringLiteral("icon-192.png"), QStringLiteral("icon-512.png"),
                                       QStringLiteral("icon-maskable.png"),

@@ -124,16 +124,16 @@ bool TSetFiles::ExportTo(const QString& title, const QString& filter,
     }
 }
 
-bool TSetFiles::ExportFilesTo(
+void TSetFiles::ExportFilesTo(
     const QString& title, const QString& lastFile,
     const std::function<std::vector<std::pair<QString, QByteArray>>()>& make) {
     const auto folder =
         m_dialogs.ChooseFile(TFileDialogKind::Folder, {title, QString(), m_programFolder, {}});
     if (!folder)
-        return false;
+        return;
     const QString last = QDir(*folder).filePath(lastFile);
     if (QFileInfo::exists(last) && !m_dialogs.ConfirmReplace(last))
-        return false;
+        return;
     QString path = *folder;
     try {
         if (!QDir().mkpath(*folder))
@@ -142,10 +142,8 @@ bool TSetFiles::ExportFilesTo(
             path = QDir(*folder).filePath(name);
             WriteFileTo(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
         }
-        return true;
     } catch (const std::exception& failure) {
         ReportFailure(path, failure);
-        return false;
     }
 }
 

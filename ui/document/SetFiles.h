@@ -87,8 +87,8 @@ public:
     // write it, as any exception from make, reports one error. Returns whether the file was
     // written.
     // Asks for a folder and writes files into it, each whole or absent; replacing files of an
-    // earlier export only when the user agrees. Whether all were written.
-    bool ExportFilesTo(const QString& title, const QString& lastFile,
+    // earlier export only when the user agrees; a failure is reported.
+    void ExportFilesTo(const QString& title, const QString& lastFile,
                        const std::function<std::vector<std::pair<QString, QByteArray>>()>& make);
     bool ExportTo(const QString& title, const QString& filter, const QStringList& suffixes,
                   const QString& proposedName,
