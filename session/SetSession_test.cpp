@@ -232,5 +232,20 @@ TEST(SetSession, ResumesAKeptSessionWhereItWas) {
     EXPECT_FALSE(second.session.Edits().CanUndo());
 }
 
+// A Set that came by a link is saved in no file: it counts as modified, with its name, until
+// it is saved; nothing to undo.
+TEST(SetSession, ASharedSetStartsUnsavedUntilItIsSaved) {
+    TSessionFixture fixture;
+    fixture.session.StartUnsaved(ReadSetFile(SetFile("O-O-O-----------")), "Shared.txt");
+    EXPECT_EQ(fixture.session.Set().Text(0), "O-O-O-----------");
+    EXPECT_EQ(fixture.session.FileName(), "Shared.txt");
+    EXPECT_TRUE(fixture.session.IsModified());
+    EXPECT_FALSE(fixture.session.Edits().CanUndo());
+    ASSERT_FALSE(fixture.told.empty());
+    EXPECT_TRUE(fixture.told.back().Touches(TChange::File));
+    fixture.session.Saved("Shared.txt");
+    EXPECT_FALSE(fixture.session.IsModified());
+}
+
 } // namespace
 } // namespace gx5

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QImageReader>
 #include <QMenu>
 #include <QDialog>
@@ -69,6 +70,24 @@ private slots:
             QCOMPARE(shortcuts.value(0), keys.constFirst());
         for (const QString& key : keys)
             QVERIFY2(shortcuts.contains(key), qPrintable(key + u' ' + shortcuts.join(u' ')));
+    }
+
+    // The speeds are one choice: a single exclusive group, exactly one of them checked.
+    void theSpeedsAreOneExclusiveChoice() {
+        TForm1 form(&m_dialogs);
+        QActionGroup* group = nullptr;
+        int checked = 0;
+        for (TCommand speed : {TCommand::NormalSpeed, TCommand::HalfSpeed, TCommand::QuarterSpeed,
+                               TCommand::EighthSpeed}) {
+            QAction* action = form.Actions()[speed];
+            QVERIFY2(action->actionGroup(), qPrintable(action->objectName()));
+            if (!group)
+                group = action->actionGroup();
+            QCOMPARE(action->actionGroup(), group);
+            checked += action->isChecked();
+        }
+        QVERIFY(group->isExclusive());
+        QCOMPARE(checked, 1);
     }
 
     // Every action of the table is in the window's menus, under its own name and text.
