@@ -248,6 +248,12 @@ class Hand(unittest.TestCase):
         self.assertGreaterEqual(min(close["width"], close["height"]), 44)
         self.assertLessEqual(self.script("return document.getElementById('overview').getBoundingClientRect().right"),
                              PHONE[0])
+        # The chosen sequence's row is marked, and only it, also after another is chosen.
+        chosen = "return [...document.querySelectorAll('#overviewTable tr[data-sequence]')]" \
+                 ".map((r) => r.classList.contains('chosen'))"
+        self.assertEqual(self.script(chosen), [True] + [False] * 7)
+        self.script("document.querySelector('#overviewTable tr[data-sequence=\"2\"]').click()")
+        self.assertEqual(self.script(chosen), [False, False, True] + [False] * 5)
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertIsNone(dialog.get_attribute("open"))
 
