@@ -290,6 +290,38 @@ class Hand(unittest.TestCase):
             return counts;""")
         self.assertEqual(counts, {"setFileBytes": 1, "shownSlotText": 16})
 
+    def test_a_comparison_tells_same_steps_in_other_text_from_the_same_text(self):
+        own = (browser_test.SOURCE / "examples/Default.txt").read_bytes().split(b"\r\n")[:16]
+        theirs = list(own)
+        theirs[0] = b"$8000" if own[0] == b"O---------------" else own[0]  # the same steps
+        theirs[2] = b"OOOOOOOOOOOOOOOO"                                      # other steps
+        path = write_set("theirs.txt", b"".join(t + b"\r\n" for t in theirs))
+        self.open((1280, 800), touch=False)
+        self.driver.find_element(By.ID, "compareInput").send_keys(str(path))
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_elements(By.CSS_SELECTOR, "#overviewTable .same, #overviewTable .differs"))
+        marks = self.script("return [0, 1, 2].map((s) => document.querySelector("
+                            "`#overviewTable tr[data-sequence='${s}'] .figures[data-channel='1'] + div`)"
+                            ".textContent)")
+        self.assertEqual(marks, ["= same steps as theirs.txt, other text",
+                                 "≠ plays differently in theirs.txt", "= the same as in theirs.txt"])
+
+    def test_the_language_and_kept_work_outlast_a_reload_and_the_next_edit(self):
+        self.open((1280, 800), touch=False)
+        self.script("window.gx5.page.commands.CzechAction()")
+        self.driver.find_element(By.ID, "CheckBox9").click()
+        self.driver.find_element(By.ID, "ApplyBtn").click()
+        self.driver.refresh()
+        wait_ready(self.driver)
+        self.assertEqual(self.script("return document.documentElement.lang"), "cs")
+        # The next edit after a resume is kept too, and so is the one after the next reload.
+        self.driver.find_element(By.ID, "CheckBox10").click()
+        self.driver.find_element(By.ID, "ApplyBtn").click()
+        self.assertEqual(self.script("return document.documentElement.dataset.kept"), "true")
+        self.driver.refresh()
+        wait_ready(self.driver)
+        self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value")[8:10], "OO")
+
     def linked(self, fields):
         return "#" + "&".join(f"{k}={v}" for k, v in fields)
 
