@@ -316,8 +316,8 @@ class Hand(unittest.TestCase):
         self.assertEqual(self.script("return document.documentElement.lang"), "cs")
         # The next edit after a resume is kept too, and so is the one after the next reload.
         self.driver.find_element(By.ID, "CheckBox10").click()
-        self.driver.find_element(By.ID, "ApplyBtn").click()
         self.assertEqual(self.script("return document.documentElement.dataset.kept"), "true")
+        self.driver.find_element(By.ID, "ApplyBtn").click()
         self.driver.refresh()
         wait_ready(self.driver)
         self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value")[8:10], "OO")

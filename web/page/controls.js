@@ -228,6 +228,7 @@ function gx5Controls(page) {
     }
     // The caption, as the window's: the name with its direction marks shown, "*" while the Set
     // differs from its file, and a mark while the browser keeps nothing.
+    page.showTitle = showTitle;
     function showTitle() {
         const name = core.hasFileName() ? page.Module.shownName(core.fileName()) + " — " : "";
         document.title = (page.isKept() ? "" : "⚠ ") + (core.isModified() ? "*" : "") + name + "GX-5 Simulator";

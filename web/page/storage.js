@@ -108,7 +108,8 @@ function gx5Storage(page) {
         if (!stored)
             page.say(tr(web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
         if (stored !== wasKept)
-            page.show(CHANGE.file);
+            page.showTitle(); // the title only: a store must not set off another
+
     }
 
     window.addEventListener("storage", (event) => {
