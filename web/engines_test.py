@@ -63,8 +63,12 @@ class Engine:
         test.assertTrue(wait_for(lambda: self.run("document.documentElement.dataset.ready === 'true'")))
         lit = json.loads(self.run(LAMPS))
         test.assertGreaterEqual(len(lit), 2, "Flash 1 never lit twice in 3 s")
-        for earlier, later in zip(lit, lit[1:]):
-            test.assertAlmostEqual(later - earlier, 16 * STEP_MS, delta=40)
+        # A cycle of 16 steps between lightings: each to within a few frames (a busy machine
+        # delays a frame, never the grid), their mean to within one.
+        cycles = [later - earlier for earlier, later in zip(lit, lit[1:])]
+        for cycle in cycles:
+            test.assertAlmostEqual(cycle, 16 * STEP_MS, delta=100)
+        test.assertAlmostEqual(sum(cycles) / len(cycles), 16 * STEP_MS, delta=20)
         test.assertEqual(self.run(EDIT), "O--------------O")
         test.assertEqual(self.run("document.title"), "*single.txt — GX-5 Simulator")
         self.run("document.getElementById('SaveBtn').click(), true")
