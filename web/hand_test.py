@@ -322,6 +322,26 @@ class Hand(unittest.TestCase):
         wait_ready(self.driver)
         self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value")[8:10], "OO")
 
+    def test_copy_and_paste_take_the_focused_row_or_the_sequence(self):
+        self.open((1280, 800), touch=False)
+        clipboard = """
+            const [kind, id, text] = arguments;
+            document.getElementById(id).focus();
+            const data = new DataTransfer();
+            if (text !== null) data.setData("text/plain", text);
+            const event = new ClipboardEvent(kind, {clipboardData: data, bubbles: true, cancelable: true});
+            document.activeElement.dispatchEvent(event);
+            return [event.defaultPrevented, data.getData("text/plain")];"""
+        self.assertEqual(self.script(clipboard, "copy", "CheckBox17", None),
+                         [True, self.script("return window.gx5.core.rowText(1)")])
+        self.assertEqual(self.script(clipboard, "paste", "CheckBox3", "OOOO------------")[0], True)
+        self.assertEqual(self.script("return window.gx5.core.rowText(0)"), "OOOO------------")
+        copied = self.script(clipboard, "copy", "RadioGroup1Item0", None)
+        self.assertEqual(copied[1], self.script("return window.gx5.core.sequenceText()"))
+        # Elsewhere the browser's own copy and paste go on, and nothing of the Set changes.
+        self.assertEqual(self.script(clipboard, "paste", "ApplyBtn", "O-O-O-O-O-O-O-O-")[0], False)
+        self.assertEqual(self.script("return window.gx5.core.rowText(0)"), "OOOO------------")
+
     def linked(self, fields):
         return "#" + "&".join(f"{k}={v}" for k, v in fields)
 
