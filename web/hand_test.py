@@ -209,6 +209,10 @@ class Hand(unittest.TestCase):
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
         self.assertEqual(self.script("return window.gx5.core.speed()"), 2)
         self.assertEqual(focused(), "CheckBox5")
+        # Escape on the bar itself leaves it for where the focus was.
+        self.script("document.querySelector('#menubar .title').focus()")
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertEqual(focused(), "CheckBox5")
         # Names without key text or check mark; the keys and the mark are said by attributes.
         entry = self.script("const e = document.querySelector('[data-name=\"HalfSpeedAction\"]');"
                             "return [e.getAttribute('role'), e.getAttribute('aria-checked'),"
@@ -305,6 +309,9 @@ class Hand(unittest.TestCase):
                             ".textContent)")
         self.assertEqual(marks, ["= same steps as theirs.txt, other text",
                                  "≠ plays differently in theirs.txt", "= the same as in theirs.txt"])
+        # The comparison opened the overview, and View > Set Overview says so.
+        self.assertEqual(self.script("return document.querySelector('[data-name=\"SetOverviewAction\"]')"
+                                     ".getAttribute('aria-checked')"), "true")
 
     def test_the_language_and_kept_work_outlast_a_reload_and_the_next_edit(self):
         self.open((1280, 800), touch=False)
