@@ -3,7 +3,7 @@
 // and stamped by the tab that stored it, so two tabs never overwrite each other's unasked.
 // The rows and the selection are stored at every act; the Set's bytes only when they change.
 function gx5Storage(page) {
-    const {core, CHANGE, $, tr} = page;
+    const {Module, core, CHANGE, $, tr} = page;
     const web = page.context.web;
     page.fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     page.toBase64 = (bytes) => {
@@ -30,7 +30,6 @@ function gx5Storage(page) {
         key = "gx5sim.session" + (origin ? "." + origin : "");
         page.storageKey = key;
     };
-    const Module = page.Module;
     page.keepWorkFor(null);
 
     function readEntry(text) {
