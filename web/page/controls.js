@@ -178,6 +178,7 @@ function gx5Controls(page) {
     function fit() {
         if (document.documentElement.dataset.layout === "hand") {
             $("client").style.transform = "";
+            $("client").style.setProperty("--brand-width", $("Label3").getBoundingClientRect().width + "px");
             const holder = $("lamps");
             const inner = $("lampsInner");
             inner.style.transform = `scale(${holder.clientWidth / parseFloat(inner.style.width)})`;
