@@ -613,7 +613,7 @@
         <translation>&amp;Invertovat</translation>
     </message>
     <message>
-        <source>C&amp;lear</source>
+        <source>Cl&amp;ear</source>
         <translation>&amp;Vymazat</translation>
     </message>
     <message>
@@ -685,8 +685,8 @@
         <translation>S&amp;dílet odkaz…</translation>
     </message>
     <message>
-        <source>Web &amp;Site…</source>
-        <translation>&amp;Web…</translation>
+        <source>Web Si&amp;te…</source>
+        <translation>W&amp;eb…</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QMenu>
 #include <QDialog>
@@ -70,6 +71,25 @@ private slots:
             QCOMPARE(shortcuts.value(0), keys.constFirst());
         for (const QString& key : keys)
             QVERIFY2(shortcuts.contains(key), qPrintable(key + u' ' + shortcuts.join(u' ')));
+    }
+
+    // Within each menu every entry has its own access key, so Alt and a letter is never
+    // ambiguous (File > Export once held two S's).
+    void accessKeysAreUniqueInEachMenu() {
+        TForm1 form(&m_dialogs);
+        for (QMenu* menu : form.findChildren<QMenu*>()) {
+            emit menu->aboutToShow(); // the menus filled when opened
+            QStringList seen;
+            for (QAction* action : menu->actions()) {
+                const QString text = action->text();
+                const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (action->isSeparator() || at < 0)
+                    continue;
+                const QString key = text.mid(at + 1, 1).toLower();
+                QVERIFY2(!seen.contains(key), qPrintable(menu->objectName() + QStringLiteral(": ") + text));
+                seen << key;
+            }
+        }
     }
 
     // The speeds are one choice: a single exclusive group, exactly one of them checked.
