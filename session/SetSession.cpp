@@ -150,21 +150,17 @@ bool TSetSession::PasteSequence(std::string_view flash1, std::string_view flash2
 }
 
 bool TSetSession::Undo() {
-    const TEditorState before = m_editor.State();
-    const bool wasModified = IsModified();
-    if (!m_edits.Undo())
-        return false;
-    TChanges changes = ChangesBetween(before, m_editor.State()) | TChange::History;
-    if (IsModified() != wasModified)
-        changes = changes | TChange::File;
-    Notify(changes);
-    return true;
+    return MoveInHistory(&TEditSession::Undo);
 }
 
 bool TSetSession::Redo() {
+    return MoveInHistory(&TEditSession::Redo);
+}
+
+bool TSetSession::MoveInHistory(bool (TEditSession::*move)()) {
     const TEditorState before = m_editor.State();
     const bool wasModified = IsModified();
-    if (!m_edits.Redo())
+    if (!(m_edits.*move)())
         return false;
     TChanges changes = ChangesBetween(before, m_editor.State()) | TChange::History;
     if (IsModified() != wasModified)

@@ -147,6 +147,8 @@ public:
 private:
     bool Edit(std::string stepName, const std::function<void(TStepEditor&)>& change,
               TMerge merge = TMerge::Never);
+    // An undo or a redo, and what it touched.
+    bool MoveInHistory(bool (TEditSession::*move)());
     // What differs between two states of the editor.
     static TChanges ChangesBetween(const TEditorState& before, const TEditorState& after);
     void Notify(TChanges changes);

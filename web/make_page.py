@@ -15,25 +15,18 @@ import base64
 import hashlib
 import json
 import pathlib
-import xml.etree.ElementTree as ElementTree
+
+from ts_file import finished_messages
 
 MODULES = ["session", "storage", "controls", "menus", "files", "overview", "main"]
 
 
 def translations(ts_file):
     """The Czech texts by context and source, as Qt's translation file holds them."""
+    # The script's own words are never counted ones: the core words those.
     table = {}
-    for context in ElementTree.parse(ts_file).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "obsolete",
-                                                                  "vanished"):
-                continue
-            numerus = translation.findall("numerusform")
-            text = numerus[0].text if numerus else translation.text
-            if text:
-                table.setdefault(name, {})[message.findtext("source")] = text
+    for context, source, forms in finished_messages(ts_file):
+        table.setdefault(context, {})[source] = forms[0]
     return table
 
 

@@ -6,7 +6,8 @@ texts that the given core sources hold are taken: the page carries no more than 
   make_words.py i18n/gx5sim_cs.ts OUT.cpp SOURCE...
 """
 import sys
-from xml.etree import ElementTree
+
+from ts_file import finished_messages
 
 
 def cpp_string(text):
@@ -20,19 +21,8 @@ def cpp_string(text):
 def main():
     ts_file, out = sys.argv[1:3]
     sources = "".join(open(path, encoding="utf-8").read() for path in sys.argv[3:])
-    rows = []
-    for context in ElementTree.parse(ts_file).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "obsolete",
-                                                                  "vanished"):
-                continue
-            forms = [f.text or "" for f in translation.findall("numerusform")] or \
-                [translation.text or ""]
-            if any(forms) and message.findtext("source") in sources:
-                rows.append((name, message.findtext("source"), (forms + ["", ""])[:3]))
-    rows.sort()
+    rows = sorted((context, source, (forms + ["", ""])[:3])
+                  for context, source, forms in finished_messages(ts_file) if source in sources)
     lines = ['// Made by web/make_words.py from the translation file: do not edit.',
              '#include "CzechWords.h"', '', 'namespace gx5 {', '',
              'const TTranslation kCzechWords[] = {']
