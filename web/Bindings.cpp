@@ -152,10 +152,6 @@ public:
 
     bool Undo() { return m_session.Undo(); }
     bool Redo() { return m_session.Redo(); }
-    bool CanUndo() const { return m_session.Edits().CanUndo(); }
-    bool CanRedo() const { return m_session.Edits().CanRedo(); }
-    std::string UndoName() const { return m_session.Edits().UndoName(); }
-    std::string RedoName() const { return m_session.Edits().RedoName(); }
 
     // "" when loaded, else the refusal's keyword.
     std::string Load(const val& bytes, const std::string& fileName, const std::string& name) {
@@ -242,10 +238,6 @@ public:
         return json.Close('}').Text();
     }
 
-    // The window's own words for a text of the page: a context and a source of the program.
-    std::string Words(const std::string& context, const std::string& source) const {
-        return m_words->translate(context.c_str(), source.c_str(), -1);
-    }
 
     // A row of the Set Overview in the window's words: each channel's figures line, whether
     // its text parses, its effective intensity (as --report writes it) and what it plays, and
@@ -456,13 +448,6 @@ std::string Layout() {
     return json.Close('}').Text();
 }
 
-std::string PatternNames() {
-    std::string names;
-    for (const TNamedPattern& pattern : PatternLibrary())
-        (names += pattern.name) += '\n';
-    return names;
-}
-
 std::string RuleNames() {
     std::string names;
     for (const TPatternRule& rule : PatternRules())
@@ -485,7 +470,6 @@ std::string ShownName(const std::string& utf8) {
 EMSCRIPTEN_BINDINGS(gx5_core) {
     emscripten::function("digest", &Digest);
     emscripten::function("shownName", &ShownName);
-    emscripten::function("patternNames", &PatternNames);
     emscripten::function("ruleNames", &RuleNames);
     emscripten::function("layout", &Layout);
     emscripten::class_<TWebCore>("Core")
@@ -520,10 +504,6 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("sequenceText", &TWebCore::SequenceText)
         .function("undo", &TWebCore::Undo)
         .function("redo", &TWebCore::Redo)
-        .function("canUndo", &TWebCore::CanUndo)
-        .function("canRedo", &TWebCore::CanRedo)
-        .function("undoName", &TWebCore::UndoName)
-        .function("redoName", &TWebCore::RedoName)
         .function("load", &TWebCore::Load)
         .function("open", &TWebCore::Open)
         .function("played", &TWebCore::Played)
@@ -539,8 +519,7 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("overviewRow", &TWebCore::OverviewRow)
         .function("verdicts", &TWebCore::Verdicts)
         .function("menus", &TWebCore::Menus)
-        .function("commandStates", &TWebCore::CommandStates)
-        .function("words", &TWebCore::Words);
+        .function("commandStates", &TWebCore::CommandStates);
 }
 
 } // namespace gx5

@@ -2,7 +2,7 @@
 // budget), Save Set downloads the bytes the desktop writes, Compare With holds another Set
 // beside this one, and Share Link puts the Set itself into the page's address.
 function gx5Files(page) {
-    const {core, $, tr, arg, limits} = page;
+    const {core, $, tr, arg, layout} = page;
     const {form, web} = page.context;
     const C = page.commands;
     const notLoaded = {
@@ -35,7 +35,7 @@ function gx5Files(page) {
         if (!file)
             return null;
         // Never more than the desktop reads: the sixteen lines must end within the budget.
-        const bytes = new Uint8Array(await file.slice(0, limits.loadBudget + 1).arrayBuffer());
+        const bytes = new Uint8Array(await file.slice(0, layout.loadBudget + 1).arrayBuffer());
         return {file, bytes};
     }
     async function chosen(input) {
@@ -87,9 +87,9 @@ function gx5Files(page) {
     const nothingPasted = () => " " + tr(form, "Nothing was pasted.");
 
     function pasteText(channel, text) {
-        if (text.length > limits.longestPaste)
+        if (text.length > layout.longestPaste)
             return page.say(arg(tr(form, "The clipboard holds more than %L1 characters, more than a paste takes."),
-                limits.longestPaste.toLocaleString(page.czech ? "cs" : "en")) + nothingPasted());
+                layout.longestPaste.toLocaleString(page.czech ? "cs" : "en")) + nothingPasted());
         if (channel === "sequence")
             page.act(() => core.pasteSequence(text, tr(form, "Paste Sequence")));
         else
