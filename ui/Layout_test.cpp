@@ -102,13 +102,17 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
+        // Only the brand fills its box: "Light Unit" overlaps the foot of "Glimmerix" and must
+        // not cut it off.
+        QTest::addColumn<bool>("opaque");
         auto row = [](const char* name, QRect box, const char* text, const char* family, int size,
-                      bool bold, bool italic, QColor colour) {
+                      bool bold, bool italic, QColor colour, bool opaque = false) {
             QTest::newRow(name) << QString::fromLatin1(name) << box << QString::fromUtf8(text)
-                                << QString::fromLatin1(family) << size << bold << italic << colour;
+                                << QString::fromLatin1(family) << size << bold << italic << colour
+                                << opaque;
         };
         const QColor lime(0, 255, 0);
-        row("Label3", {12, 8, 159, 42}, "Glimmerix", "Arial", 37, true, true, Qt::red);
+        row("Label3", {12, 8, 159, 42}, "Glimmerix", "Arial", 37, true, true, Qt::red, true);
         row("Label4", {60, 36, 113, 28}, "Light Unit", "Arial", 24, true, true, lime);
         row("Label5", {328, 12, 269, 16}, "GX-5, GX-5X, GX-5XL flash simulator", "MS Sans Serif",
             13, true, false, Qt::red);
@@ -128,6 +132,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
+        QFETCH(bool, opaque);
         auto form = NewForm();
         auto* label = form->findChild<QLabel*>(name);
         QVERIFY(label);
@@ -144,6 +149,7 @@ private slots:
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->font().italic(), italic);
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(label->autoFillBackground(), opaque);
     }
 
     void slotFieldsAreReadOnlyWhiteBoldCourierOnBlack() {

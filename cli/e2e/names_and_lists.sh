@@ -104,6 +104,12 @@ for mode in --report "--check warning"; do
     [[ $status != 0 && $(cat err) == 'gx5sim: /dev/zero: Not a regular file or pipe' ]] ||
         fail "$mode --files-from /dev/zero: status $status, $(cat -v err)"
 done
+# A socket passes as a stream but cannot be opened: said once, with the system's reason.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' list.socket
+status=0
+timeout 20 "$program" --report --files-from list.socket >out 2>err || status=$?
+[[ $status == 1 && $(wc -l <err) == 1 ]] && grep -q 'list.socket' err ||
+    fail "a socket as a list: status $status, $(cat -v err)"
 # A list from process substitution is a pipe, and is read.
 run --report --files-from <(echo 'Plzeň-unit1.txt') >out 2>err || fail "a list from a pipe: $(cat err)"
 
