@@ -232,6 +232,19 @@ TEST(SetSession, ResumesAKeptSessionWhereItWas) {
     EXPECT_FALSE(second.session.Edits().CanUndo());
 }
 
+// The budget bounds where the sixteen lines must end, not the file: a longer file whose lines
+// end early loads; one whose lines do not is refused as too large.
+TEST(SetSession, TheLoadBudgetBoundsTheLinesNotTheFile) {
+    TSessionFixture fixture;
+    std::string early = SetFile("O-O-O-----------");
+    early.resize(kLoadBudgetBytes + 1, 'x');
+    EXPECT_EQ(LoadRefusalOf(early), TLoadRefusal::None);
+    EXPECT_EQ(fixture.session.LoadFileBytes(early, "Early.txt", "Load Set"), TLoadRefusal::None);
+    EXPECT_EQ(fixture.session.Set().Text(0), "O-O-O-----------");
+    const std::string endless(kLoadBudgetBytes + 1, 'O');
+    EXPECT_EQ(LoadRefusalOf(endless), TLoadRefusal::TooLarge);
+}
+
 // A Set that came by a link is saved in no file: it counts as modified, with its name, until
 // it is saved; nothing to undo.
 TEST(SetSession, ASharedSetStartsUnsavedUntilItIsSaved) {

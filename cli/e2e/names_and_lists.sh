@@ -104,6 +104,10 @@ for mode in --report "--check warning"; do
     [[ $status != 0 && $(cat err) == 'gx5sim: /dev/zero: Not a regular file or pipe' ]] ||
         fail "$mode --files-from /dev/zero: status $status, $(cat -v err)"
 done
+# The last name needs no line end after it.
+printf 'Plzeň-unit1.txt\nPlzeň-unit1.txt' >unended.list
+run --report --files-from unended.list >out 2>err || fail "a list with no last line end: $(cat err)"
+[[ $(wc -l <out) == 33 ]] || fail "a list with no last line end: $(wc -l <out) lines, not 1 + 2 x 16"
 # A socket passes as a stream but cannot be opened: said once, with the system's reason.
 python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' list.socket
 status=0
