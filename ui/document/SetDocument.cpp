@@ -26,36 +26,34 @@ QString TSetDocument::Caption() const {
     return file + QStringLiteral("[*] \u2014 ") + kProgramTitle;
 }
 
-bool TSetDocument::ChooseAndLoad(const std::string& stepName) {
-    return Loaded(m_files.LoadSet(), stepName);
+void TSetDocument::ChooseAndLoad(const std::string& stepName) {
+    Loaded(m_files.LoadSet(), stepName);
 }
 
-bool TSetDocument::LoadNativePath(const QByteArray& nativePath, const std::string& stepName) {
-    return Loaded(m_files.LoadSetFromNativePath(nativePath), stepName);
+void TSetDocument::LoadNativePath(const QByteArray& nativePath, const std::string& stepName) {
+    Loaded(m_files.LoadSetFromNativePath(nativePath), stepName);
 }
 
-bool TSetDocument::LoadRecent(const QString& path, const std::string& stepName) {
+void TSetDocument::LoadRecent(const QString& path, const std::string& stepName) {
     std::optional<TSlotTexts> texts = m_files.LoadSetFrom(path);
     if (!texts)
         m_recent.Remove(path); // reported once by the load; not offered again
-    return Loaded(std::move(texts), stepName);
+    Loaded(std::move(texts), stepName);
 }
 
-bool TSetDocument::StartWithNativePath(const QByteArray& nativePath) {
+void TSetDocument::StartWithNativePath(const QByteArray& nativePath) {
     std::optional<TSlotTexts> texts = m_files.LoadSetFromNativePath(nativePath);
     if (!texts)
-        return false;
+        return;
     m_recent.Add(FilePath()); // first: the session's news shows the recent files too
     m_session.Start(std::move(*texts), FilePath().toStdString());
-    return true;
 }
 
-bool TSetDocument::Loaded(std::optional<TSlotTexts> texts, const std::string& stepName) {
+void TSetDocument::Loaded(std::optional<TSlotTexts> texts, const std::string& stepName) {
     if (!texts)
-        return false;
+        return;
     m_recent.Add(FilePath()); // first: the session's news shows the recent files too
     m_session.Load(std::move(*texts), FilePath().toStdString(), stepName);
-    return true;
 }
 
 bool TSetDocument::Save() {

@@ -38,14 +38,13 @@ public:
     QString Caption() const;
 
     // Loads a file, chosen in the load dialog or given, into the session as one undo step
-    // named stepName; a file that fails is reported once and changes nothing. Returns whether
-    // the Set was replaced.
-    bool ChooseAndLoad(const std::string& stepName);
-    bool LoadNativePath(const QByteArray& nativePath, const std::string& stepName);
+    // named stepName; a file that fails is reported once and changes nothing.
+    void ChooseAndLoad(const std::string& stepName);
+    void LoadNativePath(const QByteArray& nativePath, const std::string& stepName);
     // A recent file that no longer loads is reported once and dropped from the list.
-    bool LoadRecent(const QString& path, const std::string& stepName);
+    void LoadRecent(const QString& path, const std::string& stepName);
     // The same for the file given at start-up: the session starts on it.
-    bool StartWithNativePath(const QByteArray& nativePath);
+    void StartWithNativePath(const QByteArray& nativePath);
 
     // File > Save: into the Set's own file, asking only when it has none. Returns whether the
     // Set was saved.
@@ -62,7 +61,7 @@ public:
     const TSetFiles& Files() const { return m_files; }
 
 private:
-    bool Loaded(std::optional<TSlotTexts> texts, const std::string& stepName);
+    void Loaded(std::optional<TSlotTexts> texts, const std::string& stepName);
     void Saved();
 
     TSetSession& m_session;
