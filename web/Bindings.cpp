@@ -441,10 +441,9 @@ std::string Layout() {
         json.Close('}');
     }
     json.Close(']');
-    // What the core takes at most: a file read for a load, a paste, a slot text a field shows.
+    // What the core takes at most: a file read for a load, a paste.
     json.Member("loadBudget", static_cast<long long>(kLoadBudgetBytes));
     json.Member("longestPaste", static_cast<long long>(kLongestPaste));
-    json.Member("longestShownText", static_cast<long long>(kLongestShownText));
     return json.Close('}').Text();
 }
 

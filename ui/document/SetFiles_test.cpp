@@ -133,6 +133,18 @@ TEST_F(SetFilesTest, ExportAsksBeforeReplacingAFile) {
     EXPECT_EQ(dialogs.errors, 0);
 }
 
+// The Set's own file is never an export's target: refused with one error, nothing written.
+TEST_F(SetFilesTest, ExportRefusesTheSetsOwnFile) {
+    const QString own = WriteFile("Own.pdf", "O\r\n");
+    ASSERT_TRUE(actions.LoadSetFrom(own));
+    dialogs.answers = {own};
+    EXPECT_FALSE(actions.ExportTo(QStringLiteral("Export"), QString(), {QStringLiteral(".pdf")},
+                                  QString(), [](const QString&) { return QByteArray("%PDF-"); }));
+    EXPECT_EQ(ReadFile(own), "O\r\n");
+    EXPECT_EQ(dialogs.errors, 1);
+    EXPECT_TRUE(dialogs.replaceQuestions.empty());
+}
+
 TEST_F(SetFilesTest, CancelChangesNothing) {
     EXPECT_FALSE(LoadInto(actions, set));
     EXPECT_FALSE(actions.SaveSet(set.SlotTexts()));

@@ -6,7 +6,7 @@ function gx5Session(Module) {
     const CHANGE = {texts: 1, rows: 2, selection: 4, playback: 8, file: 16, history: 32,
         words: 1 << 8, all: 0xffff};
     // The core's tables cross the boundary as JSON, in one call each; the layout also holds
-    // what the core takes at most (a load, a paste, a field's text).
+    // what the core takes at most (a load, a paste).
     const page = {Module, core, CHANGE, czech: false, views: [], commands: {},
         layout: JSON.parse(Module.layout())};
     const $ = page.$ = (id) => document.getElementById(id);
