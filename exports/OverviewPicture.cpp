@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "AnimationFrames.h"
-#include "FigureWords.h"
+#include "ShownFigures.h"
 #include "Palette.h"
 #include "i18n/Tr.h"
 #include "model/CodePage.h"

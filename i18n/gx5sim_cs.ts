@@ -356,6 +356,25 @@
     </message>
 </context>
 <context>
+    <name>gx5::TFileVerdict</name>
+    <message>
+        <source>%1 was not loaded: %2.</source>
+        <translation>%1 nebyl načten: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Each of its lines was read up to its first NUL byte; Undo gives back the Set from before.</source>
+        <translation>%1: %2. Každý jeho řádek byl načten po první bajt NUL; Zpět vrátí předchozí sadu.</translation>
+    </message>
+    <message>
+        <source>it is not a set file: it holds a NUL byte, as a picture, a document, an archive or a program does</source>
+        <translation>není to soubor sady: obsahuje bajt NUL jako obrázek, dokument, archiv nebo program</translation>
+    </message>
+    <message>
+        <source>its first 16 lines are longer than 64 MiB</source>
+        <translation>jeho prvních 16 řádků je delších než 64 MiB</translation>
+    </message>
+</context>
+<context>
     <name>gx5::TForm1</name>
     <message>
         <source>The Set has changes that are not saved.</source>

@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkgconf libgtest-dev qt6-base-dev qt6-tools-dev 
           desktop-file-utils appstream lintian devscripts dbus-daemon locales time
           python3-pyatspi at-spi2-core dbus-bin qt6-wayland weston
           emscripten googletest python3 chromium chromium-driver python3-selenium xdg-utils
-          firefox-esr python3-websocket webkit2gtk-driver "$@")
+          firefox-esr python3-websocket webkit2gtk-driver esbuild nodejs "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -76,7 +76,7 @@ TEST(CommandTable, StatesFollowTheSessionPlayerAndViews) {
     EXPECT_TRUE(state(TCommand::Czech, {.czech = true}).checked);
     EXPECT_TRUE(state(TCommand::SetOverview, {.overviewShown = true}).checked);
 
-    session.SetStep(TChannel::Flash1, 3, true, "Toggle Step");
+    session.SetStep(TChannel::Flash1, 3, true);
     session.SetSpeed(TSpeed::Half);
     session.Hold(true);
     EXPECT_TRUE(state(TCommand::Undo).enabled);

@@ -4,43 +4,25 @@
 #include <utility>
 
 #include "model/PatternLibrary.h"
+#include "model/TextEscapes.h"
+#include "model/Translatable.h"
 #include "setfile/SetFileFormat.h"
 
 namespace gx5 {
 
 namespace {
 
-// The signatures that files of other kinds start with: a picture, a document, an archive or a
-// program picked by mistake. A set file read by the desktop's rules may hold any byte, so only
-// a whole signature counts; no set file starts with one.
-bool IsOtherKindOfFile(std::string_view bytes) {
-    static constexpr std::string_view kSignatures[] = {
-        std::string_view("\x89PNG\r\n\x1a\n", 8),
-        "GIF87a",
-        "GIF89a",
-        "\xff\xd8\xff",
-        "%PDF-",
-        "PK\x03\x04",
-        "\x7f"
-        "ELF",
-        "\x1f\x8b",
-        "7z\xbc\xaf\x27\x1c",
-        std::string_view("MZ\x90\0", 4),
-        std::string_view("SQLite format 3\0", 16),
-        "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1",
-        "\xff\xfe", // UTF-16 text, which the unit's single-byte files never are
-        "\xfe\xff",
-    };
-    for (const std::string_view signature : kSignatures) {
-        if (bytes.substr(0, signature.size()) == signature)
-            return true;
-    }
-    // A RIFF container: WebP, WAVE, AVI.
-    return bytes.substr(0, 4) == "RIFF" && bytes.size() >= 12;
-}
-
 TStepRow RowOf(std::string_view text) {
     return PatternToSteps(TextToPattern(text).value_or(0));
+}
+
+// Where undo step names are kept translated, beside the window's other words.
+constexpr const char* kStepContext = "gx5::TForm1";
+
+// The name alone, without its folders (either kind of separator: a name from any system).
+std::string_view BaseName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -101,51 +83,138 @@ bool TSetSession::Edit(std::string stepName, const std::function<void(TStepEdito
     return changed;
 }
 
-bool TSetSession::Select(int sequence, std::string stepName) {
+std::string TSetSession::StepName(const char* source) const {
+    return m_words.translate(kStepContext, source, -1);
+}
+
+std::string TSetSession::ChannelName(TChannel channel) const {
+    return Filled(m_words.translate("gx5::TClientArea",
+                                    GX5_TRANSLATABLE("gx5::TClientArea", "Flash %1"), -1),
+                  {std::to_string(ChannelIndex(channel) + 1)});
+}
+
+bool TSetSession::RunsItself(TCommand command) {
+    switch (command) {
+    case TCommand::Undo:
+    case TCommand::Redo:
+    case TCommand::Apply:
+    case TCommand::SwapRows:
+    case TCommand::NormalSpeed:
+    case TCommand::HalfSpeed:
+    case TCommand::QuarterSpeed:
+    case TCommand::EighthSpeed:
+    case TCommand::Hold:
+    case TCommand::StepForward:
+    case TCommand::StepBack:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TSetSession::Run(TCommand command) {
+    const TSpeed speed = m_player.Speed();
+    const bool held = m_player.IsHeld();
+    switch (command) {
+    case TCommand::Undo:
+        return Undo();
+    case TCommand::Redo:
+        return Redo();
+    case TCommand::Apply:
+        return Apply();
+    case TCommand::SwapRows:
+        return SwapRows();
+    case TCommand::NormalSpeed:
+        SetSpeed(TSpeed::Normal);
+        break;
+    case TCommand::HalfSpeed:
+        SetSpeed(TSpeed::Half);
+        break;
+    case TCommand::QuarterSpeed:
+        SetSpeed(TSpeed::Quarter);
+        break;
+    case TCommand::EighthSpeed:
+        SetSpeed(TSpeed::Eighth);
+        break;
+    case TCommand::Hold:
+        Hold(!held);
+        break;
+    case TCommand::StepForward:
+        if (!held)
+            return false;
+        StepForward();
+        return true;
+    case TCommand::StepBack:
+        if (!held)
+            return false;
+        StepBack();
+        return true;
+    default:
+        return false;
+    }
+    return m_player.Speed() != speed || m_player.IsHeld() != held;
+}
+
+TCommandState TSetSession::State(TCommand command, TViewState view) const {
+    return CommandState(command, m_edits, m_player, view);
+}
+
+bool TSetSession::Select(int sequence) {
     return Edit(
-        std::move(stepName), [&](TStepEditor& editor) { editor.SelectSequence(sequence); },
-        TMerge::Selection);
+        StepName(GX5_TRANSLATABLE("gx5::TForm1", "Select Sequence")),
+        [&](TStepEditor& editor) { editor.SelectSequence(sequence); }, TMerge::Selection);
 }
 
-bool TSetSession::SetStep(TChannel channel, int step, bool lit, std::string stepName) {
-    return Edit(std::move(stepName), [&](TStepEditor& editor) {
-        editor.SetStep(channel, step, lit);
-        editor.StepsChanged();
-    });
+bool TSetSession::SetStep(TChannel channel, int step, bool lit) {
+    return Edit(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Toggle Step")),
+                [&](TStepEditor& editor) {
+                    editor.SetStep(channel, step, lit);
+                    editor.StepsChanged();
+                });
 }
 
-bool TSetSession::Apply(std::string stepName) {
-    return Edit(std::move(stepName), [](TStepEditor& editor) { editor.ApplySteps(); });
+bool TSetSession::Apply() {
+    return Edit(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Apply")),
+                [](TStepEditor& editor) { editor.ApplySteps(); });
 }
 
-bool TSetSession::UseRowTool(TChannel channel, TRowTool tool, std::string stepName) {
-    return Edit(std::move(stepName),
-                [&](TStepEditor& editor) { editor.UseRowTool(channel, tool); });
+bool TSetSession::UseRowTool(TChannel channel, TRowTool tool) {
+    const char* toolName = "";
+    for (const TRowCommand& row : RowCommands()) {
+        if (row.tool == tool)
+            toolName = row.stepName;
+    }
+    std::string name = Filled(StepName(GX5_TRANSLATABLE("gx5::TForm1", "%1 %2")),
+                              {StepName(toolName), ChannelName(channel)});
+    return Edit(std::move(name), [&](TStepEditor& editor) { editor.UseRowTool(channel, tool); });
 }
 
-bool TSetSession::SwapRows(std::string stepName) {
-    return Edit(std::move(stepName), [](TStepEditor& editor) { editor.SwapRows(); });
+bool TSetSession::SwapRows() {
+    return Edit(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Swap Flash 1 and Flash 2")),
+                [](TStepEditor& editor) { editor.SwapRows(); });
 }
 
-bool TSetSession::UsePattern(int index, std::string stepName) {
+bool TSetSession::UsePattern(int index) {
     const auto patterns = PatternLibrary();
     if (index < 0 || static_cast<std::size_t>(index) >= patterns.size())
         return false;
     const TNamedPattern& pattern = patterns[static_cast<std::size_t>(index)];
-    return Edit(std::move(stepName), [&](TStepEditor& editor) {
+    std::string name = Filled(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Pattern %1")),
+                              {m_words.translate("gx5::TPatterns", pattern.name, -1)});
+    return Edit(std::move(name), [&](TStepEditor& editor) {
         editor.PasteRow(TChannel::Flash1, pattern.flash1);
         editor.PasteRow(TChannel::Flash2, pattern.flash2);
     });
 }
 
-bool TSetSession::PasteRow(TChannel channel, std::string_view text, std::string stepName) {
-    return Edit(std::move(stepName),
-                [&](TStepEditor& editor) { editor.PasteRow(channel, text); });
+bool TSetSession::PasteRow(TChannel channel, std::string_view text) {
+    std::string name = Filled(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Paste into %1")),
+                              {ChannelName(channel)});
+    return Edit(std::move(name), [&](TStepEditor& editor) { editor.PasteRow(channel, text); });
 }
 
-bool TSetSession::PasteSequence(std::string_view flash1, std::string_view flash2,
-                                std::string stepName) {
-    return Edit(std::move(stepName),
+bool TSetSession::PasteSequence(std::string_view flash1, std::string_view flash2) {
+    return Edit(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Paste Sequence")),
                 [&](TStepEditor& editor) { editor.PasteSequence(flash1, flash2); });
 }
 
@@ -196,9 +265,10 @@ void TSetSession::StepBack() {
     Notify(TChange::Playback);
 }
 
-void TSetSession::Load(TSlotTexts texts, std::string fileName, std::string stepName) {
+void TSetSession::Load(TSlotTexts texts, std::string fileName) {
     const TEditorState before = m_editor.State();
-    const bool changed = m_edits.Edit(std::move(stepName), [&](TStepEditor& editor) {
+    const bool changed = m_edits.Edit(StepName(GX5_TRANSLATABLE("gx5::TForm1", "Load Set")),
+                                      [&](TStepEditor& editor) {
         editor.Set().ReplaceSlotTexts(std::move(texts));
     });
     m_savedSet = m_editor.Set();
@@ -209,22 +279,11 @@ void TSetSession::Load(TSlotTexts texts, std::string fileName, std::string stepN
     Notify(changes);
 }
 
-TLoadRefusal LoadRefusalOf(std::string_view bytes) {
-    TSetFileReader reader;
-    reader.Feed(bytes.substr(0, kLoadBudgetBytes));
-    if (!reader.IsComplete() && bytes.size() > kLoadBudgetBytes)
-        return TLoadRefusal::TooLarge;
-    if (IsOtherKindOfFile(bytes))
-        return TLoadRefusal::NotSetFile;
-    return TLoadRefusal::None;
-}
-
-TLoadRefusal TSetSession::LoadFileBytes(std::string_view bytes, std::string fileName,
-                                        std::string stepName) {
-    if (const TLoadRefusal refusal = LoadRefusalOf(bytes); refusal != TLoadRefusal::None)
-        return refusal;
-    Load(ReadSetFile(bytes.substr(0, kLoadBudgetBytes)), std::move(fileName), std::move(stepName));
-    return TLoadRefusal::None;
+TFileVerdict TSetSession::LoadFileBytes(std::string_view bytes, std::string fileName) {
+    const TFileVerdict verdict = JudgeFileBytes(bytes);
+    if (verdict == TFileVerdict::Set)
+        Load(ReadSetFile(bytes.substr(0, kLoadBudgetBytes)), std::move(fileName));
+    return verdict;
 }
 
 void TSetSession::StartUnsaved(TSlotTexts texts, std::string fileName) {
@@ -272,6 +331,26 @@ void TSetSession::Resume(const TSequenceSet& set, const TSequenceSet& saved,
     m_savedSet = saved;
     m_fileName = std::move(fileName);
     Notify(ChangesBetween(before, m_editor.State()) | TChange::File | TChange::History);
+}
+
+std::string TSetSession::ProposedFileName() const {
+    return m_fileName.empty() ? std::string(kDefaultSetFileName) : m_fileName;
+}
+
+std::string TSetSession::ShownFileName() const {
+    return EscapedText(BaseName(m_fileName), TEscapes::Display);
+}
+
+std::string TSetSession::Caption(TModifiedMark mark) const {
+    constexpr std::string_view kTitle = "GX-5 Simulator";
+    const bool placeholder = mark == TModifiedMark::Placeholder;
+    std::string caption = !placeholder && IsModified() ? "*" : "";
+    if (m_fileName.empty())
+        return (caption += kTitle) += placeholder && IsModified() ? "[*]" : "";
+    caption += ShownFileName();
+    if (placeholder)
+        caption += "[*]";
+    return (caption += " \u2014 ") += kTitle;
 }
 
 std::string TSetSession::SetFileBytes() const {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "model/EditSession.h"
+#include "model/FigureWords.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
+#include "session/CommandTable.h"
+#include "setfile/FileVerdict.h"
 
 namespace gx5 {
 
@@ -62,20 +66,11 @@ public:
     virtual void SessionChanged(TChanges changes) = 0;
 };
 
-// Why a file's bytes were not loaded.
-enum class TLoadRefusal {
-    None,
-    TooLarge,   // its first sixteen lines do not end within kLoadBudgetBytes
-    NotSetFile, // it starts as a picture, a document, an archive or a program does
-};
-// Whether a file's bytes would load, by the desktop's rules.
-TLoadRefusal LoadRefusalOf(std::string_view bytes);
-
 // One editing session for every front end, the window and the web page alike: the Set with
 // its editor and the rows being edited, the undo history, the player, and the Set as a
 // document (its file's name, the Set as last loaded or saved, whether it differs). Every
-// operation tells the observers what it touched. Step names are the front end's words, in
-// its language; slot texts are bytes in the slot code page; names are UTF-8.
+// operation tells the observers what it touched, and names its own undo step in the words it
+// was given; slot texts are bytes in the slot code page; names are UTF-8.
 class TSetSession {
 public:
     // ticks: the player's clock (a timer in the window, the frame clock in the page). The
@@ -91,17 +86,30 @@ public:
     void AddObserver(TSessionObserver& observer);
     void RemoveObserver(TSessionObserver& observer);
 
-    // Edits: each one undo step, named; each returns whether anything changed.
-    bool Select(int sequence, std::string stepName);
-    bool SetStep(TChannel channel, int step, bool lit, std::string stepName);
-    bool Apply(std::string stepName);
-    bool UseRowTool(TChannel channel, TRowTool tool, std::string stepName);
-    bool SwapRows(std::string stepName);
+    // The words the session names its undo steps in: the front end's language (the program's
+    // English until told). A step keeps the name it was given when it was made.
+    void SetWords(TWordBook words) { m_words = std::move(words); }
+    const TWordBook& Words() const { return m_words; }
+
+    // Whether a command is one the session runs itself (no dialog, no clipboard, no view of the
+    // front end's): Undo, Redo, Apply, Swap, the speeds, Hold and the steps by hand.
+    static bool RunsItself(TCommand command);
+    // Runs such a command; Hold holds or releases. Returns whether anything changed.
+    bool Run(TCommand command);
+    // Whether a command can run now, its mark, and for Undo and Redo the step they would take.
+    TCommandState State(TCommand command, TViewState view) const;
+
+    // Edits: each one undo step, named by the session; each returns whether anything changed.
+    bool Select(int sequence);
+    bool SetStep(TChannel channel, int step, bool lit);
+    bool Apply();
+    bool UseRowTool(TChannel channel, TRowTool tool);
+    bool SwapRows();
     // One of PatternLibrary()'s patterns into both rows, not applied.
-    bool UsePattern(int index, std::string stepName);
+    bool UsePattern(int index);
     // Slot texts as the clipboard carries them, already in the slot code page.
-    bool PasteRow(TChannel channel, std::string_view text, std::string stepName);
-    bool PasteSequence(std::string_view flash1, std::string_view flash2, std::string stepName);
+    bool PasteRow(TChannel channel, std::string_view text);
+    bool PasteSequence(std::string_view flash1, std::string_view flash2);
     bool Undo();
     bool Redo();
 
@@ -114,10 +122,10 @@ public:
 
     // The Set as a document. A load replaces the Set as one undo step and is then what was
     // last loaded; fileName is the file's name as the front end shows it.
-    void Load(TSlotTexts texts, std::string fileName, std::string stepName);
-    // The same from a file's bytes, read by the desktop's rules; nothing changes when refused.
-    TLoadRefusal LoadFileBytes(std::string_view bytes, std::string fileName,
-                               std::string stepName);
+    void Load(TSlotTexts texts, std::string fileName);
+    // The same from a file's bytes, as every front end judges them (JudgeFileBytes): a file
+    // that is no Set, or too large, changes nothing and is said in the verdict's words.
+    TFileVerdict LoadFileBytes(std::string_view bytes, std::string fileName);
     // The session starts here, on these texts (a file given at start-up, or a page's own
     // Set): the selected sequence read into the rows, nothing to undo, nothing modified.
     void Start(TSlotTexts texts, std::string fileName);
@@ -135,6 +143,16 @@ public:
 
     // The file's name, empty for a Set that never had one.
     const std::string& FileName() const { return m_fileName; }
+    // The name a save proposes: the file's own name, or "Set1.txt" for a Set that has none.
+    std::string ProposedFileName() const;
+    // The file's name as every front end shows it: the name alone (no folder), control
+    // characters and direction marks as their codes; empty without a file.
+    std::string ShownFileName() const;
+    // The caption of the window and the page: "GX-5 Simulator" until the Set has a file, then
+    // "NAME — GX-5 Simulator"; while the Set differs from its file, "*" first (Star), or
+    // nothing but "[*]" where a desktop window draws its own mark (Placeholder).
+    enum class TModifiedMark { Star, Placeholder };
+    std::string Caption(TModifiedMark mark = TModifiedMark::Star) const;
     const TSequenceSet& SavedSet() const { return m_savedSet; }
     // Whether the Set differs from what was last loaded or saved (or started with).
     bool IsModified() const { return !(m_editor.Set() == m_savedSet); }
@@ -147,6 +165,9 @@ public:
 private:
     bool Edit(std::string stepName, const std::function<void(TStepEditor&)>& change,
               TMerge merge = TMerge::Never);
+    // A step's name in the session's words: source in the context the translations keep it.
+    std::string StepName(const char* source) const;
+    std::string ChannelName(TChannel channel) const;
     // An undo or a redo, and what it touched.
     bool MoveInHistory(bool (TEditSession::*move)());
     // What differs between two states of the editor.
@@ -160,6 +181,7 @@ private:
     TEditSession m_edits;
     TSequenceSet m_savedSet;
     std::string m_fileName;
+    TWordBook m_words = EnglishWords();
     std::vector<TSessionObserver*> m_observers;
 };
 

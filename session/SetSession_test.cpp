@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PatternLibrary.h"
 #include "playback/ElapsedTicks.h"
 #include "setfile/SetFileFormat.h"
 
@@ -39,10 +40,10 @@ TEST(SetSession, StartsAsTheWindowDoesAndSavesWhatTheDesktopSaves) {
     EXPECT_FALSE(session.Edits().CanUndo());
     EXPECT_EQ(session.FileName(), "");
 
-    session.SetStep(TChannel::Flash1, 2, true, "Toggle Step");
+    session.SetStep(TChannel::Flash1, 2, true);
     EXPECT_TRUE(session.HasWorkToLose()) << "a step not applied would be lost";
     EXPECT_FALSE(session.IsModified());
-    session.Apply("Apply");
+    session.Apply();
     EXPECT_TRUE(session.IsModified());
     const std::string bytes = session.SetFileBytes();
     session.Saved("Alarm.txt");
@@ -62,38 +63,38 @@ TEST(SetSession, EachChangeTellsWhatItTouched) {
         std::function<void(TSetSession&)> act;
         TChanges changes; // none: nothing told
     } cases[] = {
-        {"tick a step", [](TSetSession& s) { s.SetStep(TChannel::Flash2, 4, true, "Toggle"); },
+        {"tick a step", [](TSetSession& s) { s.SetStep(TChannel::Flash2, 4, true); },
          TChanges(C::Rows) | C::History},
-        {"tick what is ticked", [](TSetSession& s) { s.SetStep(TChannel::Flash1, 1, true, "T"); },
+        {"tick what is ticked", [](TSetSession& s) { s.SetStep(TChannel::Flash1, 1, true); },
          {}},
-        {"choose another sequence", [](TSetSession& s) { s.Select(4, "Select"); },
+        {"choose another sequence", [](TSetSession& s) { s.Select(4); },
          TChanges(C::Selection) | C::Rows | C::History},
-        {"choose the chosen one", [](TSetSession& s) { s.Select(0, "Select"); }, {}},
+        {"choose the chosen one", [](TSetSession& s) { s.Select(0); }, {}},
         {"apply changed rows",
          [](TSetSession& s) {
-             s.SetStep(TChannel::Flash1, 5, true, "T");
-             s.Apply("Apply");
+             s.SetStep(TChannel::Flash1, 5, true);
+             s.Apply();
          },
          TChanges(C::Texts) | C::History | C::File},
-        {"apply with nothing to apply", [](TSetSession& s) { s.Apply("Apply"); }, {}},
-        {"rotate a row", [](TSetSession& s) { s.UseRowTool(TChannel::Flash1, TRowTool::RotateRight, "R"); },
+        {"apply with nothing to apply", [](TSetSession& s) { s.Apply(); }, {}},
+        {"rotate a row", [](TSetSession& s) { s.UseRowTool(TChannel::Flash1, TRowTool::RotateRight); },
          TChanges(C::Rows) | C::History},
-        {"swap the rows", [](TSetSession& s) { s.SwapRows("Swap"); }, TChanges(C::Rows) | C::History},
-        {"a pattern", [](TSetSession& s) { s.UsePattern(0, "Pattern"); }, TChanges(C::Rows) | C::History},
-        {"a pattern that is none", [](TSetSession& s) { s.UsePattern(99, "Pattern"); }, {}},
+        {"swap the rows", [](TSetSession& s) { s.SwapRows(); }, TChanges(C::Rows) | C::History},
+        {"a pattern", [](TSetSession& s) { s.UsePattern(0); }, TChanges(C::Rows) | C::History},
+        {"a pattern that is none", [](TSetSession& s) { s.UsePattern(99); }, {}},
         {"paste a sequence",
-         [](TSetSession& s) { s.PasteSequence("OOOO", "----", "Paste Sequence"); },
+         [](TSetSession& s) { s.PasteSequence("OOOO", "----"); },
          TChanges(C::Texts) | C::Rows | TChanges(C::History) | C::File},
         {"undo a tick",
          [](TSetSession& s) {
-             s.SetStep(TChannel::Flash2, 4, true, "T");
+             s.SetStep(TChannel::Flash2, 4, true);
              s.Undo();
          },
          TChanges(C::Rows) | C::History},
         {"undo with nothing to undo", [](TSetSession& s) { s.Undo(); }, {}},
         {"redo a choice",
          [](TSetSession& s) {
-             s.Select(2, "Select");
+             s.Select(2);
              s.Undo();
              s.Redo();
          },
@@ -105,7 +106,7 @@ TEST(SetSession, EachChangeTellsWhatItTouched) {
         {"the same speed", [](TSetSession& s) { s.SetSpeed(TSpeed::Normal); }, {}},
         {"saved", [](TSetSession& s) { s.Saved("Alarm.txt"); }, C::File},
         {"load",
-         [](TSetSession& s) { s.Load(ReadSetFile(SetFile("O-O-")), "Alarm.txt", "Load Set"); },
+         [](TSetSession& s) { s.Load(ReadSetFile(SetFile("O-O-")), "Alarm.txt"); },
          TChanges(C::Texts) | C::History | C::File},
     };
     for (const auto& c : cases) {
@@ -121,8 +122,8 @@ TEST(SetSession, EachChangeTellsWhatItTouched) {
 
 TEST(SetSession, UndoingTheApplyThatModifiedTheSetTellsItIsAsSavedAgain) {
     TSessionFixture f;
-    f.session.SetStep(TChannel::Flash1, 5, true, "T");
-    f.session.Apply("Apply");
+    f.session.SetStep(TChannel::Flash1, 5, true);
+    f.session.Apply();
     ASSERT_TRUE(f.session.IsModified());
     f.told.clear();
     f.session.Undo();
@@ -136,32 +137,38 @@ TEST(SetSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
     const std::string binary = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "O\n";
     const struct {
         std::string bytes;
-        TLoadRefusal refusal;
+        TFileVerdict verdict;
     } cases[] = {
-        {SetFile("O-O-------------"), TLoadRefusal::None},
-        {"O\n", TLoadRefusal::None},
-        {big, TLoadRefusal::TooLarge},
-        // As the desktop: lines that have not ended by the budget are refused only when more
-        // follows; a file of exactly the budget is read as it is.
-        {std::string(kLoadBudgetBytes, 'O'), TLoadRefusal::None},
-        {binary, TLoadRefusal::NotSetFile},
-        {"%PDF-1.4\n", TLoadRefusal::NotSetFile},
-        {std::string("\xff\xfeO\0", 4), TLoadRefusal::NotSetFile},
-        {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), TLoadRefusal::NotSetFile},
-        // The desktop's rules read NUL bytes and control characters anywhere.
-        {std::string("O\0ignored\r\n\x1a\x1b[m\n", 16), TLoadRefusal::None},
-        {"PK is a fine start for a text\n", TLoadRefusal::None},
-        {"RIFF", TLoadRefusal::None},
+        {SetFile("O-O-------------"), TFileVerdict::Set},
+        {"O\n", TFileVerdict::Set},
+        {big, TFileVerdict::TooLarge},
+        // Lines that have not ended by the budget are refused only when more follows; a file
+        // of exactly the budget is read as it is.
+        {std::string(kLoadBudgetBytes, 'O'), TFileVerdict::Set},
+        {binary, TFileVerdict::NotSetFile},
+        {std::string("\xff\xfeO\0", 4), TFileVerdict::NotSetFile},
+        {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), TFileVerdict::NotSetFile},
+        // A NUL anywhere in the sixteen lines, even where a 0x1A has ended the line's text.
+        {std::string("O\0ignored\r\n", 13), TFileVerdict::NotSetFile},
+        {std::string("O\x1a skipped \0 too\r\n", 21), TFileVerdict::NotSetFile},
+        // What follows the sixteenth line is never read.
+        {SetFile("O-O-------------") + std::string("\0", 1), TFileVerdict::Set},
+        // A Set whose text starts as another kind of file does is still a Set.
+        {"%PDF-1.4\n", TFileVerdict::Set},
+        {"GIF89a\r\nRIFF1234WEBP\r\n", TFileVerdict::Set},
+        {"PK is a fine start for a text\n", TFileVerdict::Set},
+        {std::string("O\r\n\x1a\x1b[m\n", 7), TFileVerdict::Set},
     };
     for (const auto& c : cases) {
         TSessionFixture f;
         TSetSession& session = f.session;
         const std::string before = session.SetFileBytes();
-        EXPECT_EQ(session.LoadFileBytes(c.bytes, "Alarm.txt", "Load Set"), c.refusal)
+        EXPECT_EQ(JudgeFileBytes(c.bytes), c.verdict) << c.bytes.substr(0, 20);
+        EXPECT_EQ(session.LoadFileBytes(c.bytes, "Alarm.txt"), c.verdict)
             << c.bytes.substr(0, 20);
-        if (c.refusal == TLoadRefusal::None) {
+        if (c.verdict == TFileVerdict::Set) {
             EXPECT_EQ(session.SetFileBytes(), WriteSetFile(ReadSetFile(c.bytes)))
-                << "the Set is the file's, read by the desktop's rules";
+                << "the Set is the file's, read by the set file's rules";
             EXPECT_EQ(session.FileName(), "Alarm.txt");
             EXPECT_FALSE(session.IsModified());
             EXPECT_EQ(session.Edits().UndoName(), "Load Set");
@@ -174,9 +181,20 @@ TEST(SetSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
     }
 }
 
+// Every Set the session can hold travels: its own bytes are judged a Set, whatever its texts.
+TEST(SetSession, ASetSavedAnywhereLoadsAgain) {
+    TSessionFixture f;
+    TSlotTexts texts;
+    texts[0] = "RIFF\x10\x01\x02WEBPVP8 ";
+    texts[1] = "%PDF-1.4";
+    texts[2] = "\x89PNG\r";
+    f.session.Start(texts, "Odd.txt");
+    EXPECT_EQ(JudgeFileBytes(f.session.SetFileBytes()), TFileVerdict::Set);
+}
+
 TEST(SetSession, StartingOnAFileReadsItsSequenceWithNothingToUndoOrSave) {
     TSessionFixture f;
-    f.session.Select(2, "Select");
+    f.session.Select(2);
     f.session.Start(ReadSetFile("--\n--\n--\n--\nO-O-\n"), "Start.txt");
     EXPECT_EQ(f.session.Editor().Selection(), 2);
     EXPECT_TRUE(f.session.Editor().Row(TChannel::Flash1)[12]) << "the file's sequence 2, read";
@@ -190,9 +208,9 @@ TEST(SetSession, TheLampsFollowThePagesClockAtAStepEvery62Ms) {
     TSessionFixture f;
     f.session.Start(ReadSetFile(SetFile("O---------------")), "One.txt");
     f.ticks.SetNow(1000);
-    f.session.Select(0, "Select Sequence"); // no change: the player runs on from its start
-    f.session.Apply("Apply");
-    f.session.SetStep(TChannel::Flash1, 3, true, "Toggle Step"); // restarts the player at 1000
+    f.session.Select(0); // no change: the player runs on from its start
+    f.session.Apply();
+    f.session.SetStep(TChannel::Flash1, 3, true); // restarts the player at 1000
     const struct {
         double now;
         int step;
@@ -215,10 +233,10 @@ TEST(SetSession, TheLampsFollowThePagesClockAtAStepEvery62Ms) {
 
 TEST(SetSession, ResumesAKeptSessionWhereItWas) {
     TSessionFixture first;
-    first.session.Load(ReadSetFile(SetFile("OO--------------")), "Kept.txt", "Load Set");
-    first.session.Select(3, "Select Sequence");
-    first.session.SetStep(TChannel::Flash2, 16, true, "Toggle Step");
-    first.session.Apply("Apply");
+    first.session.Load(ReadSetFile(SetFile("OO--------------")), "Kept.txt");
+    first.session.Select(3);
+    first.session.SetStep(TChannel::Flash2, 16, true);
+    first.session.Apply();
 
     TSessionFixture second;
     second.session.Resume(first.session.Set(), first.session.SavedSet(), "Kept.txt", 3,
@@ -238,11 +256,11 @@ TEST(SetSession, TheLoadBudgetBoundsTheLinesNotTheFile) {
     TSessionFixture fixture;
     std::string early = SetFile("O-O-O-----------");
     early.resize(kLoadBudgetBytes + 1, 'x');
-    EXPECT_EQ(LoadRefusalOf(early), TLoadRefusal::None);
-    EXPECT_EQ(fixture.session.LoadFileBytes(early, "Early.txt", "Load Set"), TLoadRefusal::None);
+    EXPECT_EQ(JudgeFileBytes(early), TFileVerdict::Set);
+    EXPECT_EQ(fixture.session.LoadFileBytes(early, "Early.txt"), TFileVerdict::Set);
     EXPECT_EQ(fixture.session.Set().Text(0), "O-O-O-----------");
     const std::string endless(kLoadBudgetBytes + 1, 'O');
-    EXPECT_EQ(LoadRefusalOf(endless), TLoadRefusal::TooLarge);
+    EXPECT_EQ(JudgeFileBytes(endless), TFileVerdict::TooLarge);
 }
 
 // A Set that came by a link is saved in no file: it counts as modified, with its name, until
@@ -258,6 +276,135 @@ TEST(SetSession, ASharedSetStartsUnsavedUntilItIsSaved) {
     EXPECT_TRUE(fixture.told.back().Touches(TChange::File));
     fixture.session.Saved("Shared.txt");
     EXPECT_FALSE(fixture.session.IsModified());
+}
+
+// The session names every step itself, in the words it was given: a front end passes none.
+TEST(SetSession, NamesEachStepInItsOwnWords) {
+    TSessionFixture f;
+    // A word book that marks every text it says, so a name not said through it shows.
+    f.session.SetWords({[](const char* context, const char* source, int) {
+                            return std::string("<") + context + ":" + source + ">";
+                        },
+                        '.'});
+    const struct {
+        const char* what;
+        std::function<void(TSetSession&)> edit;
+        std::string name;
+    } cases[] = {
+        {"tick",
+         [](TSetSession& s) {
+             s.SetStep(TChannel::Flash2, 3, !s.Editor().Row(TChannel::Flash2)[2]);
+         },
+         "<gx5::TForm1:Toggle Step>"},
+        {"select", [](TSetSession& s) { s.Select(5); }, "<gx5::TForm1:Select Sequence>"},
+        {"apply",
+         [](TSetSession& s) {
+             s.SetStep(TChannel::Flash1, 1, false);
+             s.Apply();
+         },
+         "<gx5::TForm1:Apply>"},
+        {"row tool", [](TSetSession& s) { s.UseRowTool(TChannel::Flash2, TRowTool::Invert); },
+         "<gx5::TForm1:<gx5::TForm1:Invert> <gx5::TClientArea:Flash 2>>"},
+        {"swap", [](TSetSession& s) { s.Run(TCommand::SwapRows); },
+         "<gx5::TForm1:Swap Flash 1 and Flash 2>"},
+        {"pattern", [](TSetSession& s) { s.UsePattern(1); }, "<gx5::TForm1:Pattern %1>"},
+        {"paste row", [](TSetSession& s) { s.PasteRow(TChannel::Flash1, "O-O-"); },
+         "<gx5::TForm1:Paste into %1>"},
+        {"paste sequence", [](TSetSession& s) { s.PasteSequence("O", "-O"); },
+         "<gx5::TForm1:Paste Sequence>"},
+        {"load", [](TSetSession& s) { s.Load(ReadSetFile(SetFile("O-O-")), "A.txt"); },
+         "<gx5::TForm1:Load Set>"},
+    };
+    for (const auto& c : cases) {
+        c.edit(f.session);
+        // The marked template is filled where it has a "%1"; the rest must match exactly.
+        const std::string name = f.session.Edits().UndoName();
+        if (c.name.find("%1") == std::string::npos)
+            EXPECT_EQ(name, c.name) << c.what;
+        else
+            EXPECT_EQ(name.substr(0, c.name.find("%1")), c.name.substr(0, c.name.find("%1")))
+                << c.what;
+        EXPECT_EQ(f.session.State(TCommand::Undo, {}).step, name) << c.what;
+    }
+    // The pattern's own name and the channel's, translated, fill the templates.
+    f.session.SetWords(EnglishWords());
+    f.session.UsePattern(1);
+    EXPECT_EQ(f.session.Edits().UndoName(), "Pattern " + std::string(PatternLibrary()[1].name));
+    f.session.PasteRow(TChannel::Flash2, "O");
+    EXPECT_EQ(f.session.Edits().UndoName(), "Paste into Flash 2");
+    f.session.UseRowTool(TChannel::Flash1, TRowTool::RotateLeft);
+    EXPECT_EQ(f.session.Edits().UndoName(), "Rotate Left Flash 1");
+}
+
+// The commands that need no dialog run in the session, the same from every front end.
+TEST(SetSession, RunsTheCommandsThatNeedNoDialog) {
+    TSessionFixture f;
+    TSetSession& s = f.session;
+    EXPECT_FALSE(TSetSession::RunsItself(TCommand::LoadSet));
+    EXPECT_FALSE(TSetSession::RunsItself(TCommand::Copy));
+    EXPECT_FALSE(s.Run(TCommand::SaveAs)) << "a dialog's command is the front end's";
+    EXPECT_FALSE(s.Run(TCommand::StepForward)) << "steps by hand only while held";
+    EXPECT_FALSE(s.State(TCommand::StepForward, {}).enabled);
+
+    EXPECT_TRUE(s.Run(TCommand::QuarterSpeed));
+    EXPECT_EQ(s.Player().Speed(), TSpeed::Quarter);
+    EXPECT_TRUE(s.State(TCommand::QuarterSpeed, {}).checked);
+    EXPECT_FALSE(s.State(TCommand::NormalSpeed, {}).checked);
+    EXPECT_FALSE(s.Run(TCommand::QuarterSpeed)) << "already at that speed";
+    EXPECT_TRUE(s.Run(TCommand::EighthSpeed));
+    EXPECT_EQ(s.Player().Speed(), TSpeed::Eighth);
+    EXPECT_TRUE(s.Run(TCommand::HalfSpeed));
+    EXPECT_EQ(s.Player().Speed(), TSpeed::Half);
+    EXPECT_TRUE(s.Run(TCommand::NormalSpeed));
+    EXPECT_EQ(s.Player().Speed(), TSpeed::Normal);
+
+    EXPECT_TRUE(s.Run(TCommand::Hold));
+    EXPECT_TRUE(s.Player().IsHeld());
+    EXPECT_TRUE(s.State(TCommand::Hold, {}).checked);
+    const int step = s.Player().ShownStep();
+    EXPECT_TRUE(s.Run(TCommand::StepForward));
+    EXPECT_EQ(s.Player().ShownStep(), step % 16 + 1);
+    EXPECT_TRUE(s.Run(TCommand::StepBack));
+    EXPECT_EQ(s.Player().ShownStep(), step == 0 ? 16 : step);
+    EXPECT_TRUE(s.Run(TCommand::Hold)) << "again releases";
+    EXPECT_FALSE(s.Player().IsHeld());
+
+    s.PasteRow(TChannel::Flash1, "OO-------------O");
+    s.PasteRow(TChannel::Flash2, "----------------");
+    EXPECT_TRUE(s.Run(TCommand::Apply));
+    EXPECT_EQ(s.Set().Text(0), "OO-------------O");
+    EXPECT_TRUE(s.Run(TCommand::SwapRows));
+    EXPECT_EQ(s.Editor().RowText(TChannel::Flash2), "OO-------------O");
+    EXPECT_TRUE(s.Run(TCommand::Undo));
+    EXPECT_EQ(s.Editor().RowText(TChannel::Flash1), "OO-------------O");
+    EXPECT_EQ(s.State(TCommand::Redo, {}).step, "Swap Flash 1 and Flash 2");
+    EXPECT_TRUE(s.Run(TCommand::Redo));
+    EXPECT_EQ(s.Editor().RowText(TChannel::Flash2), "OO-------------O");
+}
+
+// One caption for every front end: the name alone, its controls shown as codes, and the mark
+// of a modified Set where each front end shows it.
+TEST(SetSession, CaptionsTheSetByItsFileName) {
+    using M = TSetSession::TModifiedMark;
+    TSessionFixture f;
+    TSetSession& s = f.session;
+    EXPECT_EQ(s.Caption(), "GX-5 Simulator");
+    EXPECT_EQ(s.Caption(M::Placeholder), "GX-5 Simulator");
+    EXPECT_EQ(s.ProposedFileName(), "Set1.txt");
+    s.Load(ReadSetFile(SetFile("O")), "/home/user/sets/Al\x1b[2Jarm\u202e.txt");
+    EXPECT_EQ(s.ShownFileName(), "Al\\u001b[2Jarm\\u202e.txt");
+    EXPECT_EQ(s.Caption(), "Al\\u001b[2Jarm\\u202e.txt \u2014 GX-5 Simulator");
+    EXPECT_EQ(s.ProposedFileName(), "/home/user/sets/Al\x1b[2Jarm\u202e.txt");
+    s.SetStep(TChannel::Flash1, 2, true);
+    s.Apply();
+    EXPECT_EQ(s.Caption(), "*Al\\u001b[2Jarm\\u202e.txt \u2014 GX-5 Simulator");
+    EXPECT_EQ(s.Caption(M::Placeholder), "Al\\u001b[2Jarm\\u202e.txt[*] \u2014 GX-5 Simulator");
+    s.Saved("");
+    s.Run(TCommand::Undo);
+    EXPECT_EQ(s.Caption(M::Placeholder), "GX-5 Simulator[*]") << "a modified Set without a file";
+    EXPECT_EQ(s.Caption(), "*GX-5 Simulator");
+    s.Load(ReadSetFile(SetFile("O")), "C:\\Sets\\Win.txt");
+    EXPECT_EQ(s.Caption(), "Win.txt \u2014 GX-5 Simulator");
 }
 
 } // namespace

@@ -37,6 +37,8 @@ bool TSetFileReader::Feed(std::string_view bytes) {
         if (m_state == TLineState::Skip) {
             // Nothing but the LF matters until the line ends.
             const std::size_t lineEnd = bytes.find(kLineFeed, at);
+            if (bytes.substr(at, lineEnd - at).find(kNul) != std::string_view::npos)
+                m_heldNul = true;
             if (lineEnd == std::string_view::npos)
                 break;
             at = lineEnd + 1;
@@ -63,6 +65,8 @@ bool TSetFileReader::Feed(std::string_view bytes) {
         // dropped: in both cases it never reaches the text.
         if (byte == kCarriageReturn)
             continue;
+        if (byte == kNul)
+            m_heldNul = true;
         if (byte == kNul || (byte == kEndOfFileMark && !atFileStart)) {
             m_state = TLineState::Skip;
             continue;

@@ -12,6 +12,9 @@ namespace gx5 {
 // any real Set, and it keeps a load and a later save within a few hundred MB of memory.
 inline constexpr std::size_t kLoadBudgetBytes = std::size_t{64} << 20;
 
+// The name a Set that has no file is saved under at first.
+inline constexpr std::string_view kDefaultSetFileName = "Set1.txt";
+
 // A set file is the sixteen slot texts in file order, one a line, each written exactly as held
 // and ended by CR LF. A Set of canonical texts gives 16 x 18 = 288 bytes.
 std::string WriteSetFile(const TSlotTexts& texts);
@@ -33,6 +36,8 @@ public:
     bool Feed(std::string_view bytes);
 
     bool IsComplete() const { return m_line == kSlotCount; }
+    // Whether a NUL byte stood in what was read, which a slot text never holds.
+    bool HeldNul() const { return m_heldNul; }
 
     // The texts read so far; a line in progress counts as the file's last line.
     const TSlotTexts& Texts() const { return m_texts; }
@@ -46,6 +51,7 @@ private:
     TSlotTexts m_texts;
     int m_line = 0;
     bool m_atFileStart = true;
+    bool m_heldNul = false;
     TLineState m_state = TLineState::Text;
 };
 

@@ -1,5 +1,7 @@
 #include "SetFileIo.h"
 
+#include "i18n/QtWords.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -417,7 +419,12 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
 
 } // namespace
 
+TNotSetFileError::TNotSetFileError(TFileVerdict verdict)
+    : TSetFileError(FileVerdictReason(EnglishWords(), verdict)), m_verdict(verdict) {}
+
 QString FailureReason(const std::exception& failure) {
+    if (const auto* notSet = dynamic_cast<const TNotSetFileError*>(&failure))
+        return QString::fromStdString(FileVerdictReason(QtWords(), notSet->Verdict()));
     return dynamic_cast<const std::bad_alloc*>(&failure)
                ? QCoreApplication::translate("gx5::TSetFileError", "Not enough memory")
                : QCoreApplication::translate("gx5::TSetFileError", failure.what());
@@ -432,6 +439,14 @@ TSlotTexts ReadSetFileFrom(const QString& path) {
 }
 
 TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
+    bool heldNul = false;
+    TSlotTexts texts = ReadSetFileCuttingAtNul(nativePath, heldNul);
+    if (heldNul)
+        throw TNotSetFileError(TFileVerdict::NotSetFile);
+    return texts;
+}
+
+TSlotTexts ReadSetFileCuttingAtNul(const QByteArray& nativePath, bool& heldNul) {
     struct stat info {};
     const TFileDescriptor fd = OpenRegular(nativePath.toStdString(), O_RDONLY, info);
 
@@ -447,8 +462,7 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
                 Fail(errno);
             if (more == 0)
                 break;
-            throw TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError",
-                                                  "The first 16 lines are longer than 64 MiB"));
+            throw TNotSetFileError(JudgeRead(reader, true));
         }
         const std::size_t wanted = std::min(chunk.size(), kLoadBudgetBytes - total);
         const ssize_t got = Sys([&] { return ::read(fd.Get(), chunk.data(), wanted); });
@@ -459,6 +473,7 @@ TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath) {
         total += static_cast<std::size_t>(got);
         reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     }
+    heldNul = JudgeRead(reader, false) == TFileVerdict::NotSetFile;
     return reader.Texts();
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "FileVerdict.h"
 #include "SetFileFormat.h"
 #include "model/SequenceSet.h"
 
@@ -21,18 +22,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that is no Set (JudgeRead): too large, or holding a NUL byte.
+class TNotSetFileError : public TSetFileError {
+public:
+    explicit TNotSetFileError(TFileVerdict verdict);
+    TFileVerdict Verdict() const { return m_verdict; }
+
+private:
+    TFileVerdict m_verdict;
+};
+
 // Why a load, a save or an export failed, in the user's words and language: running out of
 // memory included, never a raw exception text.
 QString FailureReason(const std::exception& failure);
 
 // Reads the sixteen texts of the set file at path. Only regular files are read, so a FIFO or
 // a device never blocks or streams forever; reading stops after the sixteenth line, and a
-// file whose sixteen lines do not end within kLoadBudgetBytes is refused. Throws
-// TSetFileError.
+// file that is no Set (too large, or holding a NUL byte: JudgeRead) is refused with
+// TNotSetFileError. Throws TSetFileError.
 TSlotTexts ReadSetFileFrom(const QString& path);
 // The same for a path given as the file system's own bytes, which need not be valid UTF-8 and
 // would not survive a round trip through QString (a name from the command line).
 TSlotTexts ReadSetFileFromNativePath(const QByteArray& nativePath);
+// The same, but a file holding NUL bytes is read as the set file's rules read it (each line cut
+// at its first NUL), and heldNul says so: for Load Set in the window, which loads such a file
+// and says it is no set file.
+TSlotTexts ReadSetFileCuttingAtNul(const QByteArray& nativePath, bool& heldNul);
 
 // Writes the texts as a set file at path, following symbolic links. A failed save leaves the
 // file exactly as it was, and a successful one keeps what the file is:

@@ -605,11 +605,13 @@ TEST_F(SetFileIoTest, LoadReadsNoMoreThanItsBudget) {
         const char* outcome;
     };
     const TCase cases[] = {
-        {"NULs up to the budget", "", budget, "loaded"},
-        {"one NUL more", "", budget + 1, "The first 16 lines are longer than 64 MiB"},
-        {"1 TiB of NULs", "", off_t{1} << 40, "The first 16 lines are longer than 64 MiB"},
+        // A NUL is no slot text's: a file that holds one within its lines is no Set.
+        {"NULs up to the budget", "", budget, "it is not a set file: it holds a NUL byte, as a "
+                                              "picture, a document, an archive or a program does"},
+        {"one NUL more", "", budget + 1, "its first 16 lines are longer than 64 MiB"},
+        {"1 TiB of NULs", "", off_t{1} << 40, "its first 16 lines are longer than 64 MiB"},
         {"one long line", std::string(1 << 20, 'O'), budget + 10,
-         "The first 16 lines are longer than 64 MiB"},
+         "its first 16 lines are longer than 64 MiB"},
         {"sixteen lines, then 1 TiB", kNewBytes, off_t{1} << 40, "loaded"},
     };
     for (const auto& c : cases) {

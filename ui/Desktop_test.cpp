@@ -27,7 +27,7 @@
 #include "exports/OutputNames.h"
 #include "exports/UnitLamps.h"
 #include "overview/SetOverview.h"
-#include "exports/FigureWords.h"
+#include "exports/ShownFigures.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
 #include "i18n/Translations.h"

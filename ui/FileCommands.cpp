@@ -12,11 +12,11 @@
 namespace gx5 {
 
 void TForm1::LoadBtnClick() {
-    m_document.ChooseAndLoad(tr("Load Set").toStdString());
+    m_document.ChooseAndLoad();
 }
 
 void TForm1::OpenSetFile(const QByteArray& nativePath) {
-    m_document.LoadNativePath(AbsoluteNativePath(nativePath), tr("Load Set").toStdString());
+    m_document.LoadNativePath(AbsoluteNativePath(nativePath));
 }
 
 void TForm1::OpenSetFileAtStartUp(const QByteArray& nativePath) {
@@ -24,7 +24,7 @@ void TForm1::OpenSetFileAtStartUp(const QByteArray& nativePath) {
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
-    m_document.LoadRecent(path, tr("Load Set").toStdString());
+    m_document.LoadRecent(path);
 }
 
 void TForm1::SaveBtnClick() {

@@ -79,6 +79,10 @@ public:
         replaceQuestions.append(path);
         return replace;
     }
+    void ShowNotSetFile(const QString&, const QString& sentence) override {
+        notSetFiles.append(sentence);
+    }
+    QStringList notSetFiles;            // each "no set file" said after a load
 
     QStringList answers;                // every answer past the last one cancels
     bool replace = true;                // the answer to "Replace File"

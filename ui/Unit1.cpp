@@ -31,6 +31,7 @@
 #include "client/StepMarks.h"
 #include "application/WindowPlacement.h"
 #include "i18n/ProgramIdentity.h"
+#include "i18n/QtWords.h"
 #include "model/PatternLibrary.h"
 #include "setfile/SetFileFormat.h"
 
@@ -51,6 +52,7 @@ TForm1::TForm1(TSetFileDialogs* dialogs, QWidget* parent)
                  SetFolderFor(QCoreApplication::applicationDirPath())),
       m_clipboard(this) {
     InstallAccessibleInterfaces();
+    m_session.SetWords(QtWords()); // the session names its undo steps in the window's language
     m_ticks.Timer().setObjectName(QStringLiteral("Timer1"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
@@ -121,25 +123,24 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UndoClick() {
-    m_session.Undo();
+    m_session.Run(TCommand::Undo);
 }
 
 void TForm1::RedoClick() {
-    m_session.Redo();
+    m_session.Run(TCommand::Redo);
 }
 
 void TForm1::RadioGroup1Click(int sequence) {
-    m_session.Select(sequence, tr("Select Sequence").toStdString());
+    m_session.Select(sequence);
 }
 
 void TForm1::CheckBox1Click(int boxIndex) {
     m_session.SetStep(StepBoxChannel(boxIndex), boxIndex % kStepCount + 1,
-                      m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked(),
-                      tr("Toggle Step").toStdString());
+                      m_client.stepBoxes[static_cast<std::size_t>(boxIndex)]->isChecked());
 }
 
 void TForm1::ApplyBtnClick() {
-    m_session.Apply(tr("Apply").toStdString());
+    m_session.Run(TCommand::Apply);
 }
 
 void TForm1::AboutClick() {
@@ -172,12 +173,11 @@ void TForm1::StepBackClick() {
 }
 
 void TForm1::RowToolClick(TChannel channel, TRowTool tool) {
-    m_session.UseRowTool(channel, tool,
-                         tr("%1 %2").arg(RowToolStepName(tool), ChannelName(channel)).toStdString());
+    m_session.UseRowTool(channel, tool);
 }
 
 void TForm1::SwapRowsClick() {
-    m_session.SwapRows(tr("Swap Flash 1 and Flash 2").toStdString());
+    m_session.Run(TCommand::SwapRows);
 }
 
 void TForm1::CopyRowClick(TChannel channel) {
@@ -189,7 +189,7 @@ void TForm1::PasteRowClick(TChannel channel) {
         if (content.status != TClipboardContent::TStatus::Text)
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 1);
-        m_session.PasteRow(channel, lines[0], tr("Paste into %1").arg(ChannelName(channel)).toStdString());
+        m_session.PasteRow(channel, lines[0]);
     });
 }
 
@@ -202,7 +202,7 @@ void TForm1::PasteSequenceClick() {
         if (content.status != TClipboardContent::TStatus::Text)
             return ShowNothingPasted(content.status);
         const TSlotTexts lines = ClipboardLines(content.text, 2);
-        m_session.PasteSequence(lines[0], lines[1], tr("Paste Sequence").toStdString());
+        m_session.PasteSequence(lines[0], lines[1]);
     });
 }
 
@@ -330,18 +330,15 @@ bool TForm1::OverviewShown() const {
 }
 
 void TForm1::PatternClick(int index) {
-    const TNamedPattern& pattern = PatternLibrary()[static_cast<std::size_t>(index)];
-    m_session.UsePattern(
-        index,
-        tr("Pattern %1").arg(QCoreApplication::translate("gx5::TPatterns", pattern.name)).toStdString());
+    m_session.UsePattern(index);
 }
 
 void TForm1::ShowActionStates() {
-    m_actions->ShowStates(m_session.Edits(), Player(), OverviewShown());
+    m_actions->ShowStates(m_session, OverviewShown());
 }
 
 void TForm1::ConnectActions() {
-    m_actions->ConnectCommands(*this);
+    m_actions->ConnectCommands(*this, m_session);
     connect((*m_actions)[TCommand::ClearRecentFiles], &QAction::triggered, this, [this] {
         m_document.ClearRecentFiles();
         m_actions->FillMenusForAssistiveTools();

@@ -75,6 +75,16 @@ void PutKeys(TJsonText& json, const char* keys) {
     json.Close(']');
 }
 
+// The names of the row tools' and the patterns' entries: "Flash1RotateLeftAction",
+// "Pattern3Action", as the window names its actions.
+std::string RowEntryName(int channel, const TRowCommand& row) {
+    return "Flash" + std::to_string(channel + 1) + row.name + "Action";
+}
+
+std::string PatternEntryName(std::size_t index) {
+    return "Pattern" + std::to_string(index) + "Action";
+}
+
 // A menu text as the page shows it: no mnemonic marks ("&&" is an ampersand).
 std::string Plain(const std::string& text) {
     std::string plain;
@@ -123,26 +133,43 @@ public:
     }
     bool HasUnappliedSteps() const { return m_session.Editor().HasUnappliedSteps(); }
 
-    bool Select(int sequence, const std::string& name) { return m_session.Select(sequence, name); }
-    bool SetStep(int channel, int step, bool lit, const std::string& name) {
-        return m_session.SetStep(Channel(channel), step, lit, name);
+    bool Select(int sequence) { return m_session.Select(sequence); }
+    bool SetStep(int channel, int step, bool lit) {
+        return m_session.SetStep(Channel(channel), step, lit);
     }
-    bool Apply(const std::string& name) { return m_session.Apply(name); }
-    bool RowTool(int channel, int tool, const std::string& name) {
-        return m_session.UseRowTool(Channel(channel), static_cast<TRowTool>(tool), name);
+    // A row's tool by the keys of a step box: 0 rotates left, 1 right.
+    bool RotateRow(int channel, bool left) {
+        return m_session.UseRowTool(Channel(channel),
+                                    left ? TRowTool::RotateLeft : TRowTool::RotateRight);
     }
-    bool SwapRows(const std::string& name) { return m_session.SwapRows(name); }
-    bool UsePattern(int index, const std::string& name) {
-        return m_session.UsePattern(index, name);
+    // Runs a command of the menus by its entry's name, when the session runs it itself (the
+    // commands, the row tools, the patterns): whether it was one. The rest are the page's.
+    bool Run(const std::string& entryName) {
+        for (const TCommandEntry& entry : CommandEntries()) {
+            if (entry.command && entryName == entry.name)
+                return TSetSession::RunsItself(*entry.command) &&
+                       (m_session.Run(*entry.command), true);
+        }
+        for (int channel : {0, 1}) {
+            for (const TRowCommand& row : RowCommands()) {
+                if (row.tool && entryName == RowEntryName(channel, row))
+                    return m_session.UseRowTool(Channel(channel), *row.tool), true;
+            }
+        }
+        for (std::size_t index = 0; index < PatternLibrary().size(); ++index) {
+            if (entryName == PatternEntryName(index))
+                return m_session.UsePattern(static_cast<int>(index)), true;
+        }
+        return false;
     }
     // Pastes read the clipboard's UTF-8 text as the desktop reads its clipboard.
-    bool PasteRow(int channel, const std::string& utf8, const std::string& name) {
+    bool PasteRow(int channel, const std::string& utf8) {
         const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 1);
-        return m_session.PasteRow(Channel(channel), lines[0], name);
+        return m_session.PasteRow(Channel(channel), lines[0]);
     }
-    bool PasteSequence(const std::string& utf8, const std::string& name) {
+    bool PasteSequence(const std::string& utf8) {
         const TSlotTexts lines = ReadTextLines(Utf8ToSlotText(utf8), 2);
-        return m_session.PasteSequence(lines[0], lines[1], name);
+        return m_session.PasteSequence(lines[0], lines[1]);
     }
     // What Copy puts on the clipboard, in UTF-8.
     std::string RowText(int channel) const { return m_session.Editor().RowText(Channel(channel)); }
@@ -150,24 +177,16 @@ public:
         return SlotTextToUtf8(gx5::SequenceText(m_session.Set(), m_session.Editor().Selection()));
     }
 
-    bool Undo() { return m_session.Undo(); }
-    bool Redo() { return m_session.Redo(); }
-
-    // "" when loaded, else the refusal's keyword.
-    std::string Load(const val& bytes, const std::string& fileName, const std::string& name) {
-        switch (m_session.LoadFileBytes(Bytes(bytes), fileName, name)) {
-        case TLoadRefusal::TooLarge:
-            return "too-large";
-        case TLoadRefusal::NotSetFile:
-            return "not-set-file";
-        case TLoadRefusal::None:
-            break;
-        }
-        return "";
+    // "" when loaded, else the sentence that says why not, in the page's language.
+    std::string Load(const val& bytes, const std::string& fileName) {
+        const TFileVerdict verdict = m_session.LoadFileBytes(Bytes(bytes), fileName);
+        return verdict == TFileVerdict::Set
+                   ? std::string()
+                   : NotLoadedSentence(*m_words, verdict, EscapedText(fileName, TEscapes::Display));
     }
-    // Whether bytes would load as a Set, by the desktop's rules.
+    // Whether bytes are a Set, as every front end judges them.
     bool IsSetFile(const val& bytes) const {
-        return LoadRefusalOf(Bytes(bytes)) == TLoadRefusal::None;
+        return JudgeFileBytes(Bytes(bytes)) == TFileVerdict::Set;
     }
     // A Set a link brought: shown as not yet saved.
     void OpenShared(const val& bytes, const std::string& fileName) {
@@ -190,9 +209,9 @@ public:
     val SetFileBytes() const { return ByteArray(m_session.SetFileBytes()); }
     val SavedBytes() const { return ByteArray(m_session.SavedFileBytes()); }
     // The file's name, or "Set1.txt" for a Set that has none.
-    std::string FileName() const {
-        return m_session.FileName().empty() ? "Set1.txt" : m_session.FileName();
-    }
+    std::string FileName() const { return m_session.ProposedFileName(); }
+    // The page's title, as the window's caption: "*NAME — GX-5 Simulator".
+    std::string Caption() const { return m_session.Caption(); }
     bool HasFileName() const { return !m_session.FileName().empty(); }
     bool IsModified() const { return m_session.IsModified(); }
     void Resume(const val& set, const val& saved, const std::string& fileName, int selection,
@@ -202,7 +221,10 @@ public:
     }
 
     // The language the words below are in: the window's Czech, or the program's English.
-    void SetCzech(bool czech) { m_words = czech ? &CzechWordBook() : &EnglishWords(); }
+    void SetCzech(bool czech) {
+        m_words = czech ? &CzechWordBook() : &EnglishWords();
+        m_session.SetWords(*m_words);
+    }
 
     // The menus of the page, in order, in the chosen language, as JSON: each command with its
     // name (the window's action's), text and page keys; the row tools and the patterns as
@@ -230,8 +252,7 @@ public:
         for (const TCommandEntry& entry : CommandEntries()) {
             if (!entry.command || !(entry.frontEnds & kPage))
                 continue;
-            const TCommandState state =
-                CommandState(*entry.command, m_session.Edits(), m_session.Player(), view);
+            const TCommandState state = m_session.State(*entry.command, view);
             json.Key(entry.name).Open('{').Member("enabled", state.enabled);
             json.Member("checked", state.checked).Member("step", state.step).Close('}');
         }
@@ -305,13 +326,9 @@ private:
             if (row.separatorBefore)
                 json.Open('{').Member("kind", "separator").Close('}');
             json.Open('{').Member("kind", "row");
-            json.Member("name", "Flash" + number + row.name + "Action").Member("row", row.name);
+            json.Member("name", RowEntryName(channel, row)).Member("row", row.name);
             json.Member("channel", channel).Member("text", Plain(Filled(Menu(row.text), {number})));
             PutKeys(json, row.keys);
-            if (row.tool) {
-                json.Member("tool", static_cast<int>(*row.tool));
-                json.Member("stepName", m_words->translate("gx5::TForm1", row.stepName, -1));
-            }
             json.Close('}');
         }
         json.Close(']').Close('}');
@@ -326,8 +343,7 @@ private:
             const TSequenceFigures figures = SequenceFigures(pattern.flash1, pattern.flash2);
             const std::string name = m_words->translate("gx5::TPatterns", pattern.name, -1);
             json.Open('{').Member("kind", "pattern");
-            json.Member("name", "Pattern" + std::to_string(index) + "Action");
-            json.Member("index", static_cast<int>(index)).Member("patternName", name);
+            json.Member("name", PatternEntryName(index));
             json.Member("text", PatternMenuText(*m_words, name,
                                                 std::max(figures.channels[0].flashesPerMinute,
                                                          figures.channels[1].flashesPerMinute)));
@@ -493,16 +509,12 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("hasUnappliedSteps", &TWebCore::HasUnappliedSteps)
         .function("select", &TWebCore::Select)
         .function("setStep", &TWebCore::SetStep)
-        .function("apply", &TWebCore::Apply)
-        .function("rowTool", &TWebCore::RowTool)
-        .function("swapRows", &TWebCore::SwapRows)
-        .function("usePattern", &TWebCore::UsePattern)
+        .function("rotateRow", &TWebCore::RotateRow)
+        .function("run", &TWebCore::Run)
         .function("pasteRow", &TWebCore::PasteRow)
         .function("pasteSequence", &TWebCore::PasteSequence)
         .function("rowText", &TWebCore::RowText)
         .function("sequenceText", &TWebCore::SequenceText)
-        .function("undo", &TWebCore::Undo)
-        .function("redo", &TWebCore::Redo)
         .function("load", &TWebCore::Load)
         .function("open", &TWebCore::Open)
         .function("played", &TWebCore::Played)
@@ -510,6 +522,7 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("setFileBytes", &TWebCore::SetFileBytes)
         .function("savedBytes", &TWebCore::SavedBytes)
         .function("fileName", &TWebCore::FileName)
+        .function("caption", &TWebCore::Caption)
         .function("hasFileName", &TWebCore::HasFileName)
         .function("isModified", &TWebCore::IsModified)
         .function("resume", &TWebCore::Resume)

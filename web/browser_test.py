@@ -6,6 +6,7 @@ found by the names a screen reader hears.
   browser_test.py PROGRAM SOURCE_DIR        (Debian's /usr/bin/python3, python3-selenium)
 """
 import base64
+import json
 import pathlib
 import re
 import subprocess
@@ -14,6 +15,7 @@ import tempfile
 import time
 import unittest
 
+import frame_grid
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
@@ -24,7 +26,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 PROGRAM = SOURCE = None
 WORK = pathlib.Path(tempfile.mkdtemp(prefix="gx5-web-"))
 DOWNLOADS = WORK / "downloads"
-STEP_MS = 62
 
 
 def export_page(set_file, out_name):
@@ -202,26 +203,12 @@ class WebEdition(unittest.TestCase):
         single = write_set("single.txt", lines(b"O---------------", b"--------O-------"))
         page, _ = export_page(single, "single.html")
         self.open(page)
-        changes = self.driver.execute_async_script("""
-            const done = arguments[0], seen = [];
-            const lamps = ["Image5", "Image1"].map((id) => document.getElementById(id));
-            new MutationObserver((records) => { for (const r of records)
-                seen.push([r.target.id, r.target.dataset.lit, performance.now()]); })
-                .observe(document.getElementById("lamps"), {attributes: true, subtree: true,
-                    attributeFilter: ["data-lit"]});
-            setTimeout(() => done(seen), 3000);""")
-        flash1_on = [t for (lamp, lit, t) in changes if lamp == "Image5" and lit == "true"]
-        flash2_on = [t for (lamp, lit, t) in changes if lamp == "Image1" and lit == "true"]
-        self.assertGreaterEqual(len(flash1_on), 2)
-        for earlier, later in zip(flash1_on, flash1_on[1:]):
-            self.assertAlmostEqual(later - earlier, 16 * STEP_MS, delta=40)
-        # Flash 2 lights half a cycle (8 steps) after Flash 1.
-        after = [t for t in flash2_on if t > flash1_on[0]][0]
-        self.assertAlmostEqual(after - flash1_on[0], 8 * STEP_MS, delta=40)
-        # Lit for one step, then dark.
-        off = [t for (lamp, lit, t) in changes if lamp == "Image5" and lit == "false" and
-               t > flash1_on[0]][0]
-        self.assertAlmostEqual(off - flash1_on[0], STEP_MS, delta=40)
+        self.driver.set_script_timeout(90)
+        frames = json.loads(self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];" +
+            frame_grid.record_script(cycles=2) + ".then(done);"))
+        # Flash 1 lit on step 1 only, Flash 2 half a cycle later, on step 9.
+        frame_grid.check(self, frames, flash1_steps={1}, flash2_steps={9})
         for name in ("Flash 1 lamp", "Flash 1 lamp, right", "Flash 2 lamp"):
             self.assertIn(self.control(name).get_attribute("data-lit"), ("true", "false"))
 

@@ -18,20 +18,12 @@ import tempfile
 import time
 import unittest
 
+import frame_grid
+
 PROGRAM = SOURCE = None
 WORK = pathlib.Path(tempfile.mkdtemp(prefix="gx5-engines-"))
-STEP_MS = 62
 
-# Run in the page: when Flash 1's lamp lit over three seconds, then a tick of step 16 of
-# Flash 1, Apply, and the field's text.
-LAMPS = """new Promise((done) => {
-    const seen = [];
-    new MutationObserver((records) => { for (const r of records)
-        if (r.target.id === "Image5" && r.target.dataset.lit === "true") seen.push(performance.now()); })
-        .observe(document.getElementById("lamps"), {attributes: true, subtree: true,
-            attributeFilter: ["data-lit"]});
-    setTimeout(() => done(JSON.stringify(seen)), 3000);
-})"""
+# Run in the page: a tick of step 16 of Flash 1, Apply, and the field's text.
 EDIT = """(() => {
     document.getElementById("CheckBox16").click();
     document.getElementById("ApplyBtn").click();
@@ -61,14 +53,10 @@ class Engine:
     def check(self, test, page, expected_save, downloads):
         self.open(page.as_uri())
         test.assertTrue(wait_for(lambda: self.run("document.documentElement.dataset.ready === 'true'")))
-        lit = json.loads(self.run(LAMPS))
-        test.assertGreaterEqual(len(lit), 2, "Flash 1 never lit twice in 3 s")
-        # A cycle of 16 steps between lightings: each to within a few frames (a busy machine
-        # delays a frame, never the grid), their mean to within one.
-        cycles = [later - earlier for earlier, later in zip(lit, lit[1:])]
-        for cycle in cycles:
-            test.assertAlmostEqual(cycle, 16 * STEP_MS, delta=100)
-        test.assertAlmostEqual(sum(cycles) / len(cycles), 16 * STEP_MS, delta=20)
+        # Flash 1 lights on step 1 of every cycle and Flash 2 on step 9, on one grid of 62 ms
+        # steps, whenever the frames come.
+        frames = json.loads(self.run(frame_grid.record_script(cycles=2, seconds=25)))
+        frame_grid.check(test, frames, flash1_steps={1}, flash2_steps={9})
         test.assertEqual(self.run(EDIT), "O--------------O")
         test.assertEqual(self.run("document.title"), "*single.txt — GX-5 Simulator")
         self.run("document.getElementById('SaveBtn').click(), true")

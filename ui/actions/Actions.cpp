@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "exports/FigureWords.h"
+#include "exports/ShownFigures.h"
 #include "exports/SetExports.h"
 #include "ui/Unit1.h"
 #include "model/PatternLibrary.h"
@@ -136,23 +136,22 @@ QAction* TActions::Row(TChannel channel, TRowTool tool) const {
     return nullptr;
 }
 
-void TActions::ConnectCommands(TForm1& form) {
-    for (const TCommandHandler& handler : CommandHandlers())
-        connect((*this)[handler.command], &QAction::triggered, &form,
-                [&form, run = handler.run](bool checked) { run(form, checked); });
+void TActions::ConnectCommands(TForm1& form, TSetSession& session) {
+    for (const TCommandHandler& handler : CommandHandlers()) {
+        if (handler.run)
+            connect((*this)[handler.command], &QAction::triggered, &form,
+                    [&form, run = handler.run](bool checked) { run(form, checked); });
+    }
+    for (const TCommandEntry& entry : CommandEntries()) {
+        if (entry.command && TSetSession::RunsItself(*entry.command) && (*this)[*entry.command])
+            connect((*this)[*entry.command], &QAction::triggered, &form,
+                    [&session, command = *entry.command] { session.Run(command); });
+    }
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
         for (const TRowHandler& handler : RowHandlers())
             connect(Row(channel, handler.name), &QAction::triggered, &form,
                     [&form, channel, run = handler.run] { run(form, channel); });
     }
-}
-
-QString RowToolStepName(TRowTool tool) {
-    for (const TRowCommand& entry : RowCommands()) {
-        if (entry.tool == tool)
-            return QCoreApplication::translate("gx5::TForm1", entry.stepName);
-    }
-    return {};
 }
 
 QMenu* TActions::RowMenu(TChannel channel) const {
@@ -172,13 +171,12 @@ void TActions::ShowStepName(TCommand action, const QString& step) {
     (*this)[action]->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
 }
 
-void TActions::ShowStates(const TEditSession& session, const TFlashPlayer& player,
-                          bool overviewShown) {
+void TActions::ShowStates(const TSetSession& session, bool overviewShown) {
     for (const TCommandEntry& entry : CommandEntries()) {
         if (!entry.command || !(*this)[*entry.command])
             continue;
         const TCommandState state =
-            CommandState(*entry.command, session, player, {.overviewShown = overviewShown});
+            session.State(*entry.command, {.overviewShown = overviewShown});
         SetEnabled(*entry.command, state.enabled);
         if (entry.checkable)
             SetChecked(*entry.command, state.checked);

@@ -15,6 +15,7 @@
 
 #include "model/RowTools.h"
 #include "session/CommandTable.h"
+#include "session/SetSession.h"
 #include "model/EditSession.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
@@ -48,9 +49,6 @@ std::span<const TRowHandler> RowHandlers();
 // A command's keys in the window: its standard key's bindings, then the table's.
 QList<QKeySequence> DesktopKeys(TCommand command);
 
-// A row tool's name as an undo step names it: "Rotate Left".
-QString RowToolStepName(TRowTool tool);
-
 // Every action of the program, made from the tables above and owned by the window. The window
 // wires each to its handler and sets their states through their names; the menu bar, the
 // context menus and the keys all use these same actions.
@@ -66,8 +64,9 @@ public:
     // A row's action by its row entry's name ("Paste"), or its tool's.
     QAction* Row(TChannel channel, std::string_view name) const;
     QAction* Row(TChannel channel, TRowTool tool) const;
-    // Wires every command of the tables to what its row says it does.
-    void ConnectCommands(TForm1& form);
+    // Wires every command of the tables to what its row says it does, and every command the
+    // session runs itself to the session.
+    void ConnectCommands(TForm1& form, TSetSession& session);
     // The tools of a row, also its context menu.
     QMenu* RowMenu(TChannel channel) const;
 
@@ -77,7 +76,7 @@ public:
     void ShowStepName(TCommand action, const QString& step);
     // The commands' states as the session, the player and the overview's window stand: Undo
     // and Redo with their steps, the speed, Hold and the single steps, Set Overview.
-    void ShowStates(const TEditSession& session, const TFlashPlayer& player, bool overviewShown);
+    void ShowStates(const TSetSession& session, bool overviewShown);
 
     // Steps > Patterns lists each pattern with its rate; File > Open Recent the given files,
     // asked for each time it opens.

@@ -1,5 +1,6 @@
-// What each command does in the window, one row each. Adding a command is a row of the core's
-// command table, its row here and its handler in TForm1.
+// What each command does in the window, one row each: the commands with a dialog, the
+// clipboard or a view of the window's own. The session runs every other command itself
+// (TSetSession::Run); a row here with no handler only gives such a command its system's key.
 #include "Actions.h"
 
 #include "ui/Unit1.h"
@@ -24,20 +25,10 @@ const TCommandHandler kHandlers[] = {
     {C::ExportSite, S::UnknownKey, [](F& f, bool) { f.ExportSiteClick(); }},
     {C::Print, S::Print, [](F& f, bool) { f.PrintClick(); }},
     {C::Quit, S::UnknownKey, [](F& f, bool) { f.close(); }},
-    {C::Undo, S::Undo, [](F& f, bool) { f.UndoClick(); }},
-    {C::Redo, S::UnknownKey, [](F& f, bool) { f.RedoClick(); }},
+    {C::Undo, S::Undo},
     {C::Copy, S::Copy, [](F& f, bool) { f.CopyClick(); }},
     {C::Paste, S::Paste, [](F& f, bool) { f.PasteClick(); }},
     {C::SetOverview, S::UnknownKey, [](F& f, bool shown) { f.OverviewClick(shown); }},
-    {C::Apply, S::UnknownKey, [](F& f, bool) { f.ApplyBtnClick(); }},
-    {C::SwapRows, S::UnknownKey, [](F& f, bool) { f.SwapRowsClick(); }},
-    {C::NormalSpeed, S::UnknownKey, [](F& f, bool) { f.SpeedClick(TSpeed::Normal); }},
-    {C::HalfSpeed, S::UnknownKey, [](F& f, bool) { f.SpeedClick(TSpeed::Half); }},
-    {C::QuarterSpeed, S::UnknownKey, [](F& f, bool) { f.SpeedClick(TSpeed::Quarter); }},
-    {C::EighthSpeed, S::UnknownKey, [](F& f, bool) { f.SpeedClick(TSpeed::Eighth); }},
-    {C::Hold, S::UnknownKey, [](F& f, bool held) { f.HoldClick(held); }},
-    {C::StepForward, S::UnknownKey, [](F& f, bool) { f.StepForwardClick(); }},
-    {C::StepBack, S::UnknownKey, [](F& f, bool) { f.StepBackClick(); }},
     {C::About, S::UnknownKey, [](F& f, bool) { f.AboutClick(); }},
     {C::AboutQt, S::UnknownKey, [](F& f, bool) { f.AboutQtClick(); }},
 };

@@ -42,6 +42,16 @@ std::optional<QString> TQtSetFileDialogs::ChooseFile(TFileDialogKind kind,
     return dialog.selectedFiles().constFirst();
 }
 
+void TQtSetFileDialogs::ShowNotSetFile(const QString&, const QString& sentence) {
+    // Said, not asked: the Set is loaded as its lines read, and Undo takes the load back.
+    auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(),
+                                sentence, QMessageBox::Ok, m_parent);
+    box->setObjectName(QStringLiteral("NotSetFileBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 bool TQtSetFileDialogs::ConfirmReplace(const QString& path) {
     constexpr const char* kContext = "gx5::TExportFiles";
     QMessageBox box(QMessageBox::Warning,

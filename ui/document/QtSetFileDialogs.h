@@ -15,6 +15,7 @@ public:
                                       const TFileDialogRequest& request) override;
     void ShowIoError(const QString& path, const QString& reason) override;
     bool ConfirmReplace(const QString& path) override;
+    void ShowNotSetFile(const QString& path, const QString& sentence) override;
 
 private:
     QWidget* m_parent;

@@ -20,25 +20,22 @@ QString TSetDocument::SheetFileName() const {
 }
 
 QString TSetDocument::Caption() const {
-    const QString file = QFileInfo(FilePath()).fileName();
-    if (file.isEmpty())
-        return IsModified() ? kProgramTitle + QStringLiteral("[*]") : kProgramTitle;
-    return file + QStringLiteral("[*] \u2014 ") + kProgramTitle;
+    return QString::fromStdString(m_session.Caption(TSetSession::TModifiedMark::Placeholder));
 }
 
-void TSetDocument::ChooseAndLoad(const std::string& stepName) {
-    Loaded(m_files.LoadSet(), stepName);
+void TSetDocument::ChooseAndLoad() {
+    Loaded(m_files.LoadSet());
 }
 
-void TSetDocument::LoadNativePath(const QByteArray& nativePath, const std::string& stepName) {
-    Loaded(m_files.LoadSetFromNativePath(nativePath), stepName);
+void TSetDocument::LoadNativePath(const QByteArray& nativePath) {
+    Loaded(m_files.LoadSetFromNativePath(nativePath));
 }
 
-void TSetDocument::LoadRecent(const QString& path, const std::string& stepName) {
+void TSetDocument::LoadRecent(const QString& path) {
     std::optional<TSlotTexts> texts = m_files.LoadSetFrom(path);
     if (!texts)
         m_recent.Remove(path); // reported once by the load; not offered again
-    Loaded(std::move(texts), stepName);
+    Loaded(std::move(texts));
 }
 
 void TSetDocument::StartWithNativePath(const QByteArray& nativePath) {
@@ -49,11 +46,11 @@ void TSetDocument::StartWithNativePath(const QByteArray& nativePath) {
     m_session.Start(std::move(*texts), FilePath().toStdString());
 }
 
-void TSetDocument::Loaded(std::optional<TSlotTexts> texts, const std::string& stepName) {
+void TSetDocument::Loaded(std::optional<TSlotTexts> texts) {
     if (!texts)
         return;
     m_recent.Add(FilePath()); // first: the session's news shows the recent files too
-    m_session.Load(std::move(*texts), FilePath().toStdString(), stepName);
+    m_session.Load(std::move(*texts), FilePath().toStdString());
 }
 
 bool TSetDocument::Save() {

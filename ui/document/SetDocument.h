@@ -33,16 +33,15 @@ public:
     bool IsModified() const { return m_session.IsModified(); }
     // A modified Set, or steps that are not applied: closing would lose them.
     bool MustAskBeforeClosing() const { return m_session.HasWorkToLose(); }
-    // "GX-5 Simulator" until the Set has a file, then "NAME[*] — GX-5 Simulator"; the "[*]"
-    // is where the desktop shows a modified Set's "*".
+    // The session's caption, with "[*]" where the desktop shows a modified Set's "*".
     QString Caption() const;
 
-    // Loads a file, chosen in the load dialog or given, into the session as one undo step
-    // named stepName; a file that fails is reported once and changes nothing.
-    void ChooseAndLoad(const std::string& stepName);
-    void LoadNativePath(const QByteArray& nativePath, const std::string& stepName);
+    // Loads a file, chosen in the load dialog or given, into the session as one undo step; a
+    // file that fails is reported once and changes nothing.
+    void ChooseAndLoad();
+    void LoadNativePath(const QByteArray& nativePath);
     // A recent file that no longer loads is reported once and dropped from the list.
-    void LoadRecent(const QString& path, const std::string& stepName);
+    void LoadRecent(const QString& path);
     // The same for the file given at start-up: the session starts on it.
     void StartWithNativePath(const QByteArray& nativePath);
 
@@ -61,7 +60,7 @@ public:
     const TSetFiles& Files() const { return m_files; }
 
 private:
-    void Loaded(std::optional<TSlotTexts> texts, const std::string& stepName);
+    void Loaded(std::optional<TSlotTexts> texts);
     void Saved();
 
     TSetSession& m_session;

@@ -1,5 +1,9 @@
 #include "SetFiles.h"
 
+#include <QFileInfo>
+
+#include "i18n/QtWords.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,8 +46,12 @@ std::optional<TSlotTexts> TSetFiles::LoadSetFromNativePath(const QByteArray& nat
     // the next save proposes.
     m_proposedFileName = path;
     try {
-        TSlotTexts texts = ReadSetFileFromNativePath(nativePath);
+        bool heldNul = false;
+        TSlotTexts texts = ReadSetFileCuttingAtNul(nativePath, heldNul);
         m_setFilePath = path;
+        if (heldNul)
+            m_dialogs.ShowNotSetFile(path, QString::fromStdString(ReadUpToNulSentence(
+                                               QtWords(), QFileInfo(path).fileName().toStdString())));
         return texts;
     } catch (const std::exception& failure) {
         ReportFailure(path, failure);

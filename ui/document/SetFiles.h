@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/SequenceSet.h"
+#include "setfile/SetFileFormat.h"
 
 namespace gx5 {
 
@@ -37,9 +38,11 @@ public:
     virtual void ShowIoError(const QString& path, const QString& reason) = 0;
     // Whether an export may replace the file at path, which exists: the user's answer.
     virtual bool ConfirmReplace(const QString& path) = 0;
+    // Says, without waiting for an answer, that a loaded file was no set file and how it was
+    // read (ReadUpToNulSentence).
+    virtual void ShowNotSetFile(const QString& path, const QString& sentence) = 0;
 };
 
-inline const QString kDefaultSetFileName = QStringLiteral("Set1.txt");
 
 // "Load Set" and "Save Set", and the file name they remember between them.
 class TSetFiles {
@@ -101,7 +104,7 @@ private:
 
     TSetFileDialogs& m_dialogs;
     QString m_programFolder;
-    QString m_proposedFileName = kDefaultSetFileName;
+    QString m_proposedFileName = QString::fromUtf8(kDefaultSetFileName);
     QString m_lastLoadChoice;
     QString m_setFilePath;
 };

@@ -42,6 +42,10 @@ public:
         replaceQuestions.push_back(path);
         return replace;
     }
+    void ShowNotSetFile(const QString& path, const QString& sentence) override {
+        notSetFiles.push_back(path + QStringLiteral(": ") + sentence);
+    }
+    QStringList notSetFiles;
 
     std::deque<std::optional<QString>> answers;
     bool replace = true;

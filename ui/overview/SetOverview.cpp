@@ -25,7 +25,7 @@
 
 #include "clipboard/SlotTextStrings.h"
 #include "document/RecentFiles.h"
-#include "exports/FigureWords.h"
+#include "exports/ShownFigures.h"
 #include "exports/SetExports.h"
 #include "setfile/SetFileIo.h"
 #include "setfile/SetFileIo.h"

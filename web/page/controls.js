@@ -82,7 +82,7 @@ function gx5Controls(page) {
             input.name = "sequence";
             input.id = "RadioGroup1Item" + sequence;
             input.addEventListener("change", () => input.checked && page.act(() =>
-                core.select(sequence, tr(form, "Select Sequence"))));
+                core.select(sequence)));
             const number = document.createElement("span");
             number.textContent = String(sequence);
             label.append(input, number);
@@ -142,7 +142,7 @@ function gx5Controls(page) {
         box.id = "CheckBox" + (index + 1);
         place(box, layout.stepBoxes[index]);
         box.addEventListener("change", () => page.act(() =>
-            core.setStep(channel, step, box.checked, tr(form, "Toggle Step"))));
+            core.setStep(channel, step, box.checked)));
         box.addEventListener("keydown", (event) => stepBoxKey(event, index));
         box.addEventListener("contextmenu", (event) => page.openRowMenu(event, channel));
         ui.boxes[index] = box;
@@ -156,7 +156,7 @@ function gx5Controls(page) {
         if ((event.ctrlKey || event.metaKey) && (left || right)) {
             event.preventDefault();
             event.stopPropagation();
-            return page.rowTool(index < 16 ? 0 : 1, left ? 0 : 1);
+            return page.act(() => core.rotateRow(index < 16 ? 0 : 1, left));
         }
         if (event.ctrlKey || event.metaKey || event.altKey)
             return;
@@ -227,12 +227,10 @@ function gx5Controls(page) {
         const selection = core.selection();
         ui.items.forEach((item, sequence) => { item.checked = sequence === selection; });
     }
-    // The caption, as the window's: the name with its direction marks shown, "*" while the Set
-    // differs from its file, and a mark while the browser keeps nothing.
+    // The caption, the window's as the core makes it, and a mark while the browser keeps nothing.
     page.showTitle = showTitle;
     function showTitle() {
-        const name = core.hasFileName() ? page.Module.shownName(core.fileName()) + " — " : "";
-        document.title = (page.isKept() ? "" : "⚠ ") + (core.isModified() ? "*" : "") + name + "GX-5 Simulator";
+        document.title = (page.isKept() ? "" : "⚠ ") + core.caption();
     }
 
     let shownStep = -1;
@@ -293,10 +291,10 @@ function gx5Controls(page) {
     buildSelector();
     buildSlots();
     buildSteps();
-    $("ApplyBtn").addEventListener("click", () => page.commands.ApplyAction());
-    $("LoadBtn").addEventListener("click", () => page.commands.LoadSetAction());
-    $("SaveBtn").addEventListener("click", () => page.commands.SaveSetAction());
-    $("play").addEventListener("click", () => page.commands.HoldAction());
+    $("ApplyBtn").addEventListener("click", () => page.run("ApplyAction"));
+    $("LoadBtn").addEventListener("click", () => page.run("LoadSetAction"));
+    $("SaveBtn").addEventListener("click", () => page.run("SaveSetAction"));
+    $("play").addEventListener("click", () => page.run("HoldAction"));
     handQuery.addEventListener("change", chooseLayout);
     new ResizeObserver(fit).observe($("stage"));
     new ResizeObserver(fit).observe($("lamps"));

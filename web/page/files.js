@@ -5,10 +5,6 @@ function gx5Files(page) {
     const {core, $, tr, arg, layout} = page;
     const {form, web} = page.context;
     const C = page.commands;
-    const notLoaded = {
-        "too-large": "%1 was not loaded: its first 16 lines are longer than 64 MiB.",
-        "not-set-file": "%1 was not loaded: it is not a set file but a picture, a document, an archive or a program.",
-    };
 
     C.LoadSetAction = () => {
         $("fileInput").value = "";
@@ -52,9 +48,10 @@ function gx5Files(page) {
         if (!file)
             return;
         page.say(""); // the load's own notice, or the storage's, replaces an earlier one
-        const refusal = page.act(() => core.load(file.bytes, file.file.name, tr(form, "Load Set")));
+        // The core's own sentence when the file is no Set, in the page's language.
+        const refusal = page.act(() => core.load(file.bytes, file.file.name));
         if (refusal)
-            page.say(arg(tr(web, notLoaded[refusal]), file.file.name));
+            page.say(refusal);
     });
 
     $("compareInput").addEventListener("change", async () => {
@@ -63,9 +60,10 @@ function gx5Files(page) {
             return;
         const other = new page.Module.Core();
         try {
-            const refusal = other.load(file.bytes, file.file.name, "");
+            other.setCzech(page.czech);
+            const refusal = other.load(file.bytes, file.file.name);
             if (refusal)
-                return page.say(arg(tr(web, notLoaded[refusal]), file.file.name));
+                return page.say(refusal);
             const comparison = {name: file.file.name, played: [], texts: []};
             for (let sequence = 0; sequence < 8; ++sequence) {
                 comparison.played.push([other.played(sequence, 0), other.played(sequence, 1)]);
@@ -91,9 +89,9 @@ function gx5Files(page) {
             return page.say(arg(tr(form, "The clipboard holds more than %L1 characters, more than a paste takes."),
                 layout.longestPaste.toLocaleString(page.czech ? "cs" : "en")) + nothingPasted());
         if (channel === "sequence")
-            page.act(() => core.pasteSequence(text, tr(form, "Paste Sequence")));
+            page.act(() => core.pasteSequence(text));
         else
-            page.act(() => core.pasteRow(channel, text, arg(tr(form, "Paste into %1"), page.channelName(channel))));
+            page.act(() => core.pasteRow(channel, text));
     }
     document.addEventListener("copy", (event) => {
         const row = focusedRow();
@@ -180,7 +178,7 @@ function gx5Files(page) {
         () => { $("shareLink").select(); $("shareSays").textContent = tr(web, "The browser did not let the page use the clipboard."); }));
     $("shareSheet").addEventListener("click", () => navigator.share({
         title: document.title, url: $("shareLink").value}).catch(() => { /* the user chose not to */ }));
-    $("shareFile").addEventListener("click", () => { $("shareDialog").close(); C.SaveSetAction(); });
+    $("shareFile").addEventListener("click", () => { $("shareDialog").close(); page.run("SaveSetAction"); });
     $("shareClose").addEventListener("click", () => $("shareDialog").close());
 
     // The Set a link brings, or null; a link that holds none is said, and the page keeps its own.

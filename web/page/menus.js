@@ -13,32 +13,15 @@ function gx5Menus(page) {
     let returnFocus = null;  // the last control outside the menus that had the focus
     let openItems = null;
 
-    // ---- What the commands do ------------------------------------------------------
+    // ---- What the commands do: the core runs its own, the page keeps the rest --------
     const C = page.commands;
-    C.UndoAction = () => page.act(() => core.undo());
-    C.RedoAction = () => page.act(() => core.redo());
-    C.ApplyAction = () => page.act(() => core.apply(tr(form, "Apply")));
-    C.SwapRowsAction = () => page.act(() => core.swapRows(tr(form, "Swap Flash 1 and Flash 2")));
-    C.NormalSpeedAction = () => page.act(() => core.setSpeed(1));
-    C.HalfSpeedAction = () => page.act(() => core.setSpeed(2));
-    C.QuarterSpeedAction = () => page.act(() => core.setSpeed(4));
-    C.EighthSpeedAction = () => page.act(() => core.setSpeed(8));
-    C.HoldAction = () => page.act(() => core.hold(!core.isHeld()));
-    C.StepForwardAction = () => core.isHeld() && page.act(() => core.stepForward());
-    C.StepBackAction = () => core.isHeld() && page.act(() => core.stepBack());
-    let rowStepNames = [];
-    page.rowTool = (channel, tool) => page.act(() => core.rowTool(channel, tool,
-        page.arg(tr(form, "%1 %2"), rowStepNames[tool], page.channelName(channel))));
+    // A row's Copy and Paste use the browser's clipboard; its tools are the core's.
     function runRow(entry) {
-        if (entry.tool !== undefined)
-            return page.rowTool(entry.channel, entry.tool);
         if (entry.row === "Copy")
             return page.copyText(core.rowText(entry.channel));
-        return page.pasteFromClipboard(entry.channel);
-    }
-    function runPattern(entry) {
-        page.act(() => core.usePattern(entry.index,
-            page.arg(tr(form, "Pattern %1"), entry.patternName)));
+        if (entry.row === "Paste")
+            return page.pasteFromClipboard(entry.channel);
+        return page.run(entry.name);
     }
 
     // ---- Keys ----------------------------------------------------------------------
@@ -62,11 +45,11 @@ function gx5Menus(page) {
         if (event.defaultPrevented)
             return;
         const name = keyMap.get(keyText(event));
-        if (!name || !C[name])
+        if (!name)
             return;
         event.preventDefault();
         closeMenus(false);
-        C[name]();
+        page.run(name);
     });
 
     // ---- Building ------------------------------------------------------------------
@@ -101,10 +84,8 @@ function gx5Menus(page) {
             closeMenus(true);
             if (entry.kind === "row")
                 runRow(entry);
-            else if (entry.kind === "pattern")
-                runPattern(entry);
-            else if (C[entry.name])
-                C[entry.name]();
+            else
+                page.run(entry.name);
         });
         entries.push({entry, button, text, group});
         return button;
@@ -143,9 +124,6 @@ function gx5Menus(page) {
         entries = [];
         keyMap = new Map();
         const menus = JSON.parse(core.menus());
-        for (const entry of menus.flatMap((m) => m.entries))
-            if (entry.kind === "group" && entry.name === "Flash1Menu")
-                rowStepNames = entry.entries.filter((e) => e.tool !== undefined).map((e) => e.stepName);
         for (const menu of menus) {
             const holder = document.createElement("div");
             holder.className = "menu";

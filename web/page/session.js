@@ -36,6 +36,14 @@ function gx5Session(Module) {
         page.show(core.takeChanges());
         return result;
     };
+    // A command by its name: the core's own run there; the page's (dialogs, the clipboard,
+    // its views) are in page.commands.
+    page.run = (name) => {
+        if (page.act(() => core.run(name)))
+            return;
+        if (page.commands[name])
+            page.commands[name]();
+    };
     page.storage = (() => { try { return window.localStorage; } catch (e) { return null; } })();
     page.remember = (key, value) => {
         try { page.storage && page.storage.setItem(key, value); } catch (e) { /* this visit only */ }

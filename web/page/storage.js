@@ -154,7 +154,7 @@ function gx5Storage(page) {
     $("takeTheirs").addEventListener("click", takeTheirs);
     $("keepMine").addEventListener("click", keepMine);
     $("keepBoth").addEventListener("click", () => {
-        page.commands.SaveSetAction();
+        page.run("SaveSetAction");
         takeTheirs();
     });
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "i18n/QtWords.h"
 #include "model/FigureWords.h"
 
 namespace gx5 {
 
-// The core's words for the figures (model/FigureWords.h) in the window's language: Qt's
-// translator and the locale's decimal sign, handed to the core, which says everything.
-TWordBook QtWords();
+// The core's words for the figures (model/FigureWords.h) as Qt strings, in the window's
+// language (i18n/QtWords.h).
 
 QString PulsesAndFlashes(const TChannelFigures& figures);
 QString RateText(double flashesPerSecond);

@@ -1,7 +1,6 @@
-#include "FigureWords.h"
+#include "ShownFigures.h"
 
-#include <QCoreApplication>
-#include <QLocale>
+#include "i18n/QtWords.h"
 
 namespace gx5 {
 
@@ -12,14 +11,6 @@ QString Shown(const std::string& utf8) {
 }
 
 } // namespace
-
-TWordBook QtWords() {
-    const QString sign = QLocale().decimalPoint();
-    return {[](const char* context, const char* source, int count) {
-                return QCoreApplication::translate(context, source, nullptr, count).toStdString();
-            },
-            sign.size() == 1 && sign[0].unicode() < 0x80 ? char(sign[0].unicode()) : '.'};
-}
 
 QString PulsesAndFlashes(const TChannelFigures& figures) {
     return Shown(PulsesAndFlashes(QtWords(), figures));

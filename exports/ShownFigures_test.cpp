@@ -1,4 +1,4 @@
-#include "FigureWords.h"
+#include "ShownFigures.h"
 
 #include <QtTest>
 
@@ -6,7 +6,7 @@
 
 namespace gx5 {
 
-class TFigureWordsTest : public QObject {
+class TShownFiguresTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,5 +57,5 @@ private slots:
 
 } // namespace gx5
 
-QTEST_MAIN(gx5::TFigureWordsTest)
-#include "FigureWords_test.moc"
+QTEST_MAIN(gx5::TShownFiguresTest)
+#include "ShownFigures_test.moc"
