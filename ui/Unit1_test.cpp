@@ -170,6 +170,36 @@ private slots:
         QCOMPARE(c.FieldText(2), QStringLiteral("O-O-------------"));
     }
 
+    // A file holding a NUL byte is no set file: the window still reads it as the set file's
+    // rules do (each line up to its first NUL), says so in the core's words, and one Undo takes
+    // the load back. A file over the budget is refused and changes nothing.
+    void aFileHoldingANulIsLoadedAsItReadsAndSaidToBeNoSetFile() {
+        QTemporaryDir folder;
+        m_dialogs.answers = {WriteFile(folder, "photo.png",
+                                       QByteArray("O-O-\0junk\r\n-O\r\n", 14)),
+                             WriteFile(folder, "plain.txt", "OOOO\r\n")};
+        auto form = NewForm();
+        FIND_CONTROLS(c, *form);
+        const QString before = c.FieldText(0);
+
+        QTest::mouseClick(c.load, Qt::LeftButton);
+        QCOMPARE(c.FieldText(0), QStringLiteral("O-O-"));
+        QCOMPARE(c.FieldText(1), QStringLiteral("-O"));
+        QCOMPARE(m_dialogs.errors, 0);
+        QCOMPARE(m_dialogs.notSetFiles,
+                 QStringList{QStringLiteral(
+                     "photo.png: it is not a set file: it holds a NUL byte, as a picture, a "
+                     "document, an archive or a program does. Each of its lines was read up to "
+                     "its first NUL byte; Undo gives back the Set from before.")});
+        QCOMPARE(form->Actions()[TCommand::Undo]->text(), QStringLiteral("&Undo Load Set"));
+        Trigger(*form, TCommand::Undo);
+        QCOMPARE(c.FieldText(0), before);
+
+        QTest::mouseClick(c.load, Qt::LeftButton);
+        QCOMPARE(c.FieldText(0), QStringLiteral("OOOO"));
+        QCOMPARE(m_dialogs.notSetFiles.size(), 1); // a set file is not said to be none
+    }
+
     void loadThenApplyStoresTheRowsFromBeforeTheLoad() {
         QTemporaryDir folder;
         // Byte 0x8C is "Ś" in the Central European code page ("Œ" in the Western one).

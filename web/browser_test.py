@@ -161,6 +161,20 @@ class WebEdition(unittest.TestCase):
         self.open(self.blank)
         for fixture in fixtures:
             with self.subTest(fixture=fixture.name):
+                # A NUL byte in the sixteen lines makes a file no Set, for the page as for
+                # the command line: both refuse it in the same words.
+                sixteen = b"\n".join(fixture.read_bytes().split(b"\n")[:16])
+                if b"\0" in sixteen:
+                    refusal = subprocess.run([PROGRAM, "--export-page", str(WORK / "no.html"),
+                                              str(fixture)], capture_output=True)
+                    self.assertEqual(refusal.returncode, 1)
+                    self.load(fixture)
+                    reason = "it is not a set file: it holds a NUL byte, as a picture, a " \
+                             "document, an archive or a program does"
+                    self.assertIn(reason.encode(), refusal.stderr)
+                    self.assertEqual(self.driver.find_element(By.ID, "notice").text,
+                                     f"{fixture.name} was not loaded: {reason}.")
+                    continue
                 _, desktop = export_page(fixture, "desktop.html")
                 self.load(fixture)
                 self.assertEqual(self.driver.find_element(By.ID, "notice").text, "")

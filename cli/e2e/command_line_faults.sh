@@ -202,4 +202,26 @@ for damage in truncated fifo; do
     [[ ! -e $work/$damage.gif ]] || fail "$damage module: a file was written"
 done
 
+# A file that is no Set: the same words as the window and the page give, one line, status 1
+# (2 for --check, where 1 is a failed rule), for every command that reads a Set, and nothing
+# written; a Set whose text starts as a picture's does is still a Set.
+printf 'GIF89a\0\0\0\r\n' >"$work/picture.gif"
+sixteen 'GIF89a' '%PDF-1.4' >"$work/odd.txt"
+for command in "--report" "--check warning" "--export-sheet $work/no.pdf" \
+    "--export-page $work/no.html"; do
+    status=0
+    # shellcheck disable=SC2086
+    run $command "$work/picture.gif" >"$work/stdout" 2>"$work/stderr" || status=$?
+    expected=1
+    [[ $command != --check* ]] || expected=2
+    [[ $status == "$expected" ]] || fail "$command on a picture: status $status"
+    [[ ! -e $work/no.pdf && ! -e $work/no.html ]] || fail "$command: an export of a picture was written"
+    [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q -- "picture.gif: it is not a set file: it holds a NUL byte, as a picture, a document, an archive or a program does$" "$work/stderr" ||
+        fail "$command on a picture said: $(cat -v "$work/stderr")"
+    status=0
+    # shellcheck disable=SC2086
+    run $command "$work/odd.txt" >/dev/null 2>"$work/stderr" || status=$?
+    [[ $status == 0 ]] || fail "$command on a Set that starts like a picture: status $status, $(cat -v "$work/stderr")"
+    rm -f "$work/no.pdf" "$work/no.html"
+done
 finish "command line faults"
