@@ -19,10 +19,10 @@ TStepRow RowOf(std::string_view text) {
 // Where undo step names are kept translated, beside the window's other words.
 constexpr const char* kStepContext = "gx5::TForm1";
 
-// The name alone, without its folders (either kind of separator: a name from any system).
-std::string_view BaseName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+// The name alone: a desktop holds the file's absolute path, shown by its last part; the page
+// holds a bare name, which may hold a "/" that came in a link.
+std::string_view BaseName(std::string_view name) {
+    return name.starts_with('/') ? name.substr(name.find_last_of('/') + 1) : name;
 }
 
 } // namespace

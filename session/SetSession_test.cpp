@@ -403,8 +403,9 @@ TEST(SetSession, CaptionsTheSetByItsFileName) {
     s.Run(TCommand::Undo);
     EXPECT_EQ(s.Caption(M::Placeholder), "GX-5 Simulator[*]") << "a modified Set without a file";
     EXPECT_EQ(s.Caption(), "*GX-5 Simulator");
-    s.Load(ReadSetFile(SetFile("O")), "C:\\Sets\\Win.txt");
-    EXPECT_EQ(s.Caption(), "Win.txt \u2014 GX-5 Simulator");
+    s.Load(ReadSetFile(SetFile("O")), "Vánoce <b>2026</b>.txt");
+    EXPECT_EQ(s.Caption(), "Vánoce <b>2026</b>.txt \u2014 GX-5 Simulator")
+        << "a bare name, as the page holds it, is shown whole";
 }
 
 } // namespace

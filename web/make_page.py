@@ -15,10 +15,10 @@ import base64
 import hashlib
 import json
 import pathlib
+import shutil
+import subprocess
 
 from ts_file import finished_messages
-
-MODULES = ["session", "storage", "controls", "menus", "files", "overview", "main"]
 
 
 def translations(ts_file):
@@ -28,6 +28,16 @@ def translations(ts_file):
     for context, source, forms in finished_messages(ts_file):
         table.setdefault(context, {})[source] = forms[0]
     return table
+
+
+def bundle(entry):
+    """The modules from entry on as one script, by Debian's esbuild (no npm at build time)."""
+    esbuild = shutil.which("esbuild")
+    if not esbuild:
+        raise SystemExit("make_page.py: esbuild is missing (Debian's esbuild package)")
+    return subprocess.run([esbuild, str(entry), "--bundle", "--format=iife", "--target=es2020",
+                           "--charset=utf8", "--log-level=warning"],
+                          check=True, capture_output=True, text=True).stdout
 
 
 def data_uri(path):
@@ -44,9 +54,9 @@ def page(args, served):
     # Every lamp picture beside its drawing at twice the size; the core's layout names them.
     pictures = {path.stem: {"1x": data_uri(path), "2x": data_uri(lamps / f"{path.stem}@2x.png")}
                 for path in sorted(lamps.glob("*.png")) if "@" not in path.stem}
-    # The page's script by concern, put together in one function so nothing leaks out of it.
-    script_text = "(function () {\n\"use strict\";\n" + "\n".join(
-        (source / f"{module}.js").read_text() for module in MODULES) + "})();\n"
+    # The page's script: ES modules from main.js on, bundled by esbuild into one function so
+    # nothing leaks out of it and the page's policy can name it by its hash.
+    script_text = bundle(source / "main.js")
     # Only the contexts the script names: the figures' words are the core's own.
     czech = {context: texts for context, texts in translations(args.translations).items()
              if f'"{context}"' in script_text}

@@ -2,7 +2,7 @@
 // the client area as the window draws it, scaled to fit; on phones and tablets the same
 // controls laid out for a hand (the style sheet's "hand" layout). Names, texts and the order of
 // the keyboard are the window's in both.
-function gx5Controls(page) {
+export function gx5Controls(page) {
     const {core, CHANGE, $, tr, arg, layout} = page;
     const {area, form, web} = page.context;
     const ui = page.ui = {boxes: [], items: [], slots: [], strobes: [], pictures: []};

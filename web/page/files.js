@@ -1,7 +1,9 @@
+import {LONGEST_LINK, readLink, shareLink} from "./link.js";
+
 // Files and the clipboard: Load Set reads a file as the desktop does (never more than its
 // budget), Save Set downloads the bytes the desktop writes, Compare With holds another Set
 // beside this one, and Share Link puts the Set itself into the page's address.
-function gx5Files(page) {
+export function gx5Files(page) {
     const {core, $, tr, arg, layout} = page;
     const {form, web} = page.context;
     const C = page.commands;
@@ -132,19 +134,8 @@ function gx5Files(page) {
     };
 
     // ---- A Set shared as a link ----------------------------------------------------------
-    // The address with "#set=" and the set file's bytes as Save writes them, in base64url
-    // without padding (RFC 4648, section 5), then "&name=" and the file's name as UTF-8.
-    const LONGEST_LINK = 8000;
-    const toBase64Url = (bytes) => page.toBase64(bytes).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
-    function fromBase64Url(text) {
-        if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1)
-            return null;
-        return page.fromBase64(text.replace(/-/g, "+").replace(/_/g, "/"));
-    }
-    page.shareLink = () => {
-        const name = core.hasFileName() ? "&name=" + encodeURIComponent(core.fileName()) : "";
-        return location.href.split("#")[0] + "#set=" + toBase64Url(core.setFileBytes()) + name;
-    };
+    page.shareLink = () => shareLink(location.href, core.setFileBytes(),
+        core.hasFileName() ? core.fileName() : "");
 
     C.ShareLinkAction = () => {
         const link = page.shareLink();
@@ -183,13 +174,11 @@ function gx5Files(page) {
 
     // The Set a link brings, or null; a link that holds none is said, and the page keeps its own.
     page.linkedSet = () => {
-        if (!location.hash.startsWith("#set="))
+        const link = readLink(location.hash);
+        if (!link)
             return null;
-        const fields = new URLSearchParams(location.hash.slice(1));
-        const bytes = fromBase64Url(fields.get("set") || "");
-        const name = fields.get("name") || "";
-        if (bytes && bytes.length && core.isSetFile(bytes))
-            return {bytes, name};
+        if (link.bytes && core.isSetFile(link.bytes))
+            return link;
         page.say(tr(web, "This link holds no Set, so the page shows its own."));
         return null;
     };

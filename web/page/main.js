@@ -1,6 +1,14 @@
 // The GX-5 Simulator as a web page: the window's controls over the C++ core, which reads,
 // edits, plays, measures and writes the Set exactly as the desktop program does. The page only
 // shows the core's state and passes the user's acts on.
+import {fromBase64} from "./base64.js";
+import {gx5Controls} from "./controls.js";
+import {gx5Files} from "./files.js";
+import {gx5Menus} from "./menus.js";
+import {gx5Overview} from "./overview.js";
+import {gx5Session} from "./session.js";
+import {gx5Storage} from "./storage.js";
+
 (function () {
     if (typeof WebAssembly !== "object" || typeof GX5Core !== "function") {
         document.body.textContent = "";
@@ -36,7 +44,7 @@
 
         // The Set: one a link brings, else the page's own; the work kept for it, if any.
         const meta = (name) => document.querySelector(`meta[name="${name}"]`).content;
-        const embedded = meta("gx5-set") ? page.fromBase64(meta("gx5-set")) : null;
+        const embedded = meta("gx5-set") ? fromBase64(meta("gx5-set")) : null;
         const linked = page.linkedSet();
         page.keepWorkFor(linked ? linked.bytes : embedded);
         if (!page.resumeKeptWork()) {
@@ -44,7 +52,7 @@
             if (linked)
                 core.openShared(linked.bytes, linked.name);
             else if (embedded)
-                core.open(embedded, new TextDecoder().decode(page.fromBase64(meta("gx5-set-name"))));
+                core.open(embedded, new TextDecoder().decode(fromBase64(meta("gx5-set-name"))));
         }
         core.takeChanges();
         if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) {

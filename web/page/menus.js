@@ -1,8 +1,10 @@
+import {ariaKey, keyText, shownKey} from "./keys.js";
+
 // The menus and keys, from the core's command table: a menu bar by the WAI-ARIA menubar
 // pattern (one Tab stop; arrows, Home, End, Escape), entries named without their keys or check
 // marks, the row tools in groups named for their channel, and each command's page keys, which
 // avoid those the browsers keep for themselves.
-function gx5Menus(page) {
+export function gx5Menus(page) {
     const {core, CHANGE, $, tr} = page;
     const {form} = page.context;
     const bar = $("menubar");
@@ -25,22 +27,6 @@ function gx5Menus(page) {
     }
 
     // ---- Keys ----------------------------------------------------------------------
-    // A key press as the table writes keys: "Ctrl+Shift+Z", "Alt+Shift+1", "Pause".
-    function keyText(event) {
-        let key = event.key;
-        if (/^Digit\d$/.test(event.code))
-            key = event.code.slice(5);              // whatever Shift makes of a digit
-        else if (/^Key[A-Z]$/.test(event.code) && event.altKey)
-            key = event.code.slice(3);              // whatever Alt makes of a letter
-        else if (key.length === 1)
-            key = key.toUpperCase();
-        if (key === "Enter")
-            key = "Return";
-        return [(event.ctrlKey || event.metaKey) && "Ctrl", event.altKey && "Alt",
-            event.shiftKey && "Shift", key].filter(Boolean).join("+");
-    }
-    const shownKey = (key) => key.replace("Return", "Enter");
-    const ariaKey = (key) => key.replace("Ctrl", "Control").replace("Return", "Enter");
     document.addEventListener("keydown", (event) => {
         if (event.defaultPrevented)
             return;

@@ -1,7 +1,7 @@
 // The Set Overview: the eight sequences with their rows, the playing step, the window's figures
 // lines, the chosen rule's verdicts and a comparison with another Set. Its words are the core's;
 // it reads again only what changed.
-function gx5Overview(page) {
+export function gx5Overview(page) {
     const {core, CHANGE, $, tr, arg} = page;
     const {overview} = page.context;
     const dialog = $("overview");

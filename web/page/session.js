@@ -1,7 +1,7 @@
 // The core's one session (GX5Core, built from the C++ with emscripten) and what the page makes
 // of it: the words of the chosen language, and after each act the views that show what it
 // touched. Every other part of the page adds its views and commands to the object made here.
-function gx5Session(Module) {
+export function gx5Session(Module) {
     const core = new Module.Core();
     const CHANGE = {texts: 1, rows: 2, selection: 4, playback: 8, file: 16, history: 32,
         words: 1 << 8, all: 0xffff};

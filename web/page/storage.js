@@ -1,17 +1,13 @@
+import {fromBase64, toBase64} from "./base64.js";
+import {keyFor, readEntry, storedElsewhere} from "./entries.js";
+
 // The session kept in the browser, so a reload or a crash loses nothing: under the digest of
 // the Set the page was opened with, so two pages (or two shared links) never share their work,
 // and stamped by the tab that stored it, so two tabs never overwrite each other's unasked.
 // The rows and the selection are stored at every act; the Set's bytes only when they change.
-function gx5Storage(page) {
+export function gx5Storage(page) {
     const {Module, core, CHANGE, $, tr} = page;
     const web = page.context.web;
-    page.fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    page.toBase64 = (bytes) => {
-        let binary = "";
-        for (let i = 0; i < bytes.length; i += 0x8000)
-            binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        return btoa(binary);
-    };
 
     let origin = "";
     let key = "gx5sim.session";
@@ -27,23 +23,14 @@ function gx5Storage(page) {
     // The page's Set names the work kept for it: its own, or one a link brought.
     page.keepWorkFor = (bytes) => {
         origin = bytes ? Module.digest(bytes) : "";
-        key = "gx5sim.session" + (origin ? "." + origin : "");
+        key = keyFor(origin);
         page.storageKey = key;
     };
     page.keepWorkFor(null);
 
-    function readEntry(text) {
-        try {
-            const entry = JSON.parse(text);
-            // Work kept before entries named their Set belongs to the page without one.
-            return entry && (entry.origin || "") === origin && entry.rows ? entry : null;
-        } catch (e) {
-            return null;
-        }
-    }
     const currentEntry = () => {
         const text = page.recall(key);
-        return text === null ? null : readEntry(text);
+        return text === null ? null : readEntry(text, origin);
     };
     // The Set of an entry: beside it under its own key, or inside it as kept before.
     function setOf(entry) {
@@ -62,7 +49,7 @@ function gx5Storage(page) {
         if (otherTabWaiting || resuming)
             return;
         const entry = currentEntry();
-        if (entry && entry.stamp !== lastStamp)
+        if (storedElsewhere(entry, lastStamp))
             return otherTabChanged();
         const stamp = tabId + "." + (++revision);
         if (changes & (CHANGE.texts | CHANGE.file))
@@ -74,8 +61,8 @@ function gx5Storage(page) {
                 setStamp = null;
                 setToStore = false;
                 page.storage.setItem(key + ".set", JSON.stringify({
-                    stamp, set: page.toBase64(core.setFileBytes()),
-                    saved: core.isModified() ? page.toBase64(core.savedBytes()) : null}));
+                    stamp, set: toBase64(core.setFileBytes()),
+                    saved: core.isModified() ? toBase64(core.savedBytes()) : null}));
                 setStamp = stamp;
             }
             // Rows without their Set would be kept work that cannot be resumed: the last
@@ -114,8 +101,7 @@ function gx5Storage(page) {
     window.addEventListener("storage", (event) => {
         if (event.key !== key || event.newValue === null)
             return;
-        const entry = readEntry(event.newValue);
-        if (entry && entry.stamp !== lastStamp)
+        if (storedElsewhere(readEntry(event.newValue, origin), lastStamp))
             otherTabChanged();
     });
 
@@ -162,13 +148,13 @@ function gx5Storage(page) {
         const stored = setOf(entry);
         if (!stored)
             return false;
-        const set = page.fromBase64(stored.set);
+        const set = fromBase64(stored.set);
         lastStamp = entry.stamp;
         setStamp = entry.setStamp || null;
         setToStore = !entry.setStamp; // kept before the Set had a key of its own
         resuming = true;
         try {
-            page.act(() => core.resume(set, stored.saved ? page.fromBase64(stored.saved) : set,
+            page.act(() => core.resume(set, stored.saved ? fromBase64(stored.saved) : set,
                 entry.name, entry.selection, entry.rows[0], entry.rows[1]));
         } finally {
             resuming = false;

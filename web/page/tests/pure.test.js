@@ -1,0 +1,63 @@
+// The page's pure helpers under node's own test runner: no browser needed.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import {fromBase64, fromBase64Url, toBase64, toBase64Url} from "../base64.js";
+import {keyFor, readEntry, storedElsewhere} from "../entries.js";
+import {ariaKey, keyText, shownKey} from "../keys.js";
+import {readLink, shareLink} from "../link.js";
+
+const bytes = (...values) => Uint8Array.from(values);
+
+test("base64url carries every byte, without padding, and refuses what is no base64url", () => {
+    const all = Uint8Array.from({length: 256}, (_, i) => i);
+    assert.deepEqual(fromBase64Url(toBase64Url(all)), all);
+    assert.deepEqual(fromBase64(toBase64(all)), all);
+    assert.equal(toBase64Url(bytes(0xfb, 0xff)), "-_8");
+    assert.equal(toBase64(bytes(0xfb, 0xff)), "+/8=");
+    for (const broken of ["a+b", "ab/c", "abcde", "a b", "%3D"])
+        assert.equal(fromBase64Url(broken), null, broken);
+    assert.deepEqual(fromBase64Url(""), bytes());
+});
+
+test("a link holds the Set's bytes and its name, and is read back", () => {
+    const set = new TextEncoder().encode("O-O-\r\n");
+    const link = shareLink("https://example.org/gx5/#old", set, "Alarm & Co.txt");
+    assert.equal(link, "https://example.org/gx5/#set=Ty1PLQ0K&name=Alarm%20%26%20Co.txt");
+    const read = readLink(link.slice(link.indexOf("#")));
+    assert.deepEqual(read.bytes, set);
+    assert.equal(read.name, "Alarm & Co.txt");
+    assert.equal(shareLink("file:///gx5.html", set, ""), "file:///gx5.html#set=Ty1PLQ0K");
+    assert.equal(readLink(""), null);
+    assert.equal(readLink("#other"), null);
+    assert.deepEqual(readLink("#set=%%%"), {bytes: null, name: ""});
+    assert.deepEqual(readLink("#set="), {bytes: null, name: ""});
+});
+
+test("stored work is read only for its own Set, and another tab's store is told apart", () => {
+    const entry = JSON.stringify({origin: "abc", stamp: "t1.3", rows: ["O", "-"]});
+    assert.equal(readEntry(entry, "abc").stamp, "t1.3");
+    assert.equal(readEntry(entry, "abd"), null);
+    assert.equal(readEntry("{not json", "abc"), null);
+    assert.equal(readEntry(JSON.stringify({origin: "abc"}), "abc"), null);
+    assert.equal(readEntry(JSON.stringify({stamp: "x", rows: []}), "").stamp, "x");
+    assert.equal(keyFor(""), "gx5sim.session");
+    assert.equal(keyFor("abc"), "gx5sim.session.abc");
+    assert.equal(storedElsewhere({stamp: "t2.1"}, "t1.3"), true);
+    assert.equal(storedElsewhere({stamp: "t1.3"}, "t1.3"), false);
+    assert.equal(storedElsewhere(null, "t1.3"), false);
+});
+
+test("keys read as the command table writes them", () => {
+    const key = (fields) => keyText({key: "", code: "", ctrlKey: false, metaKey: false,
+        altKey: false, shiftKey: false, ...fields});
+    assert.equal(key({key: "z", code: "KeyZ", ctrlKey: true, shiftKey: true}), "Ctrl+Shift+Z");
+    assert.equal(key({key: "z", code: "KeyZ", metaKey: true}), "Ctrl+Z");
+    assert.equal(key({key: "!", code: "Digit1", altKey: true, shiftKey: true}), "Alt+Shift+1");
+    assert.equal(key({key: "Ω", code: "KeyO", altKey: true, shiftKey: true}), "Alt+Shift+O");
+    assert.equal(key({key: "Enter", code: "Enter", ctrlKey: true}), "Ctrl+Return");
+    assert.equal(key({key: "Pause", code: "Pause"}), "Pause");
+    assert.equal(key({key: ".", code: "Period", ctrlKey: true}), "Ctrl+.");
+    assert.equal(shownKey("Ctrl+Return"), "Ctrl+Enter");
+    assert.equal(ariaKey("Ctrl+Return"), "Control+Enter");
+});
