@@ -90,55 +90,11 @@ std::array<bool, kSequenceCount> TOverviewPicture::Read(const TSequenceSet& set,
                                                         const TPatternRule* rule,
                                                         const std::optional<TSequenceSet>& other,
                                                         const QString& otherName) {
-    const bool everyRow = rule != m_rule || other.has_value() != m_other.has_value() ||
-                          otherName != m_otherName || other.has_value();
-    const std::array<TRow, kSequenceCount> before = m_rows;
-    m_rule = rule;
-    m_other = other;
-    m_otherName = other ? otherName : QString();
-    for (int sequence = 0; sequence < kSequenceCount; ++sequence) {
-        TRow& row = m_rows[static_cast<std::size_t>(sequence)];
-        const TSequenceFigures& setFigures = SetFigures(set, sequence);
-        if (edit && sequence == edit->sequence) {
-            // What the player plays: the rows being edited, with the Set's verdict on its texts.
-            row.figures = SequenceFigures(edit->flash1, edit->flash2);
-            row.figures.parses = setFigures.parses;
-            row.unapplied = edit->unapplied;
-        } else {
-            row.figures = setFigures;
-            row.unapplied = false;
-        }
-        const auto warning = CheckSequence(row.figures, sequence, *FindPatternRule("warning"));
-        for (std::size_t channel = 0; channel < 2; ++channel)
-            row.outsideWarningRule[channel] =
-                row.figures.parses[0] && row.figures.parses[1] && !warning[channel].pass;
-        row.verdicts =
-            m_rule ? CheckSequence(row.figures, sequence, *m_rule) : std::vector<TRuleVerdict>();
-    }
-    m_differences = m_other ? CompareSets(set, *m_other) : std::vector<TChannelDifference>();
-    std::array<bool, kSequenceCount> changed{};
-    for (std::size_t sequence = 0; sequence < changed.size(); ++sequence)
-        changed[sequence] = everyRow || !m_rows[sequence].ShowsAlike(before[sequence]);
-    return changed;
-}
-
-const TSequenceFigures& TOverviewPicture::SetFigures(const TSequenceSet& set, int sequence) {
-    TSetFigures& kept = m_setFigures[static_cast<std::size_t>(sequence)];
-    const std::array<std::shared_ptr<const std::string>, 2> texts = {
-        set.HeldText(sequence, TChannel::Flash1), set.HeldText(sequence, TChannel::Flash2)};
-    if (kept.texts != texts) {
-        kept.figures = SequenceFigures(*texts[0], *texts[1]);
-        kept.texts = texts;
-    }
-    return kept.figures;
-}
-
-const TOverviewPicture::TRow& TOverviewPicture::Row(int sequence) const {
-    return m_rows[static_cast<std::size_t>(sequence)];
+    return m_model.Read(set, edit, rule, other, otherName.toStdString());
 }
 
 bool TOverviewPicture::PlaysDifferently(int sequence) const {
-    return gx5::PlaysDifferently(m_differences, sequence);
+    return m_model.PlaysDifferently(sequence);
 }
 
 bool TOverviewPicture::IsLit(int sequence, TChannel channel, int step) const {
@@ -173,9 +129,9 @@ void TOverviewPicture::PaintHeader(QPainter& painter, const QRegion& region, boo
     QStringList words;
     if (IsComparing())
         words << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "compared with %1"))
-                     .arg(m_otherName);
-    if (m_rule)
-        words << RuleChoiceText(*m_rule);
+                     .arg(QString::fromStdString(m_model.OtherName()));
+    if (Rule())
+        words << RuleChoiceText(*Rule());
     painter.drawText(right, Qt::AlignVCenter | Qt::AlignRight,
                      QFontMetrics(m_font).elidedText(words.join(QStringLiteral("  \u00b7  ")),
                                                      Qt::ElideMiddle, right.width()));
@@ -263,8 +219,8 @@ void TOverviewPicture::PaintRow(QPainter& painter, const QRegion& region, int se
 // The other Set's rows in the figures' column, cell under cell as the own rows are drawn: a
 // step lit as in the own row in lime, a step that differs in amber (lit) or outlined (dark).
 void TOverviewPicture::PaintComparison(QPainter& painter, int sequence) const {
-    const auto played = PlayedPatterns(m_other->Text(sequence, TChannel::Flash1),
-                                       m_other->Text(sequence, TChannel::Flash2));
+    const auto played = PlayedPatterns(m_model.Other().Text(sequence, TChannel::Flash1),
+                                       m_model.Other().Text(sequence, TChannel::Flash2));
     const QPoint shift(kTextLeft - kCellLeft, 0);
     painter.setBrush(Qt::NoBrush); // an outline only, whatever the lamps left
     for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
@@ -288,18 +244,8 @@ void TOverviewPicture::PaintComparison(QPainter& painter, int sequence) const {
         painter.fillRect(QRect(kWidth - 4, RowRect(sequence).top(), 4, kRowHeight), kHint);
 }
 
-// "plays differently", "same steps, other text" or "the same", with the other file's name.
 QString TOverviewPicture::ComparisonText(int sequence) const {
-    bool textsDiffer = false;
-    for (const TChannelDifference& entry : m_differences)
-        textsDiffer = textsDiffer || entry.sequence == sequence;
-    const QString verdict =
-        PlaysDifferently(sequence)
-            ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "\u2260 plays differently in %1"))
-        : textsDiffer
-            ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= same steps as %1, other text"))
-            : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "= the same as in %1"));
-    return verdict.arg(m_otherName);
+    return QString::fromStdString(m_model.ComparisonText(QtWords(), sequence));
 }
 
 QString TOverviewPicture::WholeLine(int sequence, int line) const {
@@ -315,21 +261,15 @@ QString TOverviewPicture::ShownLine(int sequence, int line) const {
 }
 
 QString TOverviewPicture::FiguresLine(int sequence, TChannel channel) const {
-    const TRow& row = Row(sequence);
-    QString line = ChannelFiguresLine(static_cast<int>(ChannelIndex(channel)) + 1,
-                                      row.figures.channels[ChannelIndex(channel)]);
-    if (row.outsideWarningRule[ChannelIndex(channel)])
-        line += QStringLiteral("  !");
-    return line;
+    return QString::fromStdString(m_model.FiguresLine(QtWords(), sequence, channel));
 }
 
 QStringList TOverviewPicture::VerdictLines(int sequence, const QString& format) const {
     QStringList lines;
     for (const TRuleVerdict& verdict : Row(sequence).verdicts)
         lines << format.arg(QString::fromStdString(VerdictChannel(verdict)),
-                            verdict.pass
-                                ? Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "pass"))
-                                : Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "fail")),
+                            QString::fromStdString(
+                                TOverviewModel::ResultWord(QtWords(), verdict.pass)),
                             QString::fromStdString(verdict.reason));
     return lines;
 }
@@ -346,8 +286,8 @@ QString TOverviewPicture::SequenceDescription(int sequence) const {
                                                steps(row.figures.played[ChannelIndex(channel)]));
     parts << NoteLine(sequence);
     if (IsComparing()) {
-        const auto played = PlayedPatterns(m_other->Text(sequence, TChannel::Flash1),
-                                           m_other->Text(sequence, TChannel::Flash2));
+        const auto played = PlayedPatterns(m_model.Other().Text(sequence, TChannel::Flash1),
+                                           m_model.Other().Text(sequence, TChannel::Flash2));
         parts << ComparisonText(sequence) +
                      QStringLiteral(" (%1, %2)").arg(steps(played[0]), steps(played[1]));
     }
@@ -356,28 +296,7 @@ QString TOverviewPicture::SequenceDescription(int sequence) const {
 }
 
 QString TOverviewPicture::NoteLine(int sequence) const {
-    const TRow& row = Row(sequence);
-    QStringList notes;
-    if (m_rule)
-        notes << (AllPass(row.verdicts) ? QStringLiteral("\u2714 ") : QStringLiteral("\u2716 ")) +
-                     QString::fromStdString(m_rule->name);
-    for (TChannel channel : {TChannel::Flash1, TChannel::Flash2}) {
-        if (!row.figures.parses[ChannelIndex(channel)])
-            // The figures' line above already says the channel is dark.
-            notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview",
-                                                    "\u2716 Flash %1 text does not parse"))
-                         .arg(ChannelIndex(channel) + 1);
-    }
-    if (notes.size() == (m_rule ? 1 : 0)) {
-        notes << RelationText(row.figures.relation);
-        // How bright each channel's weakest flash looks against the lamp held on.
-        notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "effective %1 % / %2 %"))
-                     .arg(PercentText(row.figures.channels[0].effectiveIntensityPercent),
-                          PercentText(row.figures.channels[1].effectiveIntensityPercent));
-    }
-    if (row.unapplied)
-        notes << Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "not applied"));
-    return notes.join(QStringLiteral("  \u00b7  "));
+    return QString::fromStdString(m_model.NoteLine(QtWords(), sequence));
 }
 
 QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
@@ -386,9 +305,9 @@ QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
         return QStringLiteral("%1\n%2: %3\n%4: %5\n\n%6\n%7")
             .arg(ComparisonText(sequence),
                  Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(1),
-                 SlotText(m_other->Text(sequence, TChannel::Flash1)),
+                 SlotText(m_model.Other().Text(sequence, TChannel::Flash1)),
                  Tr(kContext, QT_TRANSLATE_NOOP("gx5::TSetOverview", "Flash %1")).arg(2),
-                 SlotText(m_other->Text(sequence, TChannel::Flash2)),
+                 SlotText(m_model.Other().Text(sequence, TChannel::Flash2)),
                  FiguresLine(sequence, TChannel::Flash1), FiguresLine(sequence, TChannel::Flash2));
     }
     QString tip = HelpText(sequence, at);
@@ -403,12 +322,12 @@ QString TOverviewPicture::ToolTip(int sequence, QPoint at) const {
 
 QString TOverviewPicture::HelpText(int sequence, QPoint at) const {
     const TRow& row = Row(sequence);
-    if (m_rule && at.x() >= kTextLeft && at.y() >= TextLineRect(sequence, 2).top()) {
+    if (Rule() && at.x() >= kTextLeft && at.y() >= TextLineRect(sequence, 2).top()) {
         // The note line: the rule's verdicts, each with its reason.
         QStringList lines{QStringLiteral("%1 (%2): %3")
-                              .arg(QString::fromStdString(m_rule->name),
-                                   RuleWords(*m_rule, m_rule->source),
-                                   QString::fromStdString(m_rule->Numbers()))};
+                              .arg(QString::fromStdString(Rule()->name),
+                                   RuleWords(*Rule(), Rule()->source),
+                                   QString::fromStdString(Rule()->Numbers()))};
         lines << VerdictLines(sequence, QStringLiteral("%1: %2, %3"));
         return lines.join(QLatin1Char('\n'));
     }

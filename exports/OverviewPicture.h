@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OverviewModel.h"
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SequenceSet.h"
@@ -20,14 +21,6 @@
 class QPainter;
 
 namespace gx5 {
-
-// The rows being edited, which the selected sequence plays instead of its texts.
-struct TOverviewEdit {
-    int sequence = 0;
-    std::string flash1; // as canonical texts
-    std::string flash2;
-    bool unapplied = false;
-};
 
 // The Set Overview as a picture: one row for each of the eight sequences with its number,
 // three small lamps, its two rows of steps with the playing step marked, and its figures,
@@ -67,8 +60,10 @@ public:
                                           const std::optional<TSequenceSet>& other,
                                           const QString& otherName);
 
-    const TPatternRule* Rule() const { return m_rule; }
-    bool IsComparing() const { return m_other.has_value(); }
+    const TPatternRule* Rule() const { return m_model.Rule(); }
+    bool IsComparing() const { return m_model.IsComparing(); }
+    // What the picture shows, in words, for the window and the page alike.
+    const TOverviewModel& Model() const { return m_model; }
     // Whether sequence plays differently in the other Set; false when not comparing.
     bool PlaysDifferently(int sequence) const;
     bool IsLit(int sequence, TChannel channel, int step) const;
@@ -104,37 +99,12 @@ public:
     QString ToolTip(int sequence, QPoint at) const;
 
 private:
-    // The figures of a sequence's texts in the Set, kept with the texts they were worked out
-    // from: a huge Set is read again after each edit, and only a text that changed is parsed.
-    struct TSetFigures {
-        std::array<std::shared_ptr<const std::string>, 2> texts;
-        TSequenceFigures figures;
-    };
-    const TSequenceFigures& SetFigures(const TSequenceSet& set, int sequence);
-
-    struct TRow {
-        TSequenceFigures figures;
-        bool unapplied = false;
-        std::array<bool, 2> outsideWarningRule{}; // a channel that parses and fails "warning"
-        std::vector<TRuleVerdict> verdicts;       // under the rule, if any
-
-        // Whether the row shows the same: its figures follow from what it plays.
-        bool ShowsAlike(const TRow& other) const {
-            return figures.parses == other.figures.parses &&
-                   figures.played == other.figures.played && unapplied == other.unapplied &&
-                   verdicts == other.verdicts;
-        }
-    };
-    const TRow& Row(int sequence) const;
+    using TRow = TOverviewModel::TRow;
+    const TRow& Row(int sequence) const { return m_model.Row(sequence); }
     void PaintComparison(QPainter& painter, int sequence) const;
 
     QFont m_font;
-    std::array<TRow, kSequenceCount> m_rows;
-    std::array<TSetFigures, kSequenceCount> m_setFigures;
-    const TPatternRule* m_rule = nullptr;
-    std::optional<TSequenceSet> m_other;
-    QString m_otherName;
-    std::vector<TChannelDifference> m_differences;
+    TOverviewModel m_model;
 };
 
 // The overview's animation of a Set as saved, checked against no rule: for an export from the

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 #include <string>
@@ -16,6 +17,7 @@
 #include "CzechWords.h"
 #include "JsonText.h"
 #include "model/FigureWords.h"
+#include "model/OverviewModel.h"
 #include "model/FlashPattern.h"
 #include "model/FixedDecimal.h"
 #include "model/PatternLibrary.h"
@@ -196,10 +198,6 @@ public:
     void Open(const val& bytes, const std::string& fileName) {
         m_session.Start(ReadSetFile(Bytes(bytes)), fileName);
     }
-    // The pattern a sequence of the Set plays (both dark when either text does not parse).
-    int Played(int sequence, int channel) const {
-        return SetFigures(sequence).played[static_cast<std::size_t>(channel)];
-    }
     // The bytes "Save Set" downloads, and from then on what counts as saved.
     val Save() {
         std::string bytes = m_session.SetFileBytes();
@@ -260,12 +258,43 @@ public:
     }
 
 
-    // A row of the Set Overview in the window's words: each channel's figures line, whether
-    // its text parses, its effective intensity (as --report writes it) and what it plays, and
-    // the note of relation and effective intensity. The chosen sequence shows the rows being
-    // edited, as the player plays them, with the Set's verdict on its texts.
+    // The Set Overview reads the Set, the rows being edited, the chosen rule and the Set
+    // compared with, as the window's does: which sequences now show something else, as a
+    // string of "0" and "1".
+    std::string ReadOverview() {
+        const TStepEditor& editor = m_session.Editor();
+        const auto changed = m_overview.Read(
+            m_session.Set(),
+            TOverviewEdit{editor.Selection(), editor.RowText(TChannel::Flash1),
+                          editor.RowText(TChannel::Flash2), editor.HasUnappliedSteps()},
+            FindPatternRule(m_rule), m_other, m_otherName);
+        std::string rows;
+        for (bool row : changed)
+            rows += row ? '1' : '0';
+        return rows;
+    }
+    void SetRule(const std::string& rule) { m_rule = rule; }
+    // Holds the Set in a file's bytes beside this one: "" when it is one, else the sentence
+    // that says why not.
+    std::string CompareWith(const val& bytes, const std::string& fileName) {
+        const std::string read = Bytes(bytes);
+        const TFileVerdict verdict = JudgeFileBytes(read);
+        const std::string shown = EscapedText(fileName, TEscapes::Display);
+        if (verdict != TFileVerdict::Set)
+            return NotLoadedSentence(*m_words, verdict, shown);
+        m_other = SetOf(read.substr(0, kLoadBudgetBytes));
+        m_otherName = shown;
+        return {};
+    }
+    void EndComparison() { m_other.reset(); }
+    bool IsComparing() const { return m_other.has_value(); }
+
+    // A row of the Set Overview as the window says it (read by ReadOverview): its channels'
+    // figures lines, its comparison line and its note line, in the chosen language; whether
+    // each text parses, its effective intensity (as --report writes it) and the steps each
+    // channel plays ("O" lit, "-" dark); the verdicts under the rule, as --check gives them.
     std::string OverviewRow(int sequence) const {
-        const TSequenceFigures figures = ShownFigures(sequence);
+        const TOverviewModel::TRow& row = m_overview.Row(sequence);
         TJsonText json;
         json.Open('{');
         const auto each = [&](const char* name, const auto& value) {
@@ -275,41 +304,28 @@ public:
             json.Close(']');
         };
         each("lines", [&](std::size_t c) {
-            json.String(ChannelFiguresLine(*m_words, int(c) + 1, figures.channels[c]));
+            json.String(m_overview.FiguresLine(*m_words, sequence, Channel(int(c))));
         });
-        each("parses", [&](std::size_t c) { json.Bool(figures.parses[c]); });
+        each("parses", [&](std::size_t c) { json.Bool(row.figures.parses[c]); });
+        each("outsideWarning", [&](std::size_t c) { json.Bool(row.outsideWarningRule[c]); });
         each("effective", [&](std::size_t c) {
-            json.String(FixedDecimal(figures.channels[c].effectiveIntensityPercent, 2));
+            json.String(FixedDecimal(row.figures.channels[c].effectiveIntensityPercent, 2));
         });
-        each("played", [&](std::size_t c) { json.Integer(figures.played[c]); });
-        // What each channel plays, step by step, as the unit's own text: "O" lit, "-" dark.
-        each("steps", [&](std::size_t c) { json.String(PatternToText(figures.played[c])); });
-        json.Member("relation", RelationText(*m_words, figures.relation));
-        json.Member("effectiveWords",
-                    Filled(m_words->translate("gx5::TSetOverview",
-                                              GX5_TRANSLATABLE("gx5::TSetOverview",
-                                                               "effective %1 % / %2 %"),
-                                              -1),
-                           {PercentText(*m_words, figures.channels[0].effectiveIntensityPercent),
-                            PercentText(*m_words, figures.channels[1].effectiveIntensityPercent)}));
-        return json.Close('}').Text();
-    }
-
-    // The verdicts of a built-in rule on the Set as the overview shows it, as --check gives
-    // them: sequence, channel keyword, pass, reason.
-    std::string Verdicts(const std::string& rule) const {
-        TJsonText json;
-        json.Open('[');
-        const TPatternRule* found = FindPatternRule(rule);
-        for (int sequence = 0; found && sequence < kSequenceCount; ++sequence) {
-            for (const TRuleVerdict& verdict :
-                 CheckSequence(ShownFigures(sequence), sequence, *found)) {
-                json.Open('{').Member("sequence", verdict.sequence);
-                json.Member("channel", VerdictChannel(verdict)).Member("pass", verdict.pass);
-                json.Member("reason", verdict.reason).Close('}');
-            }
+        each("steps", [&](std::size_t c) { json.String(PatternToText(row.figures.played[c])); });
+        json.Member("note", m_overview.NoteLine(*m_words, sequence));
+        json.Member("comparison", m_overview.ComparisonText(*m_words, sequence));
+        json.Member("title", m_overview.Title(*m_words));
+        json.Member("playsDifferently", m_overview.PlaysDifferently(sequence));
+        json.Member("unapplied", row.unapplied);
+        json.Key("verdicts").Open('[');
+        for (const TRuleVerdict& verdict : row.verdicts) {
+            json.Open('{').Member("sequence", verdict.sequence);
+            json.Member("channel", VerdictChannel(verdict)).Member("pass", verdict.pass);
+            json.Member("result", TOverviewModel::ResultWord(*m_words, verdict.pass));
+            json.Member("reason", verdict.reason).Close('}');
         }
-        return json.Close(']').Text();
+        json.Close(']');
+        return json.Close('}').Text();
     }
 
 private:
@@ -373,29 +389,6 @@ private:
         }
     }
 
-    // A sequence's figures as the Set holds it, worked out again only when one of its texts is
-    // another: a text never changes while it is held.
-    const TSequenceFigures& SetFigures(int sequence) const {
-        const TSequenceSet& set = m_session.Set();
-        TFiguresOfTexts& known = m_figures[static_cast<std::size_t>(sequence)];
-        const auto& flash1 = set.HeldText(sequence, TChannel::Flash1);
-        const auto& flash2 = set.HeldText(sequence, TChannel::Flash2);
-        if (known.flash1 != flash1 || known.flash2 != flash2)
-            known = {flash1, flash2, SequenceFigures(*flash1, *flash2)};
-        return known.figures;
-    }
-
-    TSequenceFigures ShownFigures(int sequence) const {
-        TSequenceFigures figures = SetFigures(sequence);
-        if (sequence != m_session.Editor().Selection())
-            return figures;
-        const TStepEditor& editor = m_session.Editor();
-        TSequenceFigures edited =
-            SequenceFigures(editor.RowText(TChannel::Flash1), editor.RowText(TChannel::Flash2));
-        edited.parses = figures.parses;
-        return edited;
-    }
-
     static TSequenceSet SetOf(std::string_view bytes) {
         TSequenceSet set;
         set.ReplaceSlotTexts(ReadSetFile(bytes));
@@ -406,12 +399,10 @@ private:
     TSetSession m_session{m_ticks};
     TChanges m_changes;
     const TWordBook* m_words = &EnglishWords();
-    struct TFiguresOfTexts {
-        std::shared_ptr<const std::string> flash1;
-        std::shared_ptr<const std::string> flash2;
-        TSequenceFigures figures;
-    };
-    mutable std::array<TFiguresOfTexts, kSequenceCount> m_figures;
+    TOverviewModel m_overview;
+    std::string m_rule;
+    std::optional<TSequenceSet> m_other;
+    std::string m_otherName;
 };
 
 // Where the window puts each control and lamp, for the page's desktop layout; and the unit's
@@ -517,7 +508,6 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("sequenceText", &TWebCore::SequenceText)
         .function("load", &TWebCore::Load)
         .function("open", &TWebCore::Open)
-        .function("played", &TWebCore::Played)
         .function("save", &TWebCore::Save)
         .function("setFileBytes", &TWebCore::SetFileBytes)
         .function("savedBytes", &TWebCore::SavedBytes)
@@ -529,7 +519,11 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("takeChanges", &TWebCore::TakeChanges)
         .function("setCzech", &TWebCore::SetCzech)
         .function("overviewRow", &TWebCore::OverviewRow)
-        .function("verdicts", &TWebCore::Verdicts)
+        .function("readOverview", &TWebCore::ReadOverview)
+        .function("setRule", &TWebCore::SetRule)
+        .function("compareWith", &TWebCore::CompareWith)
+        .function("endComparison", &TWebCore::EndComparison)
+        .function("isComparing", &TWebCore::IsComparing)
         .function("menus", &TWebCore::Menus)
         .function("commandStates", &TWebCore::CommandStates);
 }

@@ -238,10 +238,10 @@ class Hand(unittest.TestCase):
 
     def test_the_overview_on_a_phone_closes_by_escape_and_shows_the_held_step(self):
         self.open(PHONE)
-        self.script("window.gx5.page.run("HoldAction");"
-                    "window.gx5.page.run("StepForwardAction");"
-                    "window.gx5.page.run("StepForwardAction");")
-        self.script("window.gx5.page.run("SetOverviewAction")")
+        self.script("window.gx5.page.run('HoldAction');"
+                    "window.gx5.page.run('StepForwardAction');"
+                    "window.gx5.page.run('StepForwardAction');")
+        self.script("window.gx5.page.run('SetOverviewAction')")
         dialog = self.driver.find_element(By.ID, "overview")
         self.assertTrue(dialog.get_attribute("open") is not None)
         step = self.script("return window.gx5.core.shownStep()")
@@ -265,7 +265,7 @@ class Hand(unittest.TestCase):
         """A 64 MiB text must not cross into the script at every tick: the tick of a step box
         asks the core for no slot text and no set file, and for the selected row only."""
         self.open((1280, 800), touch=False)
-        self.script("window.gx5.page.run("SetOverviewAction");"
+        self.script("window.gx5.page.run('SetOverviewAction');"
                     "const r = document.getElementById('rule'); r.value = 'warning';"
                     "r.dispatchEvent(new Event('change'));"
                     # the first act keeps the Set as the page opened it; later ones need not
@@ -273,7 +273,7 @@ class Hand(unittest.TestCase):
         counts = self.script("""
             const core = window.gx5.core, counts = {};
             for (const name of ["setFileBytes", "savedBytes", "slotText", "shownSlotText",
-                                "overviewRow", "verdicts"]) {
+                                "overviewRow", "readOverview"]) {
                 const real = core[name].bind(core);
                 counts[name] = 0;
                 core[name] = (...args) => { ++counts[name]; return real(...args); };
@@ -281,7 +281,7 @@ class Hand(unittest.TestCase):
             document.getElementById("CheckBox7").click();
             return counts;""")
         self.assertEqual(counts, {"setFileBytes": 0, "savedBytes": 0, "slotText": 0,
-                                  "shownSlotText": 0, "overviewRow": 1, "verdicts": 1})
+                                  "shownSlotText": 0, "overviewRow": 1, "readOverview": 1})
         # Apply changes the Set: its texts and bytes are read again, once.
         counts = self.script("""
             const counts = {};
@@ -305,7 +305,7 @@ class Hand(unittest.TestCase):
         WebDriverWait(self.driver, 10).until(
             lambda d: d.find_elements(By.CSS_SELECTOR, "#overviewTable .same, #overviewTable .differs"))
         marks = self.script("return [0, 1, 2].map((s) => document.querySelector("
-                            "`#overviewTable tr[data-sequence='${s}'] .figures[data-channel='1'] + div`)"
+                            "`#overviewTable tr[data-sequence='${s}'] .comparison`)"
                             ".textContent)")
         self.assertEqual(marks, ["= same steps as theirs.txt, other text",
                                  "≠ plays differently in theirs.txt", "= the same as in theirs.txt"])
@@ -315,7 +315,7 @@ class Hand(unittest.TestCase):
 
     def test_the_language_and_kept_work_outlast_a_reload_and_the_next_edit(self):
         self.open((1280, 800), touch=False)
-        self.script("window.gx5.page.run("CzechAction")")
+        self.script("window.gx5.page.run('CzechAction')")
         self.driver.find_element(By.ID, "CheckBox9").click()
         self.driver.find_element(By.ID, "ApplyBtn").click()
         self.driver.refresh()
@@ -369,7 +369,7 @@ class Hand(unittest.TestCase):
         # Saved, it is the file the link was made of.
         self.assertEqual(bytes(self.script("return Array.from(window.gx5.core.setFileBytes())")), data)
         # Share Link makes the same link again.
-        self.script("window.gx5.page.run("ShareLinkAction")")
+        self.script("window.gx5.page.run('ShareLinkAction')")
         link = self.driver.find_element(By.ID, "shareLink").get_attribute("value")
         self.assertTrue(link.endswith(fragment), link)
         self.assertNotIn("=", link.split("#set=")[1].split("&")[0])
@@ -392,7 +392,7 @@ class Hand(unittest.TestCase):
         long_set = write_set("long.txt", lines(*[b"O-" * 400] * 16))
         page, _ = export_page(long_set, "long.html")
         self.open((1280, 800), touch=False, page=page)
-        self.script("window.gx5.page.run("ShareLinkAction")")
+        self.script("window.gx5.page.run('ShareLinkAction')")
         says = self.driver.find_element(By.ID, "shareSays").text
         self.assertIn("too long for a link", says)
         self.assertFalse(self.driver.find_element(By.ID, "shareLink").is_displayed())

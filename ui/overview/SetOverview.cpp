@@ -195,7 +195,8 @@ void TSetOverview::RememberRule() {
 void TSetOverview::CompareWith(const TSequenceSet& other, const QString& fileName) {
     m_other = other;
     m_otherName = fileName;
-    setWindowTitle(tr("Set Overview \u2014 compared with %1").arg(fileName));
+    setWindowTitle(QString::fromStdString(
+        TOverviewModel::TitleComparedWith(QtWords(), fileName.toStdString())));
     m_endComparison->show();
     ShowSet();
 }

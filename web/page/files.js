@@ -60,22 +60,12 @@ export function gx5Files(page) {
         const file = await chosen($("compareInput"));
         if (!file)
             return;
-        const other = new page.Module.Core();
-        try {
-            other.setCzech(page.czech);
-            const refusal = other.load(file.bytes, file.file.name);
-            if (refusal)
-                return page.say(refusal);
-            const comparison = {name: file.file.name, played: [], texts: []};
-            for (let sequence = 0; sequence < 8; ++sequence) {
-                comparison.played.push([other.played(sequence, 0), other.played(sequence, 1)]);
-                comparison.texts.push([other.slotText(2 * sequence), other.slotText(2 * sequence + 1)]);
-            }
-            page.say("");
-            page.compareWith(comparison);
-        } finally {
-            other.delete();
-        }
+        // The core reads the other Set and compares: the page only shows what it says.
+        const refusal = core.compareWith(file.bytes, file.file.name);
+        if (refusal)
+            return page.say(refusal);
+        page.say("");
+        page.compareWith();
     });
 
     // ---- The clipboard: rows as 16-character texts, a sequence as two lines --------------

@@ -6,7 +6,6 @@ export function gx5Overview(page) {
     const {overview} = page.context;
     const dialog = $("overview");
     const rules = page.Module.ruleNames().split("\n").filter(Boolean);
-    let comparison = null; // {name, played: [[f1, f2] x 8], texts}
     let rows = [];
 
     page.overviewShown = () => dialog.open;
@@ -34,10 +33,11 @@ export function gx5Overview(page) {
     $("closeOverview").addEventListener("click", () => dialog.close());
     $("rule").addEventListener("change", () => {
         page.remember("gx5sim.rule", $("rule").value);
+        core.setRule($("rule").value);
         showAll();
     });
-    page.compareWith = (other) => {
-        comparison = other;
+    // The core holds the other Set now: the overview shows the comparison.
+    page.compareWith = () => {
         if (!dialog.open)
             open();
         else
@@ -56,6 +56,7 @@ export function gx5Overview(page) {
         for (const name of rules)
             rule.add(new Option(name, name));
         rule.value = rules.includes(chosen) ? chosen : "";
+        core.setRule(rule.value);
     }
 
     function showAll() {
@@ -69,31 +70,32 @@ export function gx5Overview(page) {
             head.appendChild(th);
         }
         const compared = $("comparedWith");
-        compared.hidden = !comparison;
-        if (comparison)
-            compared.textContent = arg(tr(overview, "Set Overview — compared with %1"), comparison.name);
-        const verdicts = currentVerdicts();
+        compared.hidden = !core.isComparing();
+        core.readOverview();
         rows = [];
         for (let sequence = 0; sequence < 8; ++sequence) {
             const row = table.insertRow();
             row.dataset.sequence = sequence;
             row.addEventListener("click", () => page.ui.items[sequence].click());
             rows.push(row);
-            fillRow(row, sequence, verdicts, true);
+            const shown = fillRow(row, sequence);
+            if (sequence === 0 && core.isComparing())
+                compared.textContent = shown.title;
         }
         showStep(core.shownStep());
     }
-    const currentVerdicts = () => ($("rule").value ? JSON.parse(core.verdicts($("rule").value)) : []);
 
-    // The selected sequence's row, after an edit of the rows: nothing else has changed.
-    function showSelectedRow() {
-        const sequence = core.selection();
-        fillRow(rows[sequence], sequence, currentVerdicts(), false);
+    // After an edit of the rows: only the rows that now show something else.
+    function showChangedRows() {
+        const changed = core.readOverview();
+        for (let sequence = 0; sequence < 8; ++sequence)
+            if (changed[sequence] === "1")
+                fillRow(rows[sequence], sequence);
         showStep(core.shownStep());
     }
 
-    function fillRow(row, sequence, verdicts, compare) {
-        const marks = compare ? null : [...row.querySelectorAll(".same, .differs")];
+    // A row of the overview, its lines the window's own, as the core says them.
+    function fillRow(row, sequence) {
         row.textContent = "";
         const selection = core.selection();
         row.classList.toggle("chosen", sequence === selection);
@@ -105,38 +107,32 @@ export function gx5Overview(page) {
         const playing = document.createElement("div");
         playing.className = "playing";
         cells.append(playing, lines.join("\n"));
-        if (sequence === selection && core.hasUnappliedSteps())
+        if (shown.unapplied)
             cells.append("\n" + tr(overview, "not applied"));
         const figures = row.insertCell();
         for (const channel of [0, 1]) {
-            // The window's own line for the channel, in the window's words.
             const line = document.createElement("div");
-            line.className = "figures" + (shown.parses[channel] ? "" : " bad");
+            line.className = "figures" + (shown.parses[channel] ? "" : " bad") +
+                (shown.outsideWarning[channel] ? " hint" : "");
             line.dataset.channel = String(channel + 1);
             line.textContent = shown.lines[channel];
             figures.appendChild(line);
-            if (comparison && compare) {
-                const mark = document.createElement("div");
-                const same = comparison.played[sequence][channel] === core.played(sequence, channel);
-                const sameText = comparison.texts[sequence][channel] === core.slotText(2 * sequence + channel);
-                mark.className = same ? "same" : "differs";
-                mark.textContent = !same ? arg(tr(overview, "≠ plays differently in %1"), comparison.name)
-                    : sameText ? arg(tr(overview, "= the same as in %1"), comparison.name)
-                        : arg(tr(overview, "= same steps as %1, other text"), comparison.name);
-                figures.appendChild(mark);
-            } else if (marks && marks[channel]) {
-                figures.appendChild(marks[channel]); // the Set is as it was: so is the comparison
-            }
         }
-        // How bright each channel's weakest flash looks against the lamp held on.
-        const effective = document.createElement("div");
-        effective.className = "effective";
-        effective.dataset.flash1 = shown.effective[0];
-        effective.dataset.flash2 = shown.effective[1];
-        effective.textContent = shown.relation + "  ·  " + shown.effectiveWords;
-        figures.appendChild(effective);
+        if (shown.comparison) {
+            const mark = document.createElement("div");
+            mark.className = "comparison " + (shown.playsDifferently ? "differs" : "same");
+            mark.textContent = shown.comparison;
+            figures.appendChild(mark);
+        }
+        // The note: how the channels relate and how bright each channel's weakest flash looks.
+        const note = document.createElement("div");
+        note.className = "note effective";
+        note.dataset.flash1 = shown.effective[0];
+        note.dataset.flash2 = shown.effective[1];
+        note.textContent = shown.note;
+        figures.appendChild(note);
         const verdictCell = row.insertCell();
-        for (const v of verdicts.filter((v) => v.sequence === sequence)) {
+        for (const v of shown.verdicts) {
             const result = v.pass ? "pass" : "fail";
             const line = document.createElement("div");
             line.className = "verdict " + result;
@@ -144,9 +140,10 @@ export function gx5Overview(page) {
             line.dataset.channel = v.channel;
             line.dataset.result = result;
             line.dataset.reason = v.reason;
-            line.textContent = `${v.pass ? "✔" : "✖"} ${v.channel}: ${tr(overview, result)} — ${v.reason}`;
+            line.textContent = `${v.pass ? "✔" : "✖"} ${v.channel}: ${v.result} — ${v.reason}`;
             verdictCell.appendChild(line);
         }
+        return shown;
     }
 
     // The playing step's marker over every sequence's rows.
@@ -166,6 +163,6 @@ export function gx5Overview(page) {
         if (changes & (CHANGE.texts | CHANGE.selection | CHANGE.words))
             showAll();
         else if (changes & CHANGE.rows)
-            showSelectedRow();
+            showChangedRows();
     });
 }
