@@ -1,5 +1,5 @@
 // Turns a picture into the form the program shows without decoding anything (see
-// exports/RawPicture.h). Run by the build for the lamps and the program icon.
+// painting/RawPicture.h). Run by the build for the lamps and the program icon.
 // Usage: gx5_make_raw_picture IN.png OUT.raw opaque|translucent
 #include <QFile>
 #include <QImage>

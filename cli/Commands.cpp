@@ -21,7 +21,7 @@
 
 #include "exports/ExportFormats.h"
 #include "exports/OutputNames.h"
-#include "exports/OverviewPicture.h"
+#include "painting/OverviewPicture.h"
 #include "exports/SetExports.h"
 #include "exports/SharedPage.h"
 #include "i18n/ProgramIdentity.h"
@@ -250,9 +250,9 @@ std::optional<std::vector<TPatternRule>> ReadRulesOrFail(const std::optional<QBy
     std::vector<TPatternRule> rules(PatternRules().begin(), PatternRules().end());
     if (!file)
         return rules;
-    constexpr qsizetype kLongestRulesFile = qsizetype{1} << 20;
     QString why;
-    const std::optional<QByteArray> text = ReadInputStream(*file, kLongestRulesFile, why);
+    const std::optional<QByteArray> text =
+        ReadInputStream(*file, static_cast<qsizetype>(kLongestRulesFile), why);
     if (!text) {
         Fail(*file, why);
         return std::nullopt;
@@ -326,30 +326,22 @@ int RunCompare(const QByteArray& first, const QByteArray& second) {
     const std::optional<TSequenceSet> secondSet = ReadSetOrFail(second);
     if (!firstSet || !secondSet)
         return 2;
-    const bool written = Emit(ComparisonReport(*firstSet, *secondSet));
+    // Compared once: the report and the status come from the same differences.
+    const std::vector<TChannelDifference> differences = CompareSets(*firstSet, *secondSet);
+    const bool written = Emit(ComparisonReport(*firstSet, *secondSet, differences));
     if (!WriteOut({}) || !written)
         return 2; // not "differs": the comparison was not delivered
-    for (const TChannelDifference& entry : CompareSets(*firstSet, *secondSet)) {
-        if (entry.difference == TDifference::PlaysDifferently)
-            return 1;
-    }
-    return 0;
+    return AnyPlaysDifferently(differences) ? 1 : 0;
 }
 
 namespace {
-
-QString SetFileItself() {
-    return Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                          "this is the set file itself; nothing written"));
-}
 
 // Makes one export and writes it into out, whole or not at all. Returns 0, or 1 once the
 // failure is said.
 int WriteExport(const QByteArray& out, const QByteArray& setFile,
                 const std::function<QByteArray()>& make) {
-    if (NameTheSameFile(out, setFile))
-        return Fail(out, SetFileItself());
     try {
+        RefuseTheSetsOwnFile(out, setFile);
         const QByteArray bytes = make();
         const TTerminationHeldBack heldBack;
         WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
@@ -378,9 +370,9 @@ int RunExportSite(const TStartOptions& options) {
         return Fail(folder, QString::fromLocal8Bit(std::strerror(errno)));
     for (const TSiteFile& file : SiteOf(set ? &*set : nullptr, setName)) {
         const QByteArray path = folder + '/' + QByteArray::fromStdString(file.name);
-        if (options.setFile && NameTheSameFile(path, *options.setFile))
-            return Fail(path, SetFileItself());
         try {
+            if (options.setFile)
+                RefuseTheSetsOwnFile(path, *options.setFile);
             const TTerminationHeldBack heldBack;
             WriteFileToNativePath(path, file.bytes);
         } catch (const std::exception& failure) {
@@ -404,8 +396,13 @@ int RunExport(const TStartOptions& options) {
     if (!set)
         return 1;
     // --sequence all writes only the numbered names; each of those is checked as it is made.
-    if (options.sequence != kAllSequences && NameTheSameFile(out, setFile))
-        return Fail(out, SetFileItself());
+    if (options.sequence != kAllSequences) {
+        try {
+            RefuseTheSetsOwnFile(out, setFile);
+        } catch (const std::exception& failure) {
+            return Fail(out, FailureReason(failure));
+        }
+    }
     switch (options.mode) {
     case TStartMode::ExportOverview:
         return WriteExport(out, setFile, [&] {

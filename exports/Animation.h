@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "exports/AnimationFrames.h"
+#include "painting/AnimationFrames.h"
 
 namespace gx5 {
 

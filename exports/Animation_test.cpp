@@ -1,5 +1,5 @@
 #include "Animation.h"
-#include "AnimationFrames.h"
+#include "painting/AnimationFrames.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "ShownFigures.h"
+#include "painting/ShownFigures.h"
 #include "i18n/ProgramIdentity.h"
 #include "i18n/Tr.h"
 

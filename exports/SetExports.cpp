@@ -1,8 +1,8 @@
 #include "SetExports.h"
 
 #include "Animation.h"
-#include "AnimationFrames.h"
-#include "UnitLamps.h"
+#include "painting/AnimationFrames.h"
+#include "painting/UnitLamps.h"
 #include "model/TextEscapes.h"
 #include "model/CodePage.h"
 #include "setfile/SetFileFormat.h"

@@ -907,6 +907,10 @@
 <context>
     <name>gx5::TSetFileError</name>
     <message>
+        <source>This is the set file itself: nothing was written</source>
+        <translation>To je sám soubor sady: nic nebylo zapsáno</translation>
+    </message>
+    <message>
         <source>Not enough memory</source>
         <translation>Nedostatek paměti</translation>
     </message>

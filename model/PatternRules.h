@@ -73,6 +73,9 @@ struct TRuleBook {
     std::vector<TPatternRule> rules;
     std::vector<TRuleFault> faults;
 };
+// The most a rules file may hold, wherever it is read: far beyond any set of rules.
+inline constexpr std::size_t kLongestRulesFile = std::size_t{1} << 20;
+
 TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> taken = {});
 
 // The program's own rules, read from their text by ReadRuleBook: warning, hazard, emergency,

@@ -44,8 +44,13 @@ const char* DifferenceKeyword(TDifference difference) {
 }
 
 std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second) {
+    return ComparisonReport(first, second, CompareSets(first, second));
+}
+
+std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second,
+                             const std::vector<TChannelDifference>& differences) {
     std::string report = "sequence\tchannel\tfirst\tsecond\tdifference\n";
-    for (const TChannelDifference& entry : CompareSets(first, second)) {
+    for (const TChannelDifference& entry : differences) {
         report += std::to_string(entry.sequence);
         ((report += '\t') += ChannelKeyword(entry.channel)) += '\t';
         report += EscapedField(SlotTextToUtf8(first.Text(entry.sequence, entry.channel)));
@@ -56,6 +61,14 @@ std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& seco
         report += '\n';
     }
     return report;
+}
+
+bool AnyPlaysDifferently(const std::vector<TChannelDifference>& differences) {
+    for (const TChannelDifference& entry : differences) {
+        if (entry.difference == TDifference::PlaysDifferently)
+            return true;
+    }
+    return false;
 }
 
 } // namespace gx5

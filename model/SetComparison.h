@@ -35,5 +35,10 @@ const char* DifferenceKeyword(TDifference difference);
 // The comparison as tab-separated values: the header sequence, channel, first, second,
 // difference, then one line for each difference, texts written as the report writes them.
 std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second);
+// The same for differences already found between them.
+std::string ComparisonReport(const TSequenceSet& first, const TSequenceSet& second,
+                             const std::vector<TChannelDifference>& differences);
+// Whether any channel plays differently: what --compare's status says.
+bool AnyPlaysDifferently(const std::vector<TChannelDifference>& differences);
 
 } // namespace gx5

@@ -488,6 +488,15 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+TSetsOwnFileError::TSetsOwnFileError()
+    : TSetFileError(QT_TRANSLATE_NOOP("gx5::TSetFileError",
+                                      "This is the set file itself: nothing was written")) {}
+
+void RefuseTheSetsOwnFile(const QByteArray& targetNativePath, const QByteArray& setFileNativePath) {
+    if (!setFileNativePath.isEmpty() && NameTheSameFile(targetNativePath, setFileNativePath))
+        throw TSetsOwnFileError();
+}
+
 bool NameTheSameFile(const QByteArray& firstNativePath, const QByteArray& secondNativePath) {
     struct stat first {};
     struct stat second {};

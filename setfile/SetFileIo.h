@@ -81,6 +81,16 @@ void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes)
 // Whether the two paths name one existing file, through links, hard links and other spellings.
 bool NameTheSameFile(const QByteArray& firstNativePath, const QByteArray& secondNativePath);
 
+// A write that would replace the file the Set was read from: refused the same way by the
+// window's exports and the command line's.
+class TSetsOwnFileError : public TSetFileError {
+public:
+    TSetsOwnFileError();
+};
+// Throws TSetsOwnFileError when target names setFile (NameTheSameFile); an empty setFile is
+// none.
+void RefuseTheSetsOwnFile(const QByteArray& targetNativePath, const QByteArray& setFileNativePath);
+
 // The kinds of file system call a load or a save makes.
 enum class TFileCall {
     Any,        // any other call

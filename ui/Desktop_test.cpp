@@ -21,13 +21,12 @@
 #include <unistd.h>
 
 #include "application/Application.h"
-#include "ProgramEntry.h"
 #include "cli/Commands.h"
-#include "exports/RawPicture.h"
+#include "painting/RawPicture.h"
 #include "exports/OutputNames.h"
-#include "exports/UnitLamps.h"
+#include "painting/UnitLamps.h"
 #include "overview/SetOverview.h"
-#include "exports/ShownFigures.h"
+#include "painting/ShownFigures.h"
 #include "model/SequenceFigures.h"
 #include "platform/TerminationSignals.h"
 #include "i18n/Translations.h"

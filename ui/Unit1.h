@@ -13,6 +13,7 @@
 #include "document/SetFolders.h"
 #include "application/WindowPlacement.h"
 #include "document/RecentFiles.h"
+#include "document/Settings.h"
 #include "document/SetDocument.h"
 #include "platform/QtTickTimer.h"
 #include "session/SetSession.h"

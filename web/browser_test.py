@@ -48,16 +48,17 @@ def lines(*texts):
     return b"".join(t + b"\r\n" for t in texts)
 
 
-# The overview's figures lines of four rows, as the window says them (ui/Czech_test.cpp).
+# The overview's figures lines of four rows, as the window's overview says them: "!" marks a
+# channel outside the warning rule.
 FIGURES_ROWS = [b"O---------------", b"O-O-------------", b"O---O---O---O---", b"O-O-O-O-O-O-O-O-"]
 FIGURES_LINES = {
     "en": ["Flash 1: 1 pulse, 1 flash, 1.01/s, 6.25 % lit",
            "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit",
-           "Flash 1: 4 pulses, 4 flashes, 4.03/s, 25 % lit",
+           "Flash 1: 4 pulses, 4 flashes, 4.03/s, 25 % lit  !",
            "Flash 1: 8 pulses, 8 flashes, 8.06/s, 50 % lit  !"],
     "cs": ["Záblesk 1: 1 puls, 1 záblesk, 1,01/s, svítí 6,25 %",
            "Záblesk 1: 2 pulzy, 1 záblesk, 1,01/s, svítí 12,5 %",
-           "Záblesk 1: 4 pulzy, 4 záblesky, 4,03/s, svítí 25 %",
+           "Záblesk 1: 4 pulzy, 4 záblesky, 4,03/s, svítí 25 %  !",
            "Záblesk 1: 8 pulzů, 8 záblesků, 8,06/s, svítí 50 %  !"],
 }
 

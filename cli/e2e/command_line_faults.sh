@@ -96,7 +96,7 @@ run --export-animation "$work/eight/seq.gif" --sequence all "$work/eight/seq-3.g
 [[ $status == 1 ]] || fail "--sequence all onto its set file: status $status"
 cmp -s "$set_file" "$work/eight/seq-3.gif" || fail "--sequence all changed its set file"
 [[ $(ls "$work/eight" | wc -l) == 8 ]] || fail "--sequence all made: $(ls "$work/eight")"
-grep -q 'seq-3.gif: this is the set file itself' "$work/stderr" ||
+grep -q 'seq-3.gif: This is the set file itself' "$work/stderr" ||
     fail "--sequence all onto its set file: $(cat -v "$work/stderr")"
 rm "$work/eight/"seq-[0-24-7].gif
 status=0

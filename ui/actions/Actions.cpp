@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "exports/ShownFigures.h"
+#include "painting/ShownFigures.h"
 #include "exports/SetExports.h"
 #include "ui/Unit1.h"
 #include "model/PatternLibrary.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "exports/RawPicture.h"
+#include "painting/RawPicture.h"
 
 namespace gx5 {
 

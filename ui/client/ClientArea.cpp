@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "exports/Palette.h"
-#include "exports/UnitLamps.h"
+#include "painting/Palette.h"
+#include "painting/UnitLamps.h"
 #include "model/UnitLayout.h"
 #include "StepBoxStyle.h"
 #include "StepMarks.h"

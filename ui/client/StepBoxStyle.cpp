@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "exports/Palette.h"
+#include "painting/Palette.h"
 
 namespace gx5 {
 

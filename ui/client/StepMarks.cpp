@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "exports/Palette.h"
+#include "painting/Palette.h"
 
 namespace gx5 {
 

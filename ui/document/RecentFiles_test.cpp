@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "RecentFiles.h"
+#include "Settings.h"
 #include "DocumentFixture.h"
 #include "TestSupport.h"
 

@@ -113,11 +113,10 @@ bool TSetFiles::ExportTo(const QString& title, const QString& filter,
     if (!hasSuffix && !suffixes.isEmpty())
         *path += suffixes.constFirst();
     // By identity, through links and other spellings of the name, as the command line does.
-    if (!m_setFilePath.isEmpty() &&
-        NameTheSameFile(QFile::encodeName(*path), QFile::encodeName(m_setFilePath))) {
-        static const char* const kOwnFile = QT_TRANSLATE_NOOP(
-            "gx5::TSetFileError", "This is the Set's own file: nothing was written");
-        m_dialogs.ShowIoError(*path, QCoreApplication::translate("gx5::TSetFileError", kOwnFile));
+    try {
+        RefuseTheSetsOwnFile(QFile::encodeName(*path), QFile::encodeName(m_setFilePath));
+    } catch (const std::exception& failure) {
+        ReportFailure(*path, failure);
         return false;
     }
     if (QFileInfo::exists(*path) && !m_dialogs.ConfirmReplace(*path))

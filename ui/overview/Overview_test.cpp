@@ -302,7 +302,7 @@ private slots:
             QTest::keyClick(chooser, Qt::Key_Down);
         const QString chosen = overview->RuleName();
         QVERIFY(!chosen.isEmpty());
-        QVERIFY(!QFile::exists(TRecentFiles::SettingsPath())); // nothing written at a key
+        QVERIFY(!QFile::exists(SettingsPath())); // nothing written at a key
         QTRY_COMPARE(TSetOverview::RememberedRule(), chosen);
         QCOMPARE(form->Editor().Selection(), 4);
     }

@@ -25,11 +25,12 @@
 
 #include "clipboard/SlotTextStrings.h"
 #include "document/RecentFiles.h"
-#include "exports/ShownFigures.h"
+#include "document/Settings.h"
+#include "painting/ShownFigures.h"
 #include "exports/SetExports.h"
 #include "setfile/SetFileIo.h"
 #include "setfile/SetFileIo.h"
-#include "exports/AnimationFrames.h"
+#include "painting/AnimationFrames.h"
 
 namespace gx5 {
 
@@ -109,7 +110,6 @@ void TSetOverview::TakeFileRules(std::vector<TPatternRule> fileRules) {
 }
 
 TRuleBook TSetOverview::ReadRulesFile(const QString& path) {
-    constexpr std::size_t kLongestRulesFile = std::size_t{1} << 20;
     try {
         const std::optional<QByteArray> text =
             ReadSmallFile(QFile::encodeName(path), kLongestRulesFile);

@@ -13,7 +13,7 @@ class QComboBox;
 class QPushButton;
 class QTimer;
 
-#include "exports/OverviewPicture.h"
+#include "painting/OverviewPicture.h"
 #include "model/PatternRules.h"
 #include "model/SequenceFigures.h"
 #include "model/SetComparison.h"

@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "application/Application.h"
+#include "ui/application/Application.h"
 #include "ProgramEntry.h"
 #include "cli/Commands.h"
-#include "Unit1.h"
+#include "ui/Unit1.h"
 #include "platform/BackgroundSetUp.h"
 #include "platform/TerminationSignals.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 namespace gx5 {
 
