@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/EditSession.h"
+#include "model/UndoableEditing.h"
 #include "model/Translatable.h"
 #include "playback/FlashPlayer.h"
 
@@ -282,7 +282,7 @@ const TCommandEntry& EntryOf(TCommand command) {
                          [command](const TCommandEntry& entry) { return entry.command == command; });
 }
 
-TCommandState CommandState(TCommand command, const TEditSession& session,
+TCommandState CommandState(TCommand command, const TUndoableEditing& session,
                            const TFlashPlayer& player, TViewState view) {
     const auto speed = [&player](TSpeed wanted) {
         return TCommandState{.checked = player.Speed() == wanted};

@@ -8,7 +8,7 @@
 
 namespace gx5 {
 
-class TEditSession;
+class TUndoableEditing;
 class TFlashPlayer;
 
 // Every command of the menus, by name, in the window and on the page.
@@ -119,7 +119,7 @@ struct TCommandState {
     bool checked = false;
     std::string step{}; // "Apply" for "Undo Apply"
 };
-TCommandState CommandState(TCommand command, const TEditSession& session,
+TCommandState CommandState(TCommand command, const TUndoableEditing& session,
                            const TFlashPlayer& player, TViewState view);
 
 } // namespace gx5

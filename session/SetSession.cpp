@@ -219,14 +219,14 @@ bool TSetSession::PasteSequence(std::string_view flash1, std::string_view flash2
 }
 
 bool TSetSession::Undo() {
-    return MoveInHistory(&TEditSession::Undo);
+    return MoveInHistory(&TUndoableEditing::Undo);
 }
 
 bool TSetSession::Redo() {
-    return MoveInHistory(&TEditSession::Redo);
+    return MoveInHistory(&TUndoableEditing::Redo);
 }
 
-bool TSetSession::MoveInHistory(bool (TEditSession::*move)()) {
+bool TSetSession::MoveInHistory(bool (TUndoableEditing::*move)()) {
     const TEditorState before = m_editor.State();
     const bool wasModified = IsModified();
     if (!(m_edits.*move)())

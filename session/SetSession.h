@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/EditSession.h"
+#include "model/UndoableEditing.h"
 #include "model/FigureWords.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
@@ -81,7 +81,7 @@ public:
     const TStepEditor& Editor() const { return m_editor; }
     const TSequenceSet& Set() const { return m_editor.Set(); }
     const TFlashPlayer& Player() const { return m_player; }
-    const TEditSession& Edits() const { return m_edits; }
+    const TUndoableEditing& Edits() const { return m_edits; }
 
     void AddObserver(TSessionObserver& observer);
     void RemoveObserver(TSessionObserver& observer);
@@ -169,7 +169,7 @@ private:
     std::string StepName(const char* source) const;
     std::string ChannelName(TChannel channel) const;
     // An undo or a redo, and what it touched.
-    bool MoveInHistory(bool (TEditSession::*move)());
+    bool MoveInHistory(bool (TUndoableEditing::*move)());
     // What differs between two states of the editor.
     static TChanges ChangesBetween(const TEditorState& before, const TEditorState& after);
     void Notify(TChanges changes);
@@ -178,7 +178,7 @@ private:
 
     TFlashPlayer m_player;
     TStepEditor m_editor;
-    TEditSession m_edits;
+    TUndoableEditing m_edits;
     TSequenceSet m_savedSet;
     std::string m_fileName;
     TWordBook m_words = EnglishWords();

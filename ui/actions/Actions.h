@@ -16,7 +16,7 @@
 #include "model/RowTools.h"
 #include "session/CommandTable.h"
 #include "session/SetSession.h"
-#include "model/EditSession.h"
+#include "model/UndoableEditing.h"
 #include "model/StepEditor.h"
 #include "playback/FlashPlayer.h"
 

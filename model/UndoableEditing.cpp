@@ -1,13 +1,13 @@
-#include "EditSession.h"
+#include "UndoableEditing.h"
 
 #include <utility>
 
 namespace gx5 {
 
-TEditSession::TEditSession(TStepEditor& editor, std::size_t stepLimit, std::size_t byteLimit)
+TUndoableEditing::TUndoableEditing(TStepEditor& editor, std::size_t stepLimit, std::size_t byteLimit)
     : m_editor(editor), m_history(stepLimit, byteLimit) {}
 
-bool TEditSession::Edit(std::string name, const std::function<void(TStepEditor&)>& change,
+bool TUndoableEditing::Edit(std::string name, const std::function<void(TStepEditor&)>& change,
                         TMerge merge) {
     TEditorState before = m_editor.State();
     change(m_editor);
@@ -18,21 +18,21 @@ bool TEditSession::Edit(std::string name, const std::function<void(TStepEditor&)
     return true;
 }
 
-bool TEditSession::Undo() {
+bool TUndoableEditing::Undo() {
     const auto state = m_history.Undo();
     if (state)
         m_editor.Restore(*state);
     return state.has_value();
 }
 
-bool TEditSession::Redo() {
+bool TUndoableEditing::Redo() {
     const auto state = m_history.Redo();
     if (state)
         m_editor.Restore(*state);
     return state.has_value();
 }
 
-void TEditSession::Clear() {
+void TUndoableEditing::Clear() {
     m_history.Clear();
 }
 

@@ -19,13 +19,13 @@ enum class TMerge {
     Selection, // consecutive changes of the selected sequence make one step
 };
 
-// Editing with undo, for any front end: each edit goes through the editor and is recorded as
-// one step carrying its own name (in the front end's words), and undo and redo put the editor
-// back. An edit that changes nothing records nothing.
-class TEditSession {
+// The editor with undo, under the session (session/SetSession): each edit goes through the
+// editor and is recorded as one step carrying the name the session gives it, and undo and redo
+// put the editor back. An edit that changes nothing records nothing.
+class TUndoableEditing {
 public:
-    explicit TEditSession(TStepEditor& editor, std::size_t stepLimit = kUndoStepLimit,
-                          std::size_t byteLimit = kUndoByteLimit);
+    explicit TUndoableEditing(TStepEditor& editor, std::size_t stepLimit = kUndoStepLimit,
+                              std::size_t byteLimit = kUndoByteLimit);
 
     // Makes the change and records it; returns whether anything changed.
     bool Edit(std::string name, const std::function<void(TStepEditor&)>& change,

@@ -1,4 +1,4 @@
-#include "EditSession.h"
+#include "UndoableEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace gx5 {
 namespace {
 
-class EditSessionTest : public testing::Test {
+class UndoableEditingTest : public testing::Test {
 protected:
-    EditSessionTest() {
+    UndoableEditingTest() {
         // Sequence 0 canonical and shown, so "Apply" alone changes nothing.
         editor.Set().SetText(0, TChannel::Flash1, "O---------------");
         editor.Set().SetText(0, TChannel::Flash2, "----------------");
@@ -22,8 +22,8 @@ protected:
     TStepEditor editor{player};
 };
 
-TEST_F(EditSessionTest, AnEditIsOneNamedStepThatUndoAndRedoTakeBackAndMakeAgain) {
-    TEditSession session(editor);
+TEST_F(UndoableEditingTest, AnEditIsOneNamedStepThatUndoAndRedoTakeBackAndMakeAgain) {
+    TUndoableEditing session(editor);
     EXPECT_FALSE(session.Undo());
     EXPECT_TRUE(session.Edit("Toggle Step", [](TStepEditor& e) {
         e.SetStep(TChannel::Flash2, 3, true);
@@ -49,16 +49,16 @@ TEST_F(EditSessionTest, AnEditIsOneNamedStepThatUndoAndRedoTakeBackAndMakeAgain)
     EXPECT_FALSE(session.Redo());
 }
 
-TEST_F(EditSessionTest, AnEditThatChangesNothingIsNoStep) {
-    TEditSession session(editor);
+TEST_F(UndoableEditingTest, AnEditThatChangesNothingIsNoStep) {
+    TUndoableEditing session(editor);
     EXPECT_FALSE(session.Edit("Apply", [](TStepEditor& e) { e.ApplySteps(); }));
     EXPECT_FALSE(session.Edit(
         "Clear Flash 2", [](TStepEditor& e) { e.UseRowTool(TChannel::Flash2, TRowTool::Clear); }));
     EXPECT_FALSE(session.CanUndo());
 }
 
-TEST_F(EditSessionTest, ConsecutiveSelectionsMergeButOtherEditsKeepThemApart) {
-    TEditSession session(editor);
+TEST_F(UndoableEditingTest, ConsecutiveSelectionsMergeButOtherEditsKeepThemApart) {
+    TUndoableEditing session(editor);
     const auto select = [&](int sequence) {
         return session.Edit(
             "Select Sequence", [sequence](TStepEditor& e) { e.SelectSequence(sequence); },
@@ -80,8 +80,8 @@ TEST_F(EditSessionTest, ConsecutiveSelectionsMergeButOtherEditsKeepThemApart) {
     EXPECT_FALSE(session.CanUndo());
 }
 
-TEST_F(EditSessionTest, KeepsTheProgramsLimits) {
-    TEditSession session(editor);
+TEST_F(UndoableEditingTest, KeepsTheProgramsLimits) {
+    TUndoableEditing session(editor);
     for (int edit = 0; edit < 310; ++edit)
         session.Edit("Invert",
                      [](TStepEditor& e) { e.UseRowTool(TChannel::Flash1, TRowTool::Invert); });
@@ -90,8 +90,8 @@ TEST_F(EditSessionTest, KeepsTheProgramsLimits) {
     EXPECT_EQ(kUndoByteLimit, std::size_t{256} * 1024 * 1024);
 }
 
-TEST_F(EditSessionTest, ClearMakesTheCurrentStateTheStart) {
-    TEditSession session(editor);
+TEST_F(UndoableEditingTest, ClearMakesTheCurrentStateTheStart) {
+    TUndoableEditing session(editor);
     session.Edit("Apply", [](TStepEditor& e) {
         e.SetStep(TChannel::Flash1, 2, true);
         e.ApplySteps();
