@@ -91,7 +91,7 @@ def large_set_ticks(work):
             "return window.gx5.core.fileName()") == "large.txt")
         driver.set_script_timeout(120)
         shut = driver.execute_async_script(TICKS)
-        driver.execute_script("window.gx5.page.run('SetOverviewAction')")
+        driver.execute_script("window.gx5.run('SetOverviewAction')")
         shown = driver.execute_async_script(TICKS)
     finally:
         driver.quit()

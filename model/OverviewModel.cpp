@@ -130,9 +130,9 @@ std::string TOverviewModel::Title(const TWordBook& words) const {
 
 std::string TOverviewModel::TitleComparedWith(const TWordBook& words,
                                               const std::string& otherName) {
-    return Filled(Say(words, GX5_TRANSLATABLE("gx5::TSetOverview",
-                                              "Set Overview \u2014 compared with %1")),
-                  {otherName});
+    return Filled(
+        Say(words, GX5_TRANSLATABLE("gx5::TSetOverview", "Set Overview \u2014 compared with %1")),
+        {otherName});
 }
 
 std::string TOverviewModel::ResultWord(const TWordBook& words, bool pass) {

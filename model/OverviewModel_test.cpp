@@ -30,8 +30,8 @@ TEST(OverviewModel, SaysEachSequencesLinesOnce) {
                                       {"$XYZ", "O---------------"},
                                       {"OO--------------", "--------O-------"}});
     TOverviewModel model;
-    model.Read(set, TOverviewEdit{2, "O---------------", "O---------------", true}, nullptr,
-               other, "theirs.txt");
+    model.Read(set, TOverviewEdit{2, "O---------------", "O---------------", true}, nullptr, other,
+               "theirs.txt");
     const TWordBook& en = EnglishWords();
     EXPECT_EQ(model.FiguresLine(en, 0, TChannel::Flash1),
               "Flash 1: 8 pulses, 8 flashes, 8.06/s, 50 % lit  !");
@@ -47,7 +47,8 @@ TEST(OverviewModel, SaysEachSequencesLinesOnce) {
     EXPECT_EQ(model.Title(en), "Set Overview \u2014 compared with theirs.txt");
     EXPECT_FALSE(model.PlaysDifferently(0));
 
-    const auto changed = model.Read(set, std::nullopt, FindPatternRule("warning"), std::nullopt, "");
+    const auto changed =
+        model.Read(set, std::nullopt, FindPatternRule("warning"), std::nullopt, "");
     EXPECT_EQ(model.ComparisonText(en, 0), "") << "no longer comparing";
     EXPECT_EQ(model.Title(en), "Set Overview");
     EXPECT_TRUE(changed[5]) << "a new rule changes every row";

@@ -4,7 +4,8 @@
 
 namespace gx5 {
 
-TUndoableEditing::TUndoableEditing(TStepEditor& editor, std::size_t stepLimit, std::size_t byteLimit)
+TUndoableEditing::TUndoableEditing(TStepEditor& editor, std::size_t stepLimit,
+                                   std::size_t byteLimit)
     : m_editor(editor), m_history(stepLimit, byteLimit) {}
 
 bool TUndoableEditing::Edit(std::string name, const std::function<void(TStepEditor&)>& change,

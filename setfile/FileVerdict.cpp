@@ -30,8 +30,8 @@ std::string FileVerdictReason(const TWordBook& words, TFileVerdict verdict) {
     switch (verdict) {
     case TFileVerdict::TooLarge:
         return words.translate(
-            kContext, GX5_TRANSLATABLE("gx5::TFileVerdict", "its first 16 lines are longer than 64 MiB"),
-            -1);
+            kContext,
+            GX5_TRANSLATABLE("gx5::TFileVerdict", "its first 16 lines are longer than 64 MiB"), -1);
     case TFileVerdict::NotSetFile:
         return words.translate(
             kContext,

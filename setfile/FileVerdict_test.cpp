@@ -29,7 +29,8 @@ TEST(FileVerdict, SaysWhyAFileIsNoSetInTheWordsItIsGiven) {
 // Fed in pieces as a file is read: a NUL in any piece of the sixteen lines counts.
 TEST(FileVerdict, JudgesWhatWasReadInPieces) {
     TSetFileReader reader;
-    reader.Feed("O-O-\r\n--\x1a" "abc");
+    reader.Feed("O-O-\r\n--\x1a"
+                "abc");
     EXPECT_EQ(JudgeRead(reader, false), TFileVerdict::Set);
     reader.Feed(std::string("d\0e\n", 4));
     EXPECT_EQ(JudgeRead(reader, false), TFileVerdict::NotSetFile);

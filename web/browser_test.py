@@ -296,7 +296,7 @@ class WebEdition(unittest.TestCase):
     def stored_rows(self):
         """The Set kept for the page, as the tab that stored last stored it."""
         return self.driver.execute_script(
-            "const k = window.gx5.page.storageKey;"
+            "const k = window.gx5.storageKey;"
             "return JSON.parse(localStorage.getItem(k + '.set')).set;")
 
     def test_two_tabs_never_overwrite_each_others_work_unasked(self):

@@ -238,10 +238,10 @@ class Hand(unittest.TestCase):
 
     def test_the_overview_on_a_phone_closes_by_escape_and_shows_the_held_step(self):
         self.open(PHONE)
-        self.script("window.gx5.page.run('HoldAction');"
-                    "window.gx5.page.run('StepForwardAction');"
-                    "window.gx5.page.run('StepForwardAction');")
-        self.script("window.gx5.page.run('SetOverviewAction')")
+        self.script("window.gx5.run('HoldAction');"
+                    "window.gx5.run('StepForwardAction');"
+                    "window.gx5.run('StepForwardAction');")
+        self.script("window.gx5.run('SetOverviewAction')")
         dialog = self.driver.find_element(By.ID, "overview")
         self.assertTrue(dialog.get_attribute("open") is not None)
         step = self.script("return window.gx5.core.shownStep()")
@@ -265,7 +265,7 @@ class Hand(unittest.TestCase):
         """A 64 MiB text must not cross into the script at every tick: the tick of a step box
         asks the core for no slot text and no set file, and for the selected row only."""
         self.open((1280, 800), touch=False)
-        self.script("window.gx5.page.run('SetOverviewAction');"
+        self.script("window.gx5.run('SetOverviewAction');"
                     "const r = document.getElementById('rule'); r.value = 'warning';"
                     "r.dispatchEvent(new Event('change'));"
                     # the first act keeps the Set as the page opened it; later ones need not
@@ -315,7 +315,7 @@ class Hand(unittest.TestCase):
 
     def test_the_language_and_kept_work_outlast_a_reload_and_the_next_edit(self):
         self.open((1280, 800), touch=False)
-        self.script("window.gx5.page.run('CzechAction')")
+        self.script("window.gx5.run('CzechAction')")
         self.driver.find_element(By.ID, "CheckBox9").click()
         self.driver.find_element(By.ID, "ApplyBtn").click()
         self.driver.refresh()
@@ -369,7 +369,7 @@ class Hand(unittest.TestCase):
         # Saved, it is the file the link was made of.
         self.assertEqual(bytes(self.script("return Array.from(window.gx5.core.setFileBytes())")), data)
         # Share Link makes the same link again.
-        self.script("window.gx5.page.run('ShareLinkAction')")
+        self.script("window.gx5.run('ShareLinkAction')")
         link = self.driver.find_element(By.ID, "shareLink").get_attribute("value")
         self.assertTrue(link.endswith(fragment), link)
         self.assertNotIn("=", link.split("#set=")[1].split("&")[0])
@@ -392,7 +392,7 @@ class Hand(unittest.TestCase):
         long_set = write_set("long.txt", lines(*[b"O-" * 400] * 16))
         page, _ = export_page(long_set, "long.html")
         self.open((1280, 800), touch=False, page=page)
-        self.script("window.gx5.page.run('ShareLinkAction')")
+        self.script("window.gx5.run('ShareLinkAction')")
         says = self.driver.find_element(By.ID, "shareSays").text
         self.assertIn("too long for a link", says)
         self.assertFalse(self.driver.find_element(By.ID, "shareLink").is_displayed())

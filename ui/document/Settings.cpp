@@ -36,8 +36,7 @@ void SayFailure(const QString& reason) {
 class TPrivateCopy {
 public:
     explicit TPrivateCopy(const QByteArray& bytes)
-        : m_folder(QFileInfo(SettingsPath()).path() +
-                   QStringLiteral("/.gx5sim-settings-XXXXXX")) {
+        : m_folder(QFileInfo(SettingsPath()).path() + QStringLiteral("/.gx5sim-settings-XXXXXX")) {
         if (!m_folder.isValid())
             throw std::runtime_error(m_folder.errorString().toStdString());
         QFile file(Path());
@@ -61,8 +60,7 @@ private:
 // What the settings file holds now: nothing when there is none yet. Throws for one that is
 // not ours to read or replace (a FIFO, a device, a huge file).
 QByteArray StoredSettings() {
-    return ReadSmallFile(QFile::encodeName(SettingsPath()),
-                         kLongestSettingsFile)
+    return ReadSmallFile(QFile::encodeName(SettingsPath()), kLongestSettingsFile)
         .value_or(QByteArray());
 }
 

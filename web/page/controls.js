@@ -2,10 +2,21 @@
 // the client area as the window draws it, scaled to fit; on phones and tablets the same
 // controls laid out for a hand (the style sheet's "hand" layout). Names, texts and the order of
 // the keyboard are the window's in both.
-export function gx5Controls(page) {
-    const {core, CHANGE, $, tr, arg, layout} = page;
-    const {area, form, web} = page.context;
-    const ui = page.ui = {boxes: [], items: [], slots: [], strobes: [], pictures: []};
+import {openRowMenu} from "./menus.js";
+import {CHANGE, act, core, layout, run, subscribe, tellStep} from "./session.js";
+import {isKept} from "./storage.js";
+import {AREA, FORM, PAGE, arg, channelName, isCzech, tr} from "./words.js";
+
+const $ = (id) => document.getElementById(id);
+const ui = {boxes: [], items: [], slots: [], strobes: [], pictures: []};
+
+// The step box an element is, as its index (0 to 31), or -1.
+export const stepBoxIndex = (element) => ui.boxes.indexOf(element);
+export const isSelectorItem = (element) => ui.items.includes(element);
+// Chooses a sequence as a click on its selector item does.
+export const chooseSequence = (sequence) => ui.items[sequence].click();
+
+export function mountControls() {
 
     // The hand's layout wherever the pointer is a finger or the screen narrower than the window.
     const handQuery = window.matchMedia("(pointer: coarse), (max-width: 639px)");
@@ -81,7 +92,7 @@ export function gx5Controls(page) {
             input.type = "radio";
             input.name = "sequence";
             input.id = "RadioGroup1Item" + sequence;
-            input.addEventListener("change", () => input.checked && page.act(() =>
+            input.addEventListener("change", () => input.checked && act(() =>
                 core.select(sequence)));
             const number = document.createElement("span");
             number.textContent = String(sequence);
@@ -122,7 +133,7 @@ export function gx5Controls(page) {
             }
             $("steps").appendChild(row);
             $("Label" + (channel + 1)).addEventListener("contextmenu",
-                (event) => page.openRowMenu(event, channel));
+                (event) => openRowMenu(event, channel));
         }
         const marks = $("marks");
         place(marks, layout.marks);
@@ -141,10 +152,10 @@ export function gx5Controls(page) {
         box.className = "step";
         box.id = "CheckBox" + (index + 1);
         place(box, layout.stepBoxes[index]);
-        box.addEventListener("change", () => page.act(() =>
+        box.addEventListener("change", () => act(() =>
             core.setStep(channel, step, box.checked)));
         box.addEventListener("keydown", (event) => stepBoxKey(event, index));
-        box.addEventListener("contextmenu", (event) => page.openRowMenu(event, channel));
+        box.addEventListener("contextmenu", (event) => openRowMenu(event, channel));
         ui.boxes[index] = box;
         return box;
     }
@@ -156,7 +167,7 @@ export function gx5Controls(page) {
         if ((event.ctrlKey || event.metaKey) && (left || right)) {
             event.preventDefault();
             event.stopPropagation();
-            return page.act(() => core.rotateRow(index < 16 ? 0 : 1, left));
+            return act(() => core.rotateRow(index < 16 ? 0 : 1, left));
         }
         if (event.ctrlKey || event.metaKey || event.altKey)
             return;
@@ -191,23 +202,22 @@ export function gx5Controls(page) {
         const left = (stage.clientWidth - width * scale) / 2;
         $("client").style.transform = `translate(${left}px, 0) scale(${scale})`;
     }
-    page.fit = fit;
 
     // ---- Showing the state -------------------------------------------------------------
     function showWords() {
-        document.documentElement.lang = page.czech ? "cs" : "en";
+        document.documentElement.lang = isCzech() ? "cs" : "en";
         for (const {img, lamp} of ui.pictures)
-            img.alt = tr(area, lamp.accessibleName);
+            img.alt = tr(AREA, lamp.accessibleName);
         ui.items.forEach((item, sequence) =>
-            item.setAttribute("aria-label", arg(tr(area, "Sequence %1"), sequence)));
+            item.setAttribute("aria-label", arg(tr(AREA, "Sequence %1"), sequence)));
         ui.slots.forEach((field, slot) => field.setAttribute("aria-label",
-            arg(tr(area, "Sequence %1, %2 text"), slot >> 1, page.channelName(slot % 2))));
+            arg(tr(AREA, "Sequence %1, %2 text"), slot >> 1, channelName(slot % 2))));
         ui.boxes.forEach((box, index) => box.setAttribute("aria-label",
-            arg(tr(area, "%1, step %2"), page.channelName(index < 16 ? 0 : 1), index % 16 + 1)));
-        $("LoadBtn").setAttribute("aria-description", tr(form, "Reads a Set of 8 flash sequences from a file"));
-        $("SaveBtn").setAttribute("aria-description", tr(form, "Saves the Set of 8 flash sequences to a file"));
+            arg(tr(AREA, "%1, step %2"), channelName(index < 16 ? 0 : 1), index % 16 + 1)));
+        $("LoadBtn").setAttribute("aria-description", tr(FORM, "Reads a Set of 8 flash sequences from a file"));
+        $("SaveBtn").setAttribute("aria-description", tr(FORM, "Saves the Set of 8 flash sequences to a file"));
         $("RadioGroup1").setAttribute("aria-description",
-            tr(form, "Choice from the Set of flash sequences to show and edit"));
+            tr(FORM, "Choice from the Set of flash sequences to show and edit"));
     }
 
     function showTexts() {
@@ -219,24 +229,23 @@ export function gx5Controls(page) {
         const applyButton = $("ApplyBtn");
         applyButton.classList.toggle("emphasised", unapplied);
         applyButton.dataset.emphasised = String(unapplied);
-        const purpose = tr(form, "Stores the current flash sequence in the Set");
+        const purpose = tr(FORM, "Stores the current flash sequence in the Set");
         applyButton.setAttribute("aria-description",
-            unapplied ? purpose + ". " + tr(form, "Steps not applied") : purpose);
+            unapplied ? purpose + ". " + tr(FORM, "Steps not applied") : purpose);
     }
     function showSelection() {
         const selection = core.selection();
         ui.items.forEach((item, sequence) => { item.checked = sequence === selection; });
     }
     // The caption, the window's as the core makes it, and a mark while the browser keeps nothing.
-    page.showTitle = showTitle;
     function showTitle() {
-        document.title = (page.isKept() ? "" : "⚠ ") + core.caption();
+        document.title = (isKept() ? "" : "⚠ ") + core.caption();
     }
 
     let shownStep = -1;
     let lampsDrawn = false;
     const playingBoxes = [];
-    page.showLamps = () => {
+    showLamps = () => {
         if (!lampsDrawn) {
             lampsDrawn = true;
             requestAnimationFrame(() => performance.mark("gx5-first-lamps"));
@@ -246,7 +255,7 @@ export function gx5Controls(page) {
             if (img.dataset.lit !== String(lit)) {
                 img.dataset.lit = String(lit);
                 // Said when asked, never announced: the name stays, the state is described.
-                img.setAttribute("aria-description", lit ? tr(web, "lit") : tr(web, "dark"));
+                img.setAttribute("aria-description", lit ? tr(PAGE, "lit") : tr(PAGE, "dark"));
             }
         }
         const step = core.shownStep();
@@ -263,12 +272,10 @@ export function gx5Controls(page) {
                 ui.boxes[index].classList.add("playing");
                 playingBoxes.push(ui.boxes[index]);
             }
-        for (const listener of page.stepListeners)
-            listener(step);
+        tellStep(step);
     };
-    page.stepListeners = [];
 
-    page.views.push((changes) => {
+    subscribe((changes) => {
         if (changes & CHANGE.words)
             showWords();
         if (changes & (CHANGE.texts | CHANGE.words))
@@ -278,11 +285,11 @@ export function gx5Controls(page) {
             showRows();
         if (changes & (CHANGE.selection | CHANGE.words))
             showSelection();
-        if (changes & (CHANGE.file | CHANGE.texts | CHANGE.words))
+        if (changes & (CHANGE.file | CHANGE.texts | CHANGE.words | CHANGE.kept))
             showTitle();
         if (changes & (CHANGE.playback | CHANGE.rows | CHANGE.selection | CHANGE.words)) {
-            $("play").textContent = core.isHeld() ? tr(web, "Play") : tr(web, "Pause");
-            page.showLamps();
+            $("play").textContent = core.isHeld() ? tr(PAGE, "Play") : tr(PAGE, "Pause");
+            showLamps();
         }
     });
 
@@ -291,12 +298,19 @@ export function gx5Controls(page) {
     buildSelector();
     buildSlots();
     buildSteps();
-    $("ApplyBtn").addEventListener("click", () => page.run("ApplyAction"));
-    $("LoadBtn").addEventListener("click", () => page.run("LoadSetAction"));
-    $("SaveBtn").addEventListener("click", () => page.run("SaveSetAction"));
-    $("play").addEventListener("click", () => page.run("HoldAction"));
+    $("ApplyBtn").addEventListener("click", () => run("ApplyAction"));
+    $("LoadBtn").addEventListener("click", () => run("LoadSetAction"));
+    $("SaveBtn").addEventListener("click", () => run("SaveSetAction"));
+    $("play").addEventListener("click", () => run("HoldAction"));
     handQuery.addEventListener("change", chooseLayout);
+    fitControls = fit;
     new ResizeObserver(fit).observe($("stage"));
     new ResizeObserver(fit).observe($("lamps"));
     chooseLayout();
 }
+
+// The lamps as the core shows them now: called at every frame.
+export let showLamps = () => {};
+
+// Fits the client area to what the viewport leaves.
+export let fitControls = () => {};

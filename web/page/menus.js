@@ -1,12 +1,19 @@
+import {copyText, pasteFromClipboard} from "./clipboard.js";
 import {ariaKey, keyText, shownKey} from "./keys.js";
+import {isOverviewShown} from "./overview.js";
+import {CHANGE, core, run, subscribe} from "./session.js";
 
+const $ = (id) => document.getElementById(id);
 // The menus and keys, from the core's command table: a menu bar by the WAI-ARIA menubar
 // pattern (one Tab stop; arrows, Home, End, Escape), entries named without their keys or check
 // marks, the row tools in groups named for their channel, and each command's page keys, which
 // avoid those the browsers keep for themselves.
-export function gx5Menus(page) {
-    const {core, CHANGE, $, tr} = page;
-    const {form} = page.context;
+// A row's tools, from its label or step boxes: the Steps menu at the row's group.
+export let openRowMenu = () => {};
+// Closes every menu; giveBack: the focus returns to where it was before one opened.
+export let closeMenus = () => {};
+
+export function mountMenus() {
     const bar = $("menubar");
     const shield = $("menuShield");
     let titles = [];
@@ -15,15 +22,13 @@ export function gx5Menus(page) {
     let returnFocus = null;  // the last control outside the menus that had the focus
     let openItems = null;
 
-    // ---- What the commands do: the core runs its own, the page keeps the rest --------
-    const C = page.commands;
     // A row's Copy and Paste use the browser's clipboard; its tools are the core's.
     function runRow(entry) {
         if (entry.row === "Copy")
-            return page.copyText(core.rowText(entry.channel));
+            return copyText(core.rowText(entry.channel));
         if (entry.row === "Paste")
-            return page.pasteFromClipboard(entry.channel);
-        return page.run(entry.name);
+            return pasteFromClipboard(entry.channel);
+        return run(entry.name);
     }
 
     // ---- Keys ----------------------------------------------------------------------
@@ -34,8 +39,8 @@ export function gx5Menus(page) {
         if (!name)
             return;
         event.preventDefault();
-        closeMenus(false);
-        page.run(name);
+        close(false);
+        run(name);
     });
 
     // ---- Building ------------------------------------------------------------------
@@ -67,11 +72,11 @@ export function gx5Menus(page) {
                     keyMap.set(key, entry.name);
         }
         button.addEventListener("click", () => {
-            closeMenus(true);
+            close(true);
             if (entry.kind === "row")
                 runRow(entry);
             else
-                page.run(entry.name);
+                run(entry.name);
         });
         entries.push({entry, button, text, group});
         return button;
@@ -130,7 +135,7 @@ export function gx5Menus(page) {
             items.hidden = true;
             title.setAttribute("aria-controls", items.id);
             fill(items, menu.entries);
-            title.addEventListener("click", () => (items.hidden ? openMenu(title, "first") : closeMenus(true)));
+            title.addEventListener("click", () => (items.hidden ? openMenu(title, "first") : close(true)));
             title.addEventListener("keydown", (event) => titleKey(event, title));
             items.addEventListener("keydown", (event) => itemKey(event, items, title));
             holder.append(title, items);
@@ -158,7 +163,7 @@ export function gx5Menus(page) {
             returnFocus = event.target;
     });
     function openMenu(title, which) {
-        closeMenus(false);
+        close(false);
         const items = document.getElementById(title.getAttribute("aria-controls"));
         items.hidden = false;
         openItems = items;
@@ -183,7 +188,7 @@ export function gx5Menus(page) {
         items.style.maxHeight = Math.max(120, window.innerHeight - rect.top - 4) + "px";
     }
     // giveBack: the focus returns to where it was before the menu opened.
-    function closeMenus(giveBack) {
+    function close(giveBack) {
         for (const items of bar.querySelectorAll(".items"))
             items.hidden = true;
         for (const title of titles)
@@ -193,7 +198,7 @@ export function gx5Menus(page) {
         if (giveBack && returnFocus && document.contains(returnFocus))
             returnFocus.focus();
     }
-    page.closeMenus = closeMenus;
+    closeMenus = close;
 
     function titleKey(event, title) {
         const index = titles.indexOf(title);
@@ -206,7 +211,7 @@ export function gx5Menus(page) {
             Enter: () => openMenu(title, "first"),
             " ": () => openMenu(title, "first"),
             ArrowUp: () => openMenu(title, "last"),
-            Escape: () => closeMenus(true),
+            Escape: () => close(true),
         };
         if (!keys[event.key] || event.ctrlKey || event.altKey || event.metaKey)
             return;
@@ -225,10 +230,10 @@ export function gx5Menus(page) {
             ArrowUp: () => move(at < 0 ? buttons.length - 1 : at - 1),
             Home: () => move(0),
             End: () => move(buttons.length - 1),
-            Escape: () => { closeMenus(false); title.focus(); },
+            Escape: () => { close(false); title.focus(); },
             ArrowRight: () => openMenu(focusTitle(index + 1), "first"),
             ArrowLeft: () => openMenu(focusTitle(index - 1), "first"),
-            Tab: () => closeMenus(true),
+            Tab: () => close(true),
         };
         if (!keys[event.key] || event.ctrlKey || event.altKey || event.metaKey)
             return;
@@ -244,7 +249,7 @@ export function gx5Menus(page) {
     function closeByShield(event) {
         event.preventDefault();
         if (openItems)
-            closeMenus(true);
+            close(true);
         shield.hidden = false;
         clearTimeout(shieldLeft);
         shieldLeft = setTimeout(() => { if (!openItems) shield.hidden = true; }, 600);
@@ -257,8 +262,7 @@ export function gx5Menus(page) {
     });
     window.addEventListener("resize", () => openItems && keepInside(openItems));
 
-    // A row's tools, from its label or step boxes: the Steps menu at the row's group.
-    page.openRowMenu = (event, channel) => {
+    openRowMenu = (event, channel) => {
         event.preventDefault();
         const title = titles.find((t) => t.dataset.name === "StepsMenu");
         openMenu(title, "first");
@@ -268,7 +272,7 @@ export function gx5Menus(page) {
     };
 
     function showStates() {
-        const states = JSON.parse(core.commandStates(page.overviewShown ? page.overviewShown() : false));
+        const states = JSON.parse(core.commandStates(isOverviewShown()));
         for (const {entry, button, text} of entries) {
             const state = states[entry.name];
             if (!state)
@@ -279,12 +283,10 @@ export function gx5Menus(page) {
                 button.setAttribute("aria-checked", String(state.checked));
         }
     }
-    page.showMenuStates = showStates;
-
-    page.views.push((changes) => {
+    subscribe((changes) => {
         if (changes & CHANGE.words)
             build();
-        else if (changes & (CHANGE.history | CHANGE.playback))
+        else if (changes & (CHANGE.history | CHANGE.playback | CHANGE.views))
             showStates();
     });
 }

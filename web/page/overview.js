@@ -1,28 +1,36 @@
 // The Set Overview: the eight sequences with their rows, the playing step, the window's figures
 // lines, the chosen rule's verdicts and a comparison with another Set. Its words are the core's;
 // it reads again only what changed.
-export function gx5Overview(page) {
-    const {core, CHANGE, $, tr, arg} = page;
-    const {overview} = page.context;
+import {chooseSequence} from "./controls.js";
+import {CHANGE, Module, core, onStep, registerCommand, show, subscribe} from "./session.js";
+import {recall, remember} from "./store.js";
+import {OVERVIEW, PAGE, tr} from "./words.js";
+
+const $ = (id) => document.getElementById(id);
+
+export const isOverviewShown = () => $("overview").open;
+// The core holds another Set now: the overview shows the comparison.
+export let showComparison = () => {};
+
+export function mountOverview() {
     const dialog = $("overview");
-    const rules = page.Module.ruleNames().split("\n").filter(Boolean);
+    const rules = Module.ruleNames().split("\n").filter(Boolean);
     let rows = [];
 
-    page.overviewShown = () => dialog.open;
-    page.commands.SetOverviewAction = () => {
+    registerCommand("SetOverviewAction", () => {
         if (dialog.open)
             dialog.close();
         else
             open();
-        page.showMenuStates();
-    };
+        show(CHANGE.views);
+    });
     function open() {
         showAll();
         dialog.show();
         showStep(core.shownStep());
         $("closeOverview").focus();
     }
-    dialog.addEventListener("close", () => page.showMenuStates());
+    dialog.addEventListener("close", () => show(CHANGE.views));
     // Closed by Escape as the window's is, wherever the focus is inside it.
     dialog.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
@@ -32,27 +40,26 @@ export function gx5Overview(page) {
     });
     $("closeOverview").addEventListener("click", () => dialog.close());
     $("rule").addEventListener("change", () => {
-        page.remember("gx5sim.rule", $("rule").value);
+        remember("gx5sim.rule", $("rule").value);
         core.setRule($("rule").value);
         showAll();
     });
-    // The core holds the other Set now: the overview shows the comparison.
-    page.compareWith = () => {
+    showComparison = () => {
         if (!dialog.open)
             open();
         else
             showAll();
-        page.showMenuStates();
+        show(CHANGE.views);
     };
 
     function showWords() {
-        $("overviewTitle").textContent = tr(overview, "Set Overview");
-        $("ruleLabel").textContent = tr(overview, "Rule");
-        $("closeOverview").textContent = tr(page.context.web, "Close");
+        $("overviewTitle").textContent = tr(OVERVIEW, "Set Overview");
+        $("ruleLabel").textContent = tr(OVERVIEW, "Rule");
+        $("closeOverview").textContent = tr(PAGE, "Close");
         const rule = $("rule");
-        const chosen = rule.value || page.recall("gx5sim.rule") || "";
+        const chosen = rule.value || recall("gx5sim.rule") || "";
         rule.textContent = "";
-        rule.add(new Option(tr(overview, "No rule"), ""));
+        rule.add(new Option(tr(OVERVIEW, "No rule"), ""));
         for (const name of rules)
             rule.add(new Option(name, name));
         rule.value = rules.includes(chosen) ? chosen : "";
@@ -63,8 +70,8 @@ export function gx5Overview(page) {
         const table = $("overviewTable");
         table.textContent = "";
         const head = table.insertRow();
-        for (const text of [tr(overview, "Sequence"), tr(overview, "Flash 1 and Flash 2, steps 1-16"),
-            tr(overview, "Figures"), tr(overview, "Rule")]) {
+        for (const text of [tr(OVERVIEW, "Sequence"), tr(OVERVIEW, "Flash 1 and Flash 2, steps 1-16"),
+            tr(OVERVIEW, "Figures"), tr(OVERVIEW, "Rule")]) {
             const th = document.createElement("th");
             th.textContent = text;
             head.appendChild(th);
@@ -76,7 +83,7 @@ export function gx5Overview(page) {
         for (let sequence = 0; sequence < 8; ++sequence) {
             const row = table.insertRow();
             row.dataset.sequence = sequence;
-            row.addEventListener("click", () => page.ui.items[sequence].click());
+            row.addEventListener("click", () => chooseSequence(sequence));
             rows.push(row);
             const shown = fillRow(row, sequence);
             if (sequence === 0 && core.isComparing())
@@ -108,7 +115,7 @@ export function gx5Overview(page) {
         playing.className = "playing";
         cells.append(playing, lines.join("\n"));
         if (shown.unapplied)
-            cells.append("\n" + tr(overview, "not applied"));
+            cells.append("\n" + tr(OVERVIEW, "not applied"));
         const figures = row.insertCell();
         for (const channel of [0, 1]) {
             const line = document.createElement("div");
@@ -153,9 +160,9 @@ export function gx5Overview(page) {
         for (const cell of document.querySelectorAll("#overviewTable .playing"))
             cell.textContent = step > 0 ? " ".repeat(step - 1) + "▼" : "";
     }
-    page.stepListeners.push(showStep);
+    onStep(showStep);
 
-    page.views.push((changes) => {
+    subscribe((changes) => {
         if (changes & CHANGE.words)
             showWords();
         if (!dialog.open)

@@ -1,35 +1,45 @@
 import {fromBase64, toBase64} from "./base64.js";
 import {keyFor, readEntry, storedElsewhere} from "./entries.js";
+import {saveSet} from "./files.js";
+import {say} from "./notice.js";
+import {CHANGE, Module, act, core, show, subscribe} from "./session.js";
+import {recall, store as storeItem} from "./store.js";
+import {PAGE, tr} from "./words.js";
+
+const $ = (id) => document.getElementById(id);
 
 // The session kept in the browser, so a reload or a crash loses nothing: under the digest of
 // the Set the page was opened with, so two pages (or two shared links) never share their work,
 // and stamped by the tab that stored it, so two tabs never overwrite each other's unasked.
 // The rows and the selection are stored at every act; the Set's bytes only when they change.
-export function gx5Storage(page) {
-    const {Module, core, CHANGE, $, tr} = page;
-    const web = page.context.web;
+let origin = "";
+let key = keyFor("");
+let kept = true;          // the last store went through
 
-    let origin = "";
-    let key = "gx5sim.session";
+// Whether the last store went through: the title is marked while it did not.
+export const isKept = () => kept;
+// Where this page's work is kept.
+export const storageKey = () => key;
+
+// The page's Set names the work kept for it: its own, or one a link brought.
+export function keepWorkFor(bytes) {
+    origin = bytes ? Module.digest(bytes) : "";
+    key = keyFor(origin);
+}
+
+// The work kept for this page's Set, if there is any: whether it was resumed.
+export let resumeKeptWork = () => false;
+
+export function mountStorage() {
     const tabId = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
     let revision = 0;
     let lastStamp = null;     // the entry this tab last stored or took
     let setStamp = null;      // the stored Set's, when it is the one this tab shows
     let setToStore = true;    // the Set has changed since it was last stored, or tried
     let otherTabWaiting = false; // another tab's work is kept: nothing is stored till the user chooses
-    let kept = true;          // the last store went through
-    page.isKept = () => kept;
-
-    // The page's Set names the work kept for it: its own, or one a link brought.
-    page.keepWorkFor = (bytes) => {
-        origin = bytes ? Module.digest(bytes) : "";
-        key = keyFor(origin);
-        page.storageKey = key;
-    };
-    page.keepWorkFor(null);
 
     const currentEntry = () => {
-        const text = page.recall(key);
+        const text = recall(key);
         return text === null ? null : readEntry(text, origin);
     };
     // The Set of an entry: beside it under its own key, or inside it as kept before.
@@ -37,7 +47,7 @@ export function gx5Storage(page) {
         if (entry.set)
             return {set: entry.set, saved: entry.saved};
         try {
-            const stored = JSON.parse(page.recall(key + ".set"));
+            const stored = JSON.parse(recall(key + ".set"));
             return stored && stored.stamp === entry.setStamp ? stored : null;
         } catch (e) {
             return null;
@@ -60,7 +70,7 @@ export function gx5Storage(page) {
             if (setToStore) {
                 setStamp = null;
                 setToStore = false;
-                page.storage.setItem(key + ".set", JSON.stringify({
+                storeItem(key + ".set", JSON.stringify({
                     stamp, set: toBase64(core.setFileBytes()),
                     saved: core.isModified() ? toBase64(core.savedBytes()) : null}));
                 setStamp = stamp;
@@ -69,7 +79,7 @@ export function gx5Storage(page) {
             // whole entry stays instead.
             if (setStamp === null)
                 return showKept(false);
-            page.storage.setItem(key, JSON.stringify({
+            storeItem(key, JSON.stringify({
                 origin, stamp, setStamp, name: core.hasFileName() ? core.fileName() : "",
                 selection: core.selection(), rows: [core.rowText(0), core.rowText(1)],
             }));
@@ -79,7 +89,7 @@ export function gx5Storage(page) {
             showKept(false);
         }
     }
-    page.views.push((changes) => {
+    subscribe((changes) => {
         if (changes & (CHANGE.texts | CHANGE.rows | CHANGE.selection | CHANGE.file))
             store(changes);
     });
@@ -89,12 +99,12 @@ export function gx5Storage(page) {
         const wasKept = kept;
         kept = stored;
         $("keptMark").hidden = stored;
-        $("keptMark").textContent = stored ? "" : tr(web, "Not kept in this browser");
+        $("keptMark").textContent = stored ? "" : tr(PAGE, "Not kept in this browser");
         document.documentElement.dataset.kept = String(stored);
         if (!stored)
-            page.say(tr(web, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
+            say(tr(PAGE, "The browser does not let this page keep the Set (its storage is full or forbidden): save the Set before you leave. Editing goes on."));
         if (stored !== wasKept)
-            page.showTitle(); // the title only: a store must not set off another
+            show(CHANGE.kept); // the title: no view stores on this, so no store sets off another
 
     }
 
@@ -127,20 +137,20 @@ export function gx5Storage(page) {
         lastStamp = entry ? entry.stamp : null; // the one choice that stores over it
         store(CHANGE.texts);
     }
-    page.views.push((changes) => {
+    subscribe((changes) => {
         if (changes & CHANGE.words) {
-            $("otherTabSays").textContent = tr(web, "Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.");
-            $("takeTheirs").textContent = tr(web, "Take the Other Tab's");
-            $("keepMine").textContent = tr(web, "Keep Mine");
-            $("keepBoth").textContent = tr(web, "Keep Both (Mine as a File)");
+            $("otherTabSays").textContent = tr(PAGE, "Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.");
+            $("takeTheirs").textContent = tr(PAGE, "Take the Other Tab's");
+            $("keepMine").textContent = tr(PAGE, "Keep Mine");
+            $("keepBoth").textContent = tr(PAGE, "Keep Both (Mine as a File)");
             if (!kept)
-                $("keptMark").textContent = tr(web, "Not kept in this browser");
+                $("keptMark").textContent = tr(PAGE, "Not kept in this browser");
         }
     });
     $("takeTheirs").addEventListener("click", takeTheirs);
     $("keepMine").addEventListener("click", keepMine);
     $("keepBoth").addEventListener("click", () => {
-        page.run("SaveSetAction");
+        saveSet();
         takeTheirs();
     });
 
@@ -154,7 +164,7 @@ export function gx5Storage(page) {
         setToStore = !entry.setStamp; // kept before the Set had a key of its own
         resuming = true;
         try {
-            page.act(() => core.resume(set, stored.saved ? fromBase64(stored.saved) : set,
+            act(() => core.resume(set, stored.saved ? fromBase64(stored.saved) : set,
                 entry.name, entry.selection, entry.rows[0], entry.rows[1]));
         } finally {
             resuming = false;
@@ -163,7 +173,7 @@ export function gx5Storage(page) {
     }
 
     // The work kept for this page's Set, if there is any: whether it was resumed.
-    page.resumeKeptWork = () => {
+    resumeKeptWork = () => {
         const entry = currentEntry();
         if (!entry)
             return false;
