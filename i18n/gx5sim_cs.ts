@@ -137,10 +137,6 @@
         <translation>jen jeden soubor sady, ne ještě %1</translation>
     </message>
     <message>
-        <source>this is the set file itself; nothing written</source>
-        <translation>to je sám soubor sady; nic nezapsáno</translation>
-    </message>
-    <message>
         <source>unknown rule &quot;%1&quot; (the rules: %2)</source>
         <translation>neznámé pravidlo „%1“ (pravidla: %2)</translation>
     </message>
@@ -923,16 +919,8 @@
         <translation>Soubor je příliš velký na to, aby se při přepsání uchovala jeho kopie</translation>
     </message>
     <message>
-        <source>The first 16 lines are longer than 64 MiB</source>
-        <translation>Prvních 16 řádků je delších než 64 MiB</translation>
-    </message>
-    <message>
         <source>The file is too large</source>
         <translation>Soubor je příliš velký</translation>
-    </message>
-    <message>
-        <source>This is the Set&apos;s own file: nothing was written</source>
-        <translation>Toto je vlastní soubor sady: nic nebylo zapsáno</translation>
     </message>
 </context>
 <context>
@@ -1071,14 +1059,6 @@
 <context>
     <name>gx5::TWebPage</name>
     <message>
-        <source>%1 was not loaded: it is not a set file but a picture, a document, an archive or a program.</source>
-        <translation>%1 nebyl načten: není to soubor sady, ale obrázek, dokument, archiv nebo program.</translation>
-    </message>
-    <message>
-        <source>%1 was not loaded: its first 16 lines are longer than 64 MiB.</source>
-        <translation>%1 nebyl načten: jeho prvních 16 řádků je delších než 64 MiB.</translation>
-    </message>
-    <message>
         <source>%1 was not loaded: the browser could not read it.</source>
         <translation>%1 nebyl načten: prohlížeč ho nedokázal přečíst.</translation>
     </message>
@@ -1169,6 +1149,10 @@
     <message>
         <source>This link holds no Set, so the page shows its own.</source>
         <translation>Tento odkaz neobsahuje sadu, stránka proto ukazuje svou vlastní.</translation>
+    </message>
+    <message>
+        <source>A link brings another Set. Show it in place of this one? The work on this one stays kept in this browser for its own page.</source>
+        <translation>Odkaz přináší jinou sadu. Zobrazit ji místo této? Práce na této sadě zůstane uložena v tomto prohlížeči pro její vlastní stránku.</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,7 @@ void TSetSession::Load(TSlotTexts texts, std::string fileName) {
         editor.Set().ReplaceSlotTexts(std::move(texts));
     });
     m_savedSet = m_editor.Set();
+    m_inNoFile = false;
     m_fileName = std::move(fileName);
     TChanges changes = ChangesBetween(before, m_editor.State()) | TChange::File;
     if (changed)
@@ -288,8 +289,10 @@ TFileVerdict TSetSession::LoadFileBytes(std::string_view bytes, std::string file
 
 void TSetSession::StartUnsaved(TSlotTexts texts, std::string fileName) {
     Start(std::move(texts), std::move(fileName));
+    // Saved nowhere: what was saved is no Set at all, which is what a front end keeps with it.
     TSlotTexts none;
     m_savedSet.ReplaceSlotTexts(none);
+    m_inNoFile = true;
     Notify(TChange::File);
 }
 
@@ -308,11 +311,13 @@ void TSetSession::Begin(const TEditorState& before) {
     m_editor.SelectSequence(m_editor.Selection());
     m_edits.Clear();
     m_savedSet = m_editor.Set();
+    m_inNoFile = false;
     Notify(ChangesBetween(before, m_editor.State()) | TChange::File | TChange::History);
 }
 
 void TSetSession::Saved(std::string fileName) {
     m_savedSet = m_editor.Set();
+    m_inNoFile = false;
     m_fileName = std::move(fileName);
     Notify(TChange::File);
 }
@@ -329,6 +334,7 @@ void TSetSession::Resume(const TSequenceSet& set, const TSequenceSet& saved,
     m_editor.Restore(state);
     m_edits.Clear();
     m_savedSet = saved;
+    m_inNoFile = false;
     m_fileName = std::move(fileName);
     Notify(ChangesBetween(before, m_editor.State()) | TChange::File | TChange::History);
 }

@@ -155,7 +155,7 @@ public:
     std::string Caption(TModifiedMark mark = TModifiedMark::Star) const;
     const TSequenceSet& SavedSet() const { return m_savedSet; }
     // Whether the Set differs from what was last loaded or saved (or started with).
-    bool IsModified() const { return !(m_editor.Set() == m_savedSet); }
+    bool IsModified() const { return m_inNoFile || !(m_editor.Set() == m_savedSet); }
     // A modified Set, or steps that are not applied: closing would lose them.
     bool HasWorkToLose() const { return IsModified() || m_editor.HasUnappliedSteps(); }
     // The Set as a set file's bytes, as Save writes them, and what was last saved.
@@ -181,6 +181,8 @@ private:
     TUndoableEditing m_edits;
     TSequenceSet m_savedSet;
     std::string m_fileName;
+    // Started on texts from elsewhere and not saved since: modified, whatever its texts.
+    bool m_inNoFile = false;
     TWordBook m_words = EnglishWords();
     std::vector<TSessionObserver*> m_observers;
 };

@@ -276,6 +276,13 @@ TEST(SetSession, ASharedSetStartsUnsavedUntilItIsSaved) {
     EXPECT_TRUE(fixture.told.back().Touches(TChange::File));
     fixture.session.Saved("Shared.txt");
     EXPECT_FALSE(fixture.session.IsModified());
+    // Even a Set whose texts are all empty, as a Set never loaded holds none.
+    TSlotTexts empty;
+    fixture.session.StartUnsaved(empty, "Empty.txt");
+    EXPECT_TRUE(fixture.session.IsModified());
+    EXPECT_EQ(fixture.session.Caption(), "*Empty.txt \u2014 GX-5 Simulator");
+    fixture.session.Load(ReadSetFile(SetFile("O")), "Loaded.txt");
+    EXPECT_FALSE(fixture.session.IsModified()) << "a loaded Set is its file's";
 }
 
 // The session names every step itself, in the words it was given: a front end passes none.

@@ -8,10 +8,6 @@ namespace gx5 {
 // this text in the context "gx5::TWebPage" of the program's translation file, which the page
 // carries. Its other words are the window's, in the window's contexts.
 inline constexpr const char* kWebPageWords[] = {
-    GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: it is not a set file but a picture, a "
-                                      "document, an archive or a program."),
-    GX5_TRANSLATABLE("gx5::TWebPage",
-                     "%1 was not loaded: its first 16 lines are longer than 64 MiB."),
     GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: the browser could not read it."),
     GX5_TRANSLATABLE("gx5::TWebPage", "Close"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Language"),
@@ -41,6 +37,9 @@ inline constexpr const char* kWebPageWords[] = {
                      "This Set is too long for a link (%1 characters; a link holds about %2): "
                      "save it and send the file instead."),
     GX5_TRANSLATABLE("gx5::TWebPage", "This link holds no Set, so the page shows its own."),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "A link brings another Set. Show it in place of this one? The work on this "
+                     "one stays kept in this browser for its own page."),
 };
 
 } // namespace gx5

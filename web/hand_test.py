@@ -379,6 +379,32 @@ class Hand(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value"),
                          self.bytes.split(b"\r\n")[0].decode())
 
+    def test_a_link_opened_where_the_page_is_open_is_read_at_once(self):
+        """A second link in the same tab (no load of the page, only a new fragment): its Set is
+        shown at once, under its own name, and its work kept under its own Set's key; the name
+        may come first and the Set's text may carry padding."""
+        first = self.linked([("set", base64.urlsafe_b64encode(lines(b"O---------------")).decode().rstrip("="))])
+        self.open((1280, 800), touch=False, fragment=first)
+        key = self.script("return window.gx5.storageKey")
+        second = lines(b"OO--OO--OO--OO--") + b"x"  # 289 bytes: base64 pads them
+        self.script("location.hash = arguments[0]",
+                    "name=Second.txt&set=" + base64.urlsafe_b64encode(second).decode().replace("=", "%3D"))
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_element(By.ID, "Edit0A").get_attribute("value") == "OO--OO--OO--OO--")
+        self.assertEqual(self.driver.title, "*Second.txt — GX-5 Simulator")
+        self.assertNotEqual(self.script("return window.gx5.storageKey"), key)
+        # With work on it, the page asks first: No keeps it, Yes shows the link's Set.
+        self.driver.find_element(By.ID, "CheckBox16").click()
+        third = "set=" + base64.urlsafe_b64encode(lines(b"O-O-O-O-O-O-O-O-")).decode()
+        self.script("location.hash = arguments[0]", third)
+        WebDriverWait(self.driver, 10).until(lambda d: d.switch_to.alert).dismiss()
+        self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value"),
+                         "OO--OO--OO--OO--")
+        self.script("location.hash = arguments[0]", "name=Third.txt&" + third)
+        WebDriverWait(self.driver, 10).until(lambda d: d.switch_to.alert).accept()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.find_element(By.ID, "Edit0A").get_attribute("value") == "O-O-O-O-O-O-O-O-")
+
     def test_a_broken_link_is_said_and_the_page_keeps_its_own_set(self):
         for fragment in ("#set=%%%", "#set=" + base64.urlsafe_b64encode(
                 (browser_test.SOURCE / "docs/screenshot.png").read_bytes()[:3000]).decode(), "#set="):
@@ -438,6 +464,57 @@ class Site(unittest.TestCase):
             self.assertEqual(driver.title, "Alternating.txt — GX-5 Simulator")
         finally:
             driver.quit()
+
+
+    def test_a_site_published_again_shows_at_the_first_reload_and_leaves_other_caches(self):
+        """The browser keeps the old page in its HTTP cache (an hour's max-age): the worker still
+        fetches the new one, the first reload after publishing shows it, and a cache of another
+        application on the same host is left alone."""
+        import subprocess
+        site = WORK / "republished"
+        publish = lambda name: subprocess.run([browser_test.PROGRAM, "--export-site", str(site),
+                                               str(browser_test.SOURCE / "examples" / name)],
+                                              check=True)
+        publish("Alternating.txt")
+
+        class Cached(QuietHandler):
+            def end_headers(self):
+                self.send_header("Cache-Control", "max-age=3600")
+                super().end_headers()
+
+        handler = lambda *a, **k: Cached(*a, directory=str(site), **k)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        driver = browser()
+        try:
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
+            wait_ready(driver)
+            driver.execute_async_script(
+                "const done = arguments[0];"
+                "caches.open('other-app').then((c) => c.put('/other', new Response('kept')))"
+                ".then(() => caches.open('gx5sim-old ' + location.origin + '/'))"
+                ".then(() => done())")
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return !!navigator.serviceWorker.controller") or
+                d.execute_script("location.reload()") or False)
+            wait_ready(driver)
+            self.assertEqual(driver.title, "Alternating.txt — GX-5 Simulator")
+            publish("Default.txt")
+            driver.refresh()
+            wait_ready(driver)
+            self.assertEqual(driver.title, "Default.txt — GX-5 Simulator")
+            older = "gx5sim-old " + driver.execute_script("return location.origin") + "/"
+            names = lambda: driver.execute_async_script(
+                "const done = arguments[0]; caches.keys().then(done)")
+            # The new page's worker drops the older caches of its own once it is active.
+            WebDriverWait(driver, 20).until(lambda d: older not in names())
+            self.assertIn("other-app", names())
+        finally:
+            driver.quit()
+            server.shutdown()
+            server.server_close()
 
 
 if __name__ == "__main__":

@@ -115,7 +115,7 @@ def main():
     worker = (pathlib.Path(args.source) / "sw.js").read_text()
     # A new page makes a new worker, which drops the old cache.
     version = hashlib.sha256((site / "index.html").read_bytes()).hexdigest()[:16]
-    (site / "sw.js").write_text(worker.replace("@CACHE@", "gx5sim-" + version))
+    (site / "sw.js").write_text(worker.replace("@CACHE@", version))
 
 
 if __name__ == "__main__":

@@ -12,11 +12,12 @@ export function shareLink(address, bytes, name) {
 }
 
 // What an address's fragment brings: null for no Set link at all, {bytes: null} for one that
-// holds no readable Set, else {bytes, name}.
+// holds no readable Set, else {bytes, name}. The fields may come in any order, and the Set's
+// text may carry base64's padding ("=", or "%3D" as a link may escape it).
 export function readLink(hash) {
-    if (!hash.startsWith("#set="))
+    const fields = new URLSearchParams(hash.replace(/^#/, ""));
+    if (!fields.has("set"))
         return null;
-    const fields = new URLSearchParams(hash.slice(1));
-    const bytes = fromBase64Url(fields.get("set") || "");
+    const bytes = fromBase64Url(fields.get("set").replace(/={1,2}$/, ""));
     return {bytes: bytes && bytes.length ? bytes : null, name: fields.get("name") || ""};
 }

@@ -10,7 +10,7 @@ import {mountOverview} from "./overview.js";
 import {CHANGE, core, now, registerCommand, run, show, startSession} from "./session.js";
 import {linkedSet, mountShare} from "./share.js";
 import {keepWorkFor, mountStorage, resumeKeptWork, storageKey} from "./storage.js";
-import {chooseLanguage, startLanguage} from "./words.js";
+import {PAGE, chooseLanguage, startLanguage, tr} from "./words.js";
 
 function refuse(text) {
     document.body.textContent = "";
@@ -18,6 +18,14 @@ function refuse(text) {
     sentence.className = "plain";
     sentence.textContent = text;
     document.body.appendChild(sentence);
+}
+
+// Whether the Set shown holds work a new link would hide: steps not applied, an edit since it
+// was opened, or changes kept from before (a Set a link brought counts as unsaved by itself).
+let openedFromLink = false;
+function hasWorkToLose() {
+    const edited = JSON.parse(core.commandStates(false)).UndoAction.enabled;
+    return core.hasUnappliedSteps() || edited || (core.isModified() && !openedFromLink);
 }
 
 function start(Module) {
@@ -38,6 +46,7 @@ function start(Module) {
     const embedded = meta("gx5-set") ? fromBase64(meta("gx5-set")) : null;
     const linked = linkedSet();
     keepWorkFor(linked ? linked.bytes : embedded);
+    openedFromLink = Boolean(linked);
     if (!resumeKeptWork()) {
         now();
         if (linked)
@@ -61,6 +70,23 @@ function start(Module) {
             event.preventDefault();
             event.returnValue = "";
         }
+    });
+    // A link opened where the page is already open: read at once, as a new page would read
+    // it, after asking where the Set shown holds work that is not saved (it stays kept under
+    // its own Set's name).
+    window.addEventListener("hashchange", () => {
+        const link = linkedSet();
+        if (!link)
+            return;
+        if (hasWorkToLose() && !window.confirm(tr(PAGE,
+            "A link brings another Set. Show it in place of this one? The work on this one stays kept in this browser for its own page.")))
+            return;
+        keepWorkFor(link.bytes);
+        openedFromLink = true;
+        now();
+        core.openShared(link.bytes, link.name);
+        core.takeChanges();
+        show(CHANGE.all);
     });
     document.addEventListener("visibilitychange", () => {
         if (!document.hidden)

@@ -30,6 +30,16 @@ test("a link holds the Set's bytes and its name, and is read back", () => {
     assert.equal(shareLink("file:///gx5.html", set, ""), "file:///gx5.html#set=Ty1PLQ0K");
     assert.equal(readLink(""), null);
     assert.equal(readLink("#other"), null);
+    assert.equal(readLink("#settings=1"), null);
+    // The name first, padding as RFC 4648 writes it, escaped or not: the same Set.
+    for (const hash of ["#name=A.txt&set=Ty1PLQ0K", "#set=Ty1PLQ0K&name=A.txt",
+        "#set=Ty1PLQ0=&name=A.txt", "#set=Ty1PLQ0%3D&name=A.txt"]) {
+        const link = readLink(hash);
+        assert.equal(link.name, "A.txt", hash);
+        assert.ok(link.bytes, hash);
+    }
+    assert.deepEqual(readLink("#set=Ty1PLQ0=").bytes, new TextEncoder().encode("O-O-\r"));
+    assert.deepEqual(readLink("#set=Ty1P==="), {bytes: null, name: ""}, "too much padding");
     assert.deepEqual(readLink("#set=%%%"), {bytes: null, name: ""});
     assert.deepEqual(readLink("#set="), {bytes: null, name: ""});
 });
