@@ -366,18 +366,22 @@ int RunExportSite(const TStartOptions& options) {
         setName = QString::fromStdString(
             FileNameToUtf8(std::string_view(base.constData(), std::size_t(base.size()))));
     }
-    if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
-        return Fail(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    for (const TSiteFile& file : SiteOf(set ? &*set : nullptr, setName)) {
-        const QByteArray path = folder + '/' + QByteArray::fromStdString(file.name);
-        try {
-            if (options.setFile)
-                RefuseTheSetsOwnFile(path, *options.setFile);
-            const TTerminationHeldBack heldBack;
-            WriteFileToNativePath(path, file.bytes);
-        } catch (const std::exception& failure) {
-            return Fail(path, FailureReason(failure));
-        }
+    const std::vector<TSiteFile> site = SiteOf(set ? &*set : nullptr, setName);
+    if (!options.force) {
+        const std::vector<std::string> foreign = ForeignFilesIn(folder, site);
+        for (const std::string& name : foreign)
+            Fail(folder + '/' + QByteArray::fromStdString(name),
+                 Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                                "no export of this program wrote it; nothing "
+                                                "written (--force replaces it)")));
+        if (!foreign.empty())
+            return 1;
+    }
+    try {
+        const TTerminationHeldBack heldBack;
+        WriteSite(folder, site, options.setFile.value_or(QByteArray()));
+    } catch (const std::exception& failure) {
+        return Fail(folder, FailureReason(failure));
     }
     return 0;
 }

@@ -141,8 +141,14 @@ const TOptionRow kOptions[] = {
          "Write the simulator as a web site to publish on any static host and install from "
          "there into the folder DIR (made if missing): index.html, with the Set of FILE inside "
          "when FILE is given, its manifest, its offline worker and its icons; without a "
-         "window, and exit."),
+         "window, and exit. The site is written whole or not at all; a file of DIR that no "
+         "export of this program wrote is not replaced without --force."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "DIR")},
+    {"force", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                       "With --export-site: replace files of DIR that no export of this "
+                       "program wrote."),
+     nullptr, nullptr, TRepeat::Harmless},
 };
 
 bool IsCommand(TStartMode mode) {
@@ -287,6 +293,9 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
     const QList<QByteArray>& files = given.files;
     options.fileLists = given.ValuesOf("files-from");
     options.namesEndWithNul = given.IsSet("null");
+    options.force = given.IsSet("force");
+    if (options.force && options.mode != TStartMode::ExportSite)
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "--force goes only with --export-site"));
     if (!options.fileLists.isEmpty() && options.mode != TStartMode::Report &&
         options.mode != TStartMode::Check)
         return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",

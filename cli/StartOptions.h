@@ -35,6 +35,7 @@ struct TStartOptions {
     QList<QByteArray> files;           // FILE…: reported or checked, or the two compared
     QList<QByteArray> fileLists;       // --files-from LIST…: more files, named in each LIST
     bool namesEndWithNul = false;      // --null: LIST's names end with NUL, not a line end
+    bool force = false;                // --force: an export site replaces foreign files
     QByteArray rule;                   // --check RULE, as argv's bytes
     std::optional<QByteArray> rulesFile; // --rules FILE: rules of one's own
     std::optional<QByteArray> output;  // OUT of an export

@@ -1,5 +1,10 @@
 #include "SharedPage.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include "setfile/SetFileIo.h"
+
 #include <cassert>
 
 #include "WebPageData.h"
@@ -101,6 +106,77 @@ std::vector<TSiteFile> SiteOf(const TSequenceSet* set, const QString& fileName) 
         return SharedSite(std::nullopt, {});
     const std::string bytes = WriteSetFile(set->SlotTexts());
     return SharedSite(bytes, fileName.toUtf8().toStdString());
+}
+
+namespace {
+
+// Whether present, the file of that name in the folder, was written by an export of this
+// program (of this version or an earlier one): the same bytes, or the marks of its page, its
+// worker and its manifest.
+bool IsFromAnExport(const TSiteFile& ours, std::string_view present) {
+    if (present == ours.bytes)
+        return true;
+    const auto holds = [present](std::string_view mark) {
+        return present.find(mark) != std::string_view::npos;
+    };
+    if (ours.name == "index.html")
+        return holds("<meta name=\"gx5-set\"");
+    if (ours.name == "sw.js")
+        return holds("const CACHE = \"gx5sim-");
+    if (ours.name == "manifest.webmanifest")
+        return holds("\"name\": \"GX-5 Simulator\"");
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> ForeignFilesIn(const QByteArray& folderNativePath,
+                                        const std::vector<TSiteFile>& site) {
+    std::vector<std::string> foreign;
+    const QFileInfo folder(QFile::decodeName(folderNativePath));
+    if (folder.exists() && !folder.isDir())
+        return foreign; // nothing can be written there: the write says so
+    // An icon of an earlier version differs from today's: it is ours where the page is.
+    bool pageIsOurs = true;
+    for (const TSiteFile& file : site) {
+        if (file.name != "index.html")
+            continue;
+        const QByteArray path = folderNativePath + '/' + QByteArray::fromStdString(file.name);
+        try {
+            const std::optional<QByteArray> present = ReadSmallFile(path, kLoadBudgetBytes);
+            pageIsOurs = !present ||
+                         IsFromAnExport(file, std::string_view(present->constData(),
+                                                               std::size_t(present->size())));
+        } catch (const std::exception&) {
+            pageIsOurs = false; // a folder, a FIFO, a huge file: not ours to replace
+        }
+    }
+    for (const TSiteFile& file : site) {
+        const QByteArray path = folderNativePath + '/' + QByteArray::fromStdString(file.name);
+        bool ours = false;
+        try {
+            const std::optional<QByteArray> present = ReadSmallFile(path, kLoadBudgetBytes);
+            ours = !present ||
+                   IsFromAnExport(file, std::string_view(present->constData(),
+                                                         std::size_t(present->size()))) ||
+                   (pageIsOurs && file.name.ends_with(".png"));
+        } catch (const std::exception&) {
+        }
+        if (!ours)
+            foreign.push_back(file.name);
+    }
+    return foreign;
+}
+
+void WriteSite(const QByteArray& folderNativePath, const std::vector<TSiteFile>& site,
+               const QByteArray& setFileNativePath) {
+    std::vector<TNamedBytes> files;
+    for (const TSiteFile& file : site) {
+        RefuseTheSetsOwnFile(folderNativePath + '/' + QByteArray::fromStdString(file.name),
+                             setFileNativePath);
+        files.push_back({file.name, file.bytes});
+    }
+    WriteFilesInto(folderNativePath, files);
 }
 
 QByteArray PageOf(const TSequenceSet& set, const QString& fileName) {

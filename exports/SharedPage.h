@@ -39,4 +39,14 @@ QByteArray PageOf(const TSequenceSet& set, const QString& fileName);
 // The site with a Set inside, as File > Export > Web Site and --export-site write it.
 std::vector<TSiteFile> SiteOf(const TSequenceSet* set, const QString& fileName);
 
+// The names of the site's files that folder holds already and that no export of this program
+// wrote (another site's home page, say): nothing of them is replaced unasked.
+std::vector<std::string> ForeignFilesIn(const QByteArray& folderNativePath,
+                                        const std::vector<TSiteFile>& site);
+// Writes the site into folder whole or not at all (WriteFilesInto), its page last; refuses,
+// before anything is written, a file of it that is the Set's own file (setFile, empty for
+// none). Throws TSetFileError.
+void WriteSite(const QByteArray& folderNativePath, const std::vector<TSiteFile>& site,
+               const QByteArray& setFileNativePath);
+
 } // namespace gx5

@@ -265,8 +265,20 @@
         <translation>název obsahuje bajt NUL; seznam názvů zakončených NUL (find -print0) potřebuje --null</translation>
     </message>
     <message>
-        <source>Write the simulator as a web site to publish on any static host and install from there into the folder DIR (made if missing): index.html, with the Set of FILE inside when FILE is given, its manifest, its offline worker and its icons; without a window, and exit.</source>
-        <translation>Zapíše simulátor jako web k vystavení na jakémkoli statickém serveru a k instalaci odtud do složky DIR (vytvoří ji, chybí-li): index.html, se sadou ze SOUBORU uvnitř, je-li SOUBOR zadán, jeho manifest, jeho pracovní proces pro provoz bez sítě a jeho ikony; bez okna, a skončí.</translation>
+        <source>Write the simulator as a web site to publish on any static host and install from there into the folder DIR (made if missing): index.html, with the Set of FILE inside when FILE is given, its manifest, its offline worker and its icons; without a window, and exit. The site is written whole or not at all; a file of DIR that no export of this program wrote is not replaced without --force.</source>
+        <translation>Zapíše simulátor jako web k vystavení na jakémkoli statickém serveru a k instalaci odtud do složky DIR (vytvoří ji, chybí-li): index.html, se sadou ze SOUBORU uvnitř, je-li SOUBOR zadán, jeho manifest, jeho pracovní proces pro provoz bez sítě a jeho ikony; bez okna, a skončí. Web se zapíše celý, nebo vůbec; soubor ve složce DIR, který nezapsal export tohoto programu, nahradí jen s --force.</translation>
+    </message>
+    <message>
+        <source>With --export-site: replace files of DIR that no export of this program wrote.</source>
+        <translation>S --export-site: nahradí soubory ve složce DIR, které nezapsal export tohoto programu.</translation>
+    </message>
+    <message>
+        <source>--force goes only with --export-site</source>
+        <translation>--force patří jen k --export-site</translation>
+    </message>
+    <message>
+        <source>no export of this program wrote it; nothing written (--force replaces it)</source>
+        <translation>nezapsal ho export tohoto programu; nic nezapsáno (--force ho nahradí)</translation>
     </message>
     <message>
         <source>DIR</source>

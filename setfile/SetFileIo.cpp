@@ -513,6 +513,42 @@ void WriteFileTo(const QString& path, std::string_view bytes) {
     WriteFileToNativePath(QFile::encodeName(path), bytes);
 }
 
+void WriteFilesInto(const QByteArray& folderNativePath, const std::vector<TNamedBytes>& files) {
+    const std::string folder = folderNativePath.toStdString();
+    if (Sys([&] { return ::mkdir(folder.c_str(), 0777); }) != 0 && errno != EEXIST)
+        Fail(errno);
+    // What could not be replaced by a rename is refused before anything is written.
+    for (const TNamedBytes& file : files) {
+        struct stat there {};
+        if (::lstat((folder + '/' + file.name).c_str(), &there) == 0 && S_ISDIR(there.st_mode))
+            FailNotRegular();
+    }
+    std::string staging = folder + "/.gx5sim-export-XXXXXX";
+    if (::mkdtemp(staging.data()) == nullptr)
+        Fail(errno);
+    const auto removeStaging = [&] {
+        for (const TNamedBytes& file : files)
+            ::unlink((staging + '/' + file.name).c_str());
+        ::rmdir(staging.c_str());
+    };
+    try {
+        for (const TNamedBytes& file : files)
+            CreateNew(staging + '/' + file.name, file.bytes);
+        SyncFolder(OpenFolder(staging).Get());
+        for (const TNamedBytes& file : files) {
+            const std::string from = staging + '/' + file.name;
+            const std::string to = folder + '/' + file.name;
+            if (Sys([&] { return ::rename(from.c_str(), to.c_str()); }) != 0)
+                Fail(errno);
+        }
+        SyncFolder(OpenFolder(folder).Get());
+    } catch (...) {
+        removeStaging();
+        throw;
+    }
+    removeStaging();
+}
+
 void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes) {
     const std::string target = FollowLinks(nativePath.toStdString());
     struct stat old {};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "FileVerdict.h"
 #include "SetFileFormat.h"
@@ -77,6 +78,17 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, std::size_
 
 // The same for a path in the file system's own bytes, written exactly as given.
 void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes);
+
+// Writes files into a folder (made if missing) as one: each is written whole into a hidden
+// folder inside it first, and only when all are there are they renamed into place, in their
+// order (a site's page last), and the hidden folder removed. A failure before the renames
+// leaves the folder as it was. A file in the way is replaced, not written through: a link
+// there is replaced by the file. Throws TSetFileError.
+struct TNamedBytes {
+    std::string name; // a plain name, no folder
+    std::string_view bytes;
+};
+void WriteFilesInto(const QByteArray& folderNativePath, const std::vector<TNamedBytes>& files);
 
 // Whether the two paths name one existing file, through links, hard links and other spellings.
 bool NameTheSameFile(const QByteArray& firstNativePath, const QByteArray& secondNativePath);

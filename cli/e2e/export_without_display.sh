@@ -118,6 +118,35 @@ cmp -s "$work/site/sw.js" "$work/other-site/sw.js" && fail "two Sets' sites shar
 run --export-site "$work/bare-site" || fail "a site without a Set failed"
 grep -q '<meta name="gx5-set" content="">' "$work/bare-site/index.html" ||
     fail "a site without a Set carries one"
+# Another site's files are not replaced without --force, one line each, status 1, nothing
+# written; an earlier export is; the Set's own file is never, even through a link; a folder's
+# file that cannot be replaced stops the export before anything is written.
+mkdir "$work/home"
+printf '<h1>Home</h1>' >"$work/home/index.html"
+printf 'self.onfetch = f;' >"$work/home/sw.js"
+status=0
+run --export-site "$work/home" "$examples/Default.txt" 2>"$work/err" || status=$?
+[[ $status == 1 && $(wc -l <"$work/err") == 2 ]] || fail "a foreign site: status $status, $(cat "$work/err")"
+grep -q 'home/index.html: no export of this program wrote it' "$work/err" || fail "index.html not named: $(cat "$work/err")"
+[[ $(cat "$work/home/index.html") == '<h1>Home</h1>' && $(ls -A "$work/home" | wc -l) == 2 ]] ||
+    fail "a refused site export wrote: $(ls -A "$work/home")"
+run --export-site "$work/home" "$examples/Default.txt" --force || fail "--force failed"
+grep -q 'gx5-set' "$work/home/index.html" || fail "--force did not replace the page"
+[[ $(ls -A "$work/home" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest sw.js " ]] ||
+    fail "the forced site holds: $(ls -A "$work/home")"
+run --export-site "$work/home" "$examples/Alternating.txt" || fail "an earlier export was not replaced"
+mkdir "$work/own"
+cp "$examples/Default.txt" "$work/own/Set.txt"
+ln -s Set.txt "$work/own/index.html"
+status=0
+run --export-site "$work/own" "$work/own/Set.txt" --force 2>"$work/err" || status=$?
+[[ $status == 1 ]] && grep -q 'set file itself' "$work/err" || fail "the Set's own file: status $status, $(cat "$work/err")"
+cmp -s "$examples/Default.txt" "$work/own/Set.txt" || fail "the Set's own file was replaced"
+[[ $(ls -A "$work/own" | tr '\n' ' ') == "Set.txt index.html " ]] || fail "the refused export wrote: $(ls -A "$work/own")"
+mkdir -p "$work/blocked/sw.js"
+status=0
+run --export-site "$work/blocked" --force 2>"$work/err" || status=$?
+[[ $status == 1 && $(ls -A "$work/blocked") == sw.js ]] || fail "a blocked site: status $status, $(ls -A "$work/blocked")"
 touch "$work/a-file"
 status=0
 run --export-site "$work/a-file" "$examples/Default.txt" 2>"$work/err" || status=$?

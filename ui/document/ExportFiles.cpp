@@ -51,14 +51,8 @@ void ExportPage(TSetFiles& files, const QString& folder, const TSequenceSet& set
 }
 
 void ExportSite(TSetFiles& files, const TSequenceSet& set, const QString& fileName) {
-    files.ExportFilesTo(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "Export Web Site")),
-                        QStringLiteral("index.html"), [&] {
-                            std::vector<std::pair<QString, QByteArray>> site;
-                            for (const TSiteFile& file : SiteOf(&set, fileName))
-                                site.emplace_back(QString::fromStdString(file.name),
-                                                  QByteArray::fromStdString(file.bytes));
-                            return site;
-                        });
+    files.ExportSiteTo(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TExportFiles", "Export Web Site")),
+                       SiteOf(&set, fileName));
 }
 
 void PrintSheet(QWidget* parent, const TSheet& sheet) {

@@ -173,6 +173,42 @@ private slots:
         QCOMPARE(page.readAll(), QByteArray("mine"));
     }
 
+    // A folder that holds another site: each of its files the export would replace is named in
+    // a question of its own, and No keeps them all; the Set's own file is never replaced, even
+    // through a link named index.html, and a refused export writes nothing.
+    void webSiteAsksForEachForeignFileAndNeverReplacesTheSetsOwnFile() {
+        QTemporaryDir folder;
+        const QString home = WriteFile(folder, "index.html", "<h1>Home</h1>");
+        const QString worker = WriteFile(folder, "sw.js", "self.addEventListener('fetch', f);");
+        TForm1 form(&m_dialogs);
+        m_dialogs.replace = false;
+        m_dialogs.answers = {folder.path()};
+        Trigger(form, TCommand::ExportSite);
+        QCOMPARE(m_dialogs.replaceQuestions, QStringList{worker}); // No: nothing more asked
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("index.html"), QStringLiteral("sw.js")}));
+        m_dialogs.replace = true;
+        m_dialogs.replaceQuestions.clear();
+        m_dialogs.answers = {folder.path()};
+        Trigger(form, TCommand::ExportSite);
+        QCOMPARE(m_dialogs.replaceQuestions, (QStringList{worker, home}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+
+        QTemporaryDir own;
+        const QString set = WriteFile(own, "Own.txt", "O\r\n");
+        m_dialogs.answers = {set};
+        Trigger(form, TCommand::LoadSet);
+        QVERIFY(QFile::link(set, own.filePath(QStringLiteral("index.html"))));
+        m_dialogs.replace = true;
+        m_dialogs.answers = {own.path()};
+        Trigger(form, TCommand::ExportSite);
+        QCOMPARE(m_dialogs.errors, 1);
+        QFile kept(set);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("O\r\n"));
+        QVERIFY2(!QFileInfo::exists(own.filePath(QStringLiteral("sw.js"))), "nothing written");
+    }
+
     // The exported animation plays the rows as they stand, each channel on its own lamps, at
     // the speed playing: sequence 0 of the default Set lights Flash 1 (the outer lamps) on
     // step 1 and Flash 2 (the middle one) on step 3; at half speed five cycles last 9.92 s.

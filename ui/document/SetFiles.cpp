@@ -1,6 +1,6 @@
 #include "SetFiles.h"
 
-#include <QFileInfo>
+#include <algorithm>
 
 #include "i18n/QtWords.h"
 
@@ -131,26 +131,25 @@ bool TSetFiles::ExportTo(const QString& title, const QString& filter,
     }
 }
 
-void TSetFiles::ExportFilesTo(
-    const QString& title, const QString& lastFile,
-    const std::function<std::vector<std::pair<QString, QByteArray>>()>& make) {
+void TSetFiles::ExportSiteTo(const QString& title, const std::vector<TSiteFile>& site) {
     const auto folder =
         m_dialogs.ChooseFile(TFileDialogKind::Folder, {title, QString(), m_programFolder, {}});
     if (!folder)
         return;
-    const QString last = QDir(*folder).filePath(lastFile);
-    if (QFileInfo::exists(last) && !m_dialogs.ConfirmReplace(last))
+    const QByteArray nativeFolder = QFile::encodeName(*folder);
+    const std::vector<std::string> foreign = ForeignFilesIn(nativeFolder, site);
+    for (const std::string& name : foreign) {
+        if (!m_dialogs.ConfirmReplace(QDir(*folder).filePath(QString::fromStdString(name))))
+            return;
+    }
+    const QString page = QDir(*folder).filePath(QStringLiteral("index.html"));
+    const bool pageAsked = std::find(foreign.begin(), foreign.end(), "index.html") != foreign.end();
+    if (!pageAsked && QFileInfo::exists(page) && !m_dialogs.ConfirmReplace(page))
         return;
-    QString path = *folder;
     try {
-        if (!QDir().mkpath(*folder))
-            throw std::runtime_error("No such file or directory");
-        for (const auto& [name, bytes] : make()) {
-            path = QDir(*folder).filePath(name);
-            WriteFileTo(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        }
+        WriteSite(nativeFolder, site, QFile::encodeName(m_setFilePath));
     } catch (const std::exception& failure) {
-        ReportFailure(path, failure);
+        ReportFailure(*folder, failure);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/SequenceSet.h"
+#include "exports/SharedPage.h"
 #include "setfile/SetFileFormat.h"
 
 namespace gx5 {
@@ -89,10 +90,10 @@ public:
     // name without one of the suffixes (".gif", ".webp") gets the first. A failure to make or
     // write it, as any exception from make, reports one error. Returns whether the file was
     // written.
-    // Asks for a folder and writes files into it, each whole or absent; replacing files of an
-    // earlier export only when the user agrees; a failure is reported.
-    void ExportFilesTo(const QString& title, const QString& lastFile,
-                       const std::function<std::vector<std::pair<QString, QByteArray>>()>& make);
+    // Asks for a folder and writes the site into it whole or not at all; asks before it replaces
+    // an earlier export's page, and names each file there that no export wrote before it
+    // replaces that; never replaces the Set's own file; a failure is reported.
+    void ExportSiteTo(const QString& title, const std::vector<TSiteFile>& site);
     bool ExportTo(const QString& title, const QString& filter, const QStringList& suffixes,
                   const QString& proposedName,
                   const std::function<QByteArray(const QString& path)>& make);
