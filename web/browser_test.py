@@ -296,8 +296,8 @@ class WebEdition(unittest.TestCase):
     def stored_rows(self):
         """The Set kept for the page, as the tab that stored last stored it."""
         return self.driver.execute_script(
-            "const k = window.gx5.storageKey;"
-            "return JSON.parse(localStorage.getItem(k + '.set')).set;")
+            "const k = window.gx5.storageKey, entry = JSON.parse(localStorage.getItem(k));"
+            "return JSON.parse(localStorage.getItem(k + '.set.' + entry.setStamp)).set;")
 
     def test_two_tabs_never_overwrite_each_others_work_unasked(self):
         self.open(self.blank)
@@ -328,6 +328,33 @@ class WebEdition(unittest.TestCase):
         self.control("Take the Other Tab's").click()
         self.assertEqual(self.field(0, 1)[8:11], "O-O")
         self.assertEqual(self.stored_rows(), mine)
+        self.driver.close()
+        self.driver.switch_to.window(first)
+
+    def test_a_store_that_fails_in_another_tab_leaves_this_tabs_work_whole(self):
+        """Tab B's Set goes in, its entry does not (the storage is full for it): the work tab A
+        kept is still whole and is what a reload finds, not rows that name a Set gone."""
+        self.open(self.blank)
+        first = self.driver.current_window_handle
+        self.control("Flash 1, step 9").click()
+        self.control("Apply").click()
+        kept = self.stored_rows()
+        self.driver.switch_to.new_window("tab")
+        self.open_again(self.blank)
+        self.driver.execute_script("""
+            const real = Storage.prototype.setItem, key = window.gx5.storageKey;
+            Storage.prototype.setItem = function (k, value) {
+                if (k === key)
+                    throw new DOMException("full", "QuotaExceededError");
+                return real.call(this, k, value);
+            };""")
+        self.control("Flash 1, step 10").click()
+        self.control("Apply").click()
+        self.assertEqual(self.driver.execute_script("return document.documentElement.dataset.kept"),
+                         "false")
+        self.assertEqual(self.stored_rows(), kept)
+        self.open_again(self.blank)
+        self.assertEqual(self.field(0, 1)[8:10], "O-")
         self.driver.close()
         self.driver.switch_to.window(first)
 
@@ -384,7 +411,7 @@ class WebEdition(unittest.TestCase):
         # An entry under the page's key that names another Set is not used either.
         self.driver.execute_script("""
             const key = Object.keys(localStorage).find((k) => k.startsWith("gx5sim.session.") &&
-                !k.endsWith(".set") && JSON.parse(localStorage.getItem(k)).rows[1].startsWith("--O"));
+                !k.includes(".set") && JSON.parse(localStorage.getItem(k)).rows[1].startsWith("--O"));
             const entry = JSON.parse(localStorage.getItem(key));
             for (const k of Object.keys(localStorage)) if (k !== key) localStorage.setItem(k,
                 JSON.stringify(Object.assign({}, entry, {stamp: "planted"})));""")

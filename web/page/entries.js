@@ -3,6 +3,9 @@
 
 // The key the work for a Set is kept under.
 export const keyFor = (origin) => "gx5sim.session" + (origin ? "." + origin : "");
+// The key of the Set's bytes an entry names by their stamp: each Set kept under its own, so a
+// store never overwrites a Set another entry still names.
+export const setKeyFor = (key, stamp) => key + ".set." + stamp;
 
 // A stored entry's text read as the work for origin, or null when it is not (another Set's, or
 // unreadable). Work kept before entries named their Set belongs to the page without one.

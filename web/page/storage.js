@@ -1,5 +1,5 @@
 import {fromBase64, toBase64} from "./base64.js";
-import {keyFor, readEntry, storedElsewhere} from "./entries.js";
+import {keyFor, readEntry, setKeyFor, storedElsewhere} from "./entries.js";
 import {saveSet} from "./files.js";
 import {say} from "./notice.js";
 import {CHANGE, Module, act, core, show, subscribe} from "./session.js";
@@ -42,17 +42,20 @@ export function mountStorage() {
         const text = recall(key);
         return text === null ? null : readEntry(text, origin);
     };
-    // The Set of an entry: beside it under its own key, or inside it as kept before.
+    // The Set of an entry: beside it under a key of its own stamp, or inside it as kept before.
     function setOf(entry) {
         if (entry.set)
             return {set: entry.set, saved: entry.saved};
-        try {
-            const stored = JSON.parse(recall(key + ".set"));
-            return stored && stored.stamp === entry.setStamp ? stored : null;
-        } catch (e) {
-            return null;
+        for (const setKey of [setKeyFor(key, entry.setStamp), key + ".set"]) {
+            try {
+                const stored = JSON.parse(recall(setKey));
+                if (stored && stored.stamp === entry.setStamp)
+                    return stored;
+            } catch (e) { /* not this one */ }
         }
+        return null;
     }
+    const forget = (itemKey) => { try { localStorage.removeItem(itemKey); } catch (e) { /* gone */ } };
 
     let resuming = false;     // what is shown is what is kept: nothing to store
     function store(changes) {
@@ -64,28 +67,39 @@ export function mountStorage() {
         const stamp = tabId + "." + (++revision);
         if (changes & (CHANGE.texts | CHANGE.file))
             setToStore = true;
+        // Whole or not at all: a new Set goes under a key of its own stamp, never over the Set
+        // another entry names; the entry naming it is written after it, and only then is the
+        // Set it replaces dropped. A failure leaves the last whole entry as it was.
+        let newSetStamp = null;
         try {
             // A Set too large to keep is tried again only once it has changed: an edit of the
             // rows must not encode it all again.
             if (setToStore) {
-                setStamp = null;
                 setToStore = false;
-                storeItem(key + ".set", JSON.stringify({
+                setStamp = null;
+                storeItem(setKeyFor(key, stamp), JSON.stringify({
                     stamp, set: toBase64(core.setFileBytes()),
                     saved: core.isModified() ? toBase64(core.savedBytes()) : null}));
-                setStamp = stamp;
+                newSetStamp = stamp;
             }
-            // Rows without their Set would be kept work that cannot be resumed: the last
-            // whole entry stays instead.
-            if (setStamp === null)
+            const entrySetStamp = newSetStamp || setStamp;
+            // Rows without their Set would be kept work that cannot be resumed.
+            if (entrySetStamp === null)
                 return showKept(false);
             storeItem(key, JSON.stringify({
-                origin, stamp, setStamp, name: core.hasFileName() ? core.fileName() : "",
+                origin, stamp, setStamp: entrySetStamp,
+                name: core.hasFileName() ? core.fileName() : "",
                 selection: core.selection(), rows: [core.rowText(0), core.rowText(1)],
             }));
+            if (entry && entry.setStamp && entry.setStamp !== entrySetStamp)
+                forget(setKeyFor(key, entry.setStamp));
+            forget(key + ".set"); // as kept before Sets had keys of their own
+            setStamp = entrySetStamp;
             lastStamp = stamp;
             showKept(true);
         } catch (e) {
+            if (newSetStamp)
+                forget(setKeyFor(key, newSetStamp)); // the entry that would name it was not kept
             showKept(false);
         }
     }

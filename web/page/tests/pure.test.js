@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {fromBase64, fromBase64Url, toBase64, toBase64Url} from "../base64.js";
-import {keyFor, readEntry, storedElsewhere} from "../entries.js";
+import {keyFor, readEntry, setKeyFor, storedElsewhere} from "../entries.js";
 import {ariaKey, keyText, shownKey} from "../keys.js";
 import {readLink, shareLink} from "../link.js";
 
@@ -53,6 +53,7 @@ test("stored work is read only for its own Set, and another tab's store is told 
     assert.equal(readEntry(JSON.stringify({stamp: "x", rows: []}), "").stamp, "x");
     assert.equal(keyFor(""), "gx5sim.session");
     assert.equal(keyFor("abc"), "gx5sim.session.abc");
+    assert.notEqual(setKeyFor(keyFor("abc"), "t1.3"), setKeyFor(keyFor("abc"), "t2.1"));
     assert.equal(storedElsewhere({stamp: "t2.1"}, "t1.3"), true);
     assert.equal(storedElsewhere({stamp: "t1.3"}, "t1.3"), false);
     assert.equal(storedElsewhere(null, "t1.3"), false);
