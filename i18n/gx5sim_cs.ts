@@ -1123,8 +1123,24 @@
         <translation>Ponechat moji</translation>
     </message>
     <message>
-        <source>Keep Both (Mine as a File)</source>
-        <translation>Ponechat obě (moji jako soubor)</translation>
+        <source>Keep Both (Mine Set Aside)</source>
+        <translation>Ponechat obojí (moji odložit)</translation>
+    </message>
+    <message>
+        <source>Work from an earlier version of this page is kept in this browser.</source>
+        <translation>V tomto prohlížeči je uložena práce z dřívější verze této stránky.</translation>
+    </message>
+    <message>
+        <source>Work another tab set aside is kept in this browser.</source>
+        <translation>V tomto prohlížeči je uložena práce, kterou odložila jiná karta.</translation>
+    </message>
+    <message>
+        <source>Open It</source>
+        <translation>Otevřít ji</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Share Link</source>

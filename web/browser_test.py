@@ -358,6 +358,56 @@ class WebEdition(unittest.TestCase):
         self.driver.close()
         self.driver.switch_to.window(first)
 
+    def test_work_of_an_earlier_version_of_the_page_is_offered_when_it_is_published_again(self):
+        """The same page published again with another Set: the ticks kept for the old one are
+        offered (Open It brings them back whole), not lost without a word."""
+        page, _ = export_page(SOURCE / "examples/Alternating.txt", "republished.html")
+        self.open(page)
+        self.control("Flash 1, step 16").click()
+        self.control("Apply").click()
+        edited = self.field(0, 1)
+        self.control("Flash 2, step 16").click()            # and a step not applied
+        export_page(SOURCE / "examples/Default.txt", "republished.html")
+        self.open_again(page)
+        self.assertTrue(self.driver.find_element(By.ID, "otherWork").is_displayed())
+        self.assertEqual(self.driver.find_element(By.ID, "otherWorkSays").text,
+                         "Work from an earlier version of this page is kept in this browser.")
+        self.assertEqual(self.driver.title, "Default.txt — GX-5 Simulator")
+        self.control("Open It").click()
+        self.assertEqual(self.field(0, 1), edited)
+        self.assertTrue(self.control("Flash 2, step 16").is_selected())
+        self.assertFalse(self.driver.find_element(By.ID, "otherWork").is_displayed())
+        self.open_again(page)                                # kept now as this page's work
+        self.assertEqual(self.field(0, 1), edited)
+        self.assertFalse(self.driver.find_element(By.ID, "otherWork").is_displayed())
+
+    def test_keep_both_sets_this_tabs_whole_work_aside_and_offers_it_again(self):
+        self.open(self.blank)
+        first = self.driver.current_window_handle
+        self.control("Flash 1, step 5").click()
+        self.control("Apply").click()
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.open_again(self.blank)
+        self.control("Flash 1, step 6").click()
+        self.control("Apply").click()
+        theirs = self.field(0, 1)
+        self.driver.switch_to.window(first)
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.otherTab") == "waiting")
+        self.control("Flash 2, step 7").click()             # mine, not applied
+        self.control("Keep Both (Mine Set Aside)").click()
+        self.assertEqual(self.field(0, 1), theirs)
+        self.open_again(self.blank)
+        self.assertEqual(self.driver.find_element(By.ID, "otherWorkSays").text,
+                         "Work another tab set aside is kept in this browser.")
+        self.control("Open It").click()
+        self.assertTrue(self.control("Flash 2, step 7").is_selected())
+        self.assertEqual(self.field(0, 1)[4:6], "O-")
+        self.driver.switch_to.window(second)
+        self.driver.close()
+        self.driver.switch_to.window(first)
+
     def test_every_store_that_fails_is_said_and_marked_until_one_succeeds(self):
         large = [write_set(f"large-{n}.txt", lines(*[bytes([65 + n]) * 6000] * 16))
                  for n in range(2)]

@@ -20,3 +20,33 @@ export function readEntry(text, origin) {
 
 // Whether an entry was stored by another tab since this tab last stored or took one.
 export const storedElsewhere = (entry, lastStamp) => entry !== null && entry.stamp !== lastStamp;
+
+// Work kept in this browser that the page should offer: the newest entry kept aside by one of
+// its tabs for its own Set (aside), or else the newest kept by an earlier version of the same
+// page (the same address, another Set: the page was published again). items: [key, text]
+// pairs of the storage; page: the page's address without its fragment. Returns
+// {key, entry, earlier} or null.
+export function workToOffer(items, page, origin) {
+    let best = null;
+    for (const [key, text] of items) {
+        if (!key.startsWith("gx5sim.session") || key.includes(".set."))
+            continue;
+        let entry;
+        try {
+            entry = JSON.parse(text);
+        } catch (e) {
+            continue;
+        }
+        if (!entry || !entry.rows || entry.page !== page)
+            continue;
+        const aside = entry.aside === true && (entry.origin || "") === origin;
+        const earlier = !entry.aside && !entry.linked && (entry.origin || "") !== origin &&
+            key === keyFor(entry.origin || "");
+        if (!aside && !earlier)
+            continue;
+        const rank = [aside ? 1 : 0, entry.time || 0];
+        if (!best || rank[0] > best.rank[0] || (rank[0] === best.rank[0] && rank[1] > best.rank[1]))
+            best = {key, entry, earlier, rank};
+    }
+    return best && {key: best.key, entry: best.entry, earlier: best.earlier};
+}

@@ -9,7 +9,7 @@ import {mountMenus} from "./menus.js";
 import {mountOverview} from "./overview.js";
 import {CHANGE, core, now, registerCommand, run, show, startSession} from "./session.js";
 import {linkedSet, mountShare} from "./share.js";
-import {keepWorkFor, mountStorage, resumeKeptWork, storageKey} from "./storage.js";
+import {keepWorkFor, mountStorage, offerOtherWork, resumeKeptWork, storageKey} from "./storage.js";
 import {PAGE, chooseLanguage, startLanguage, tr} from "./words.js";
 
 function refuse(text) {
@@ -45,9 +45,10 @@ function start(Module) {
     const meta = (name) => document.querySelector(`meta[name="${name}"]`).content;
     const embedded = meta("gx5-set") ? fromBase64(meta("gx5-set")) : null;
     const linked = linkedSet();
-    keepWorkFor(linked ? linked.bytes : embedded);
+    keepWorkFor(linked ? linked.bytes : embedded, Boolean(linked));
     openedFromLink = Boolean(linked);
-    if (!resumeKeptWork()) {
+    const resumed = resumeKeptWork();
+    if (!resumed) {
         now();
         if (linked)
             core.openShared(linked.bytes, linked.name);
@@ -63,6 +64,8 @@ function start(Module) {
     document.getElementById("app").hidden = false;
     startLanguage();
     show(CHANGE.words); // everything drawn once, nothing stored
+    if (!linked)
+        offerOtherWork();
     fitControls();
 
     window.addEventListener("beforeunload", (event) => {
@@ -81,7 +84,7 @@ function start(Module) {
         if (hasWorkToLose() && !window.confirm(tr(PAGE,
             "A link brings another Set. Show it in place of this one? The work on this one stays kept in this browser for its own page.")))
             return;
-        keepWorkFor(link.bytes);
+        keepWorkFor(link.bytes, true);
         openedFromLink = true;
         now();
         core.openShared(link.bytes, link.name);

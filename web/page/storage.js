@@ -1,6 +1,5 @@
 import {fromBase64, toBase64} from "./base64.js";
-import {keyFor, readEntry, setKeyFor, storedElsewhere} from "./entries.js";
-import {saveSet} from "./files.js";
+import {keyFor, readEntry, setKeyFor, storedElsewhere, workToOffer} from "./entries.js";
 import {say} from "./notice.js";
 import {CHANGE, Module, act, core, show, subscribe} from "./session.js";
 import {recall, store as storeItem} from "./store.js";
@@ -13,6 +12,7 @@ const $ = (id) => document.getElementById(id);
 // and stamped by the tab that stored it, so two tabs never overwrite each other's unasked.
 // The rows and the selection are stored at every act; the Set's bytes only when they change.
 let origin = "";
+let linked = false;       // the page shows a Set a link brought
 let key = keyFor("");
 let kept = true;          // the last store went through
 
@@ -22,13 +22,19 @@ export const isKept = () => kept;
 export const storageKey = () => key;
 
 // The page's Set names the work kept for it: its own, or one a link brought.
-export function keepWorkFor(bytes) {
+export function keepWorkFor(bytes, fromLink = false) {
     origin = bytes ? Module.digest(bytes) : "";
+    linked = fromLink;
     key = keyFor(origin);
 }
 
 // The work kept for this page's Set, if there is any: whether it was resumed.
 export let resumeKeptWork = () => false;
+// Offers work kept aside by a tab, or by an earlier version of this page, if there is any.
+export let offerOtherWork = () => {};
+
+// The page's address, which names the work an earlier version of it kept.
+const pageAddress = () => location.href.split("#")[0];
 
 export function mountStorage() {
     const tabId = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
@@ -43,10 +49,11 @@ export function mountStorage() {
         return text === null ? null : readEntry(text, origin);
     };
     // The Set of an entry: beside it under a key of its own stamp, or inside it as kept before.
-    function setOf(entry) {
+    const setOf = (entry) => setOfAt(key, entry);
+    function setOfAt(entryKey, entry) {
         if (entry.set)
             return {set: entry.set, saved: entry.saved};
-        for (const setKey of [setKeyFor(key, entry.setStamp), key + ".set"]) {
+        for (const setKey of [setKeyFor(entryKey, entry.setStamp), entryKey + ".set"]) {
             try {
                 const stored = JSON.parse(recall(setKey));
                 if (stored && stored.stamp === entry.setStamp)
@@ -87,7 +94,7 @@ export function mountStorage() {
             if (entrySetStamp === null)
                 return showKept(false);
             storeItem(key, JSON.stringify({
-                origin, stamp, setStamp: entrySetStamp,
+                origin, stamp, setStamp: entrySetStamp, page: pageAddress(), time: Date.now(), linked,
                 name: core.hasFileName() ? core.fileName() : "",
                 selection: core.selection(), rows: [core.rowText(0), core.rowText(1)],
             }));
@@ -156,17 +163,78 @@ export function mountStorage() {
             $("otherTabSays").textContent = tr(PAGE, "Another tab of this page has changed the work kept in this browser. Nothing of this tab is kept until you choose.");
             $("takeTheirs").textContent = tr(PAGE, "Take the Other Tab's");
             $("keepMine").textContent = tr(PAGE, "Keep Mine");
-            $("keepBoth").textContent = tr(PAGE, "Keep Both (Mine as a File)");
+            $("keepBoth").textContent = tr(PAGE, "Keep Both (Mine Set Aside)");
+            showOfferWords();
             if (!kept)
                 $("keptMark").textContent = tr(PAGE, "Not kept in this browser");
         }
     });
     $("takeTheirs").addEventListener("click", takeTheirs);
     $("keepMine").addEventListener("click", keepMine);
+    // This tab's whole work, applied and not, set aside in one entry of its own; the other
+    // tab's is taken only once it is kept. The page offers it again when it opens.
     $("keepBoth").addEventListener("click", () => {
-        saveSet();
+        try {
+            storeItem(key + ".aside." + tabId + "." + (++revision), JSON.stringify({
+                origin, aside: true, page: pageAddress(), time: Date.now(),
+                set: toBase64(core.setFileBytes()),
+                saved: core.isModified() ? toBase64(core.savedBytes()) : null,
+                name: core.hasFileName() ? core.fileName() : "",
+                selection: core.selection(), rows: [core.rowText(0), core.rowText(1)]}));
+        } catch (e) {
+            return showKept(false); // nothing taken: this tab's work is all it has
+        }
         takeTheirs();
     });
+
+    // Work kept elsewhere, offered by a bar: Open It shows it here (kept from then on as this
+    // page's), Discard forgets it.
+    let offered = null;
+    offerOtherWork = () => {
+        const items = [];
+        try {
+            for (let i = 0; i < localStorage.length; ++i) {
+                const itemKey = localStorage.key(i);
+                if (itemKey.startsWith("gx5sim.session") && !itemKey.includes(".set."))
+                    items.push([itemKey, localStorage.getItem(itemKey)]);
+            }
+        } catch (e) {
+            return;
+        }
+        offered = workToOffer(items, pageAddress(), origin);
+        $("otherWork").hidden = !offered;
+        showOfferWords();
+    };
+    function showOfferWords() {
+        if (!offered)
+            return;
+        $("otherWorkSays").textContent = offered.earlier
+            ? tr(PAGE, "Work from an earlier version of this page is kept in this browser.")
+            : tr(PAGE, "Work another tab set aside is kept in this browser.");
+        $("openOther").textContent = tr(PAGE, "Open It");
+        $("discardOther").textContent = tr(PAGE, "Discard");
+    }
+    function dropOffered() {
+        forget(offered.key);
+        if (offered.entry.setStamp)
+            forget(setKeyFor(offered.key, offered.entry.setStamp));
+        offered = null;
+        $("otherWork").hidden = true;
+    }
+    $("openOther").addEventListener("click", () => {
+        const entry = offered.entry;
+        const stored = entry.set ? entry : setOfAt(offered.key, entry);
+        if (stored) {
+            const set = fromBase64(stored.set);
+            setToStore = true;
+            act(() => core.resume(set, stored.saved ? fromBase64(stored.saved) : set,
+                entry.name, entry.selection, entry.rows[0], entry.rows[1]));
+            if (!kept)
+                return; // still kept where it was: nothing is dropped
+        }
+        dropOffered();
+    });
+    $("discardOther").addEventListener("click", dropOffered);
 
     function resumeFrom(entry) {
         const stored = setOf(entry);

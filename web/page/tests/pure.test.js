@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {fromBase64, fromBase64Url, toBase64, toBase64Url} from "../base64.js";
-import {keyFor, readEntry, setKeyFor, storedElsewhere} from "../entries.js";
+import {keyFor, readEntry, setKeyFor, storedElsewhere, workToOffer} from "../entries.js";
 import {ariaKey, keyText, shownKey} from "../keys.js";
 import {readLink, shareLink} from "../link.js";
 
@@ -71,4 +71,27 @@ test("keys read as the command table writes them", () => {
     assert.equal(key({key: ".", code: "Period", ctrlKey: true}), "Ctrl+.");
     assert.equal(shownKey("Ctrl+Return"), "Ctrl+Enter");
     assert.equal(ariaKey("Ctrl+Return"), "Control+Enter");
+});
+
+test("work kept aside or by an earlier version of the page is found, nothing else", () => {
+    const page = "/gx5/index.html";
+    const item = (key, fields) => [key, JSON.stringify({rows: ["O", "-"], page, ...fields})];
+    const items = [
+        item(keyFor("old"), {origin: "old", time: 5}),
+        item(keyFor("older"), {origin: "older", time: 3}),
+        item(keyFor("linked"), {origin: "linked", linked: true, time: 9}),
+        item(keyFor("now"), {origin: "now", time: 8}),
+        [keyFor("elsewhere"), JSON.stringify({rows: [], origin: "elsewhere", page: "/other.html", time: 9})],
+        [setKeyFor(keyFor("old"), "t1.1"), "{}"],
+        ["unrelated", "not json"],
+    ];
+    const earlier = workToOffer(items, page, "now");
+    assert.equal(earlier.key, keyFor("old"));
+    assert.equal(earlier.earlier, true);
+    assert.equal(workToOffer(items, "/another.html", "now"), null);
+    const aside = workToOffer([...items, item(keyFor("now") + ".aside.t3.1",
+        {origin: "now", aside: true, time: 1})], page, "now");
+    assert.equal(aside.key, keyFor("now") + ".aside.t3.1", "work kept aside comes first");
+    assert.equal(aside.earlier, false);
+    assert.equal(workToOffer([item(keyFor("now"), {origin: "now"})], page, "now"), null);
 });
