@@ -1135,6 +1135,10 @@
         <translation>V tomto prohlížeči je uložena práce, kterou odložila jiná karta.</translation>
     </message>
     <message>
+        <source>Work on this Set from an earlier visit is kept in this browser.</source>
+        <translation>V tomto prohlížeči je uložena práce na této sadě z dřívější návštěvy.</translation>
+    </message>
+    <message>
         <source>Open It</source>
         <translation>Otevřít ji</translation>
     </message>

@@ -27,6 +27,8 @@ inline constexpr const char* kWebPageWords[] = {
     GX5_TRANSLATABLE("gx5::TWebPage",
                      "Work from an earlier version of this page is kept in this browser."),
     GX5_TRANSLATABLE("gx5::TWebPage", "Work another tab set aside is kept in this browser."),
+    GX5_TRANSLATABLE("gx5::TWebPage",
+                     "Work on this Set from an earlier visit is kept in this browser."),
     GX5_TRANSLATABLE("gx5::TWebPage", "Open It"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Discard"),
     GX5_TRANSLATABLE("gx5::TWebPage", "dark"),

@@ -405,6 +405,24 @@ class Hand(unittest.TestCase):
         WebDriverWait(self.driver, 10).until(
             lambda d: d.find_element(By.ID, "Edit0A").get_attribute("value") == "O-O-O-O-O-O-O-O-")
 
+    def test_a_link_whose_set_has_kept_work_shows_the_link_and_offers_the_work(self):
+        data = lines(b"O-------O-------")
+        fragment = self.linked([("set", base64.urlsafe_b64encode(data).decode().rstrip("=")),
+                                ("name", "Kept.txt")])
+        self.open((1280, 800), touch=False, fragment=fragment)
+        self.driver.find_element(By.ID, "CheckBox3").click()
+        self.driver.find_element(By.ID, "ApplyBtn").click()
+        edited = self.driver.find_element(By.ID, "Edit0A").get_attribute("value")
+        self.driver.refresh()                               # the same link again
+        wait_ready(self.driver)
+        self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value"),
+                         "O-------O-------", "the link's own Set, not the kept work")
+        self.assertEqual(self.driver.title, "*Kept.txt — GX-5 Simulator")
+        self.assertEqual(self.driver.find_element(By.ID, "otherWorkSays").text,
+                         "Work on this Set from an earlier visit is kept in this browser.")
+        self.driver.find_element(By.ID, "openOther").click()
+        self.assertEqual(self.driver.find_element(By.ID, "Edit0A").get_attribute("value"), edited)
+
     def test_a_broken_link_is_said_and_the_page_keeps_its_own_set(self):
         for fragment in ("#set=%%%", "#set=" + base64.urlsafe_b64encode(
                 (browser_test.SOURCE / "docs/screenshot.png").read_bytes()[:3000]).decode(), "#set="):

@@ -9,7 +9,8 @@ import {mountMenus} from "./menus.js";
 import {mountOverview} from "./overview.js";
 import {CHANGE, core, now, registerCommand, run, show, startSession} from "./session.js";
 import {linkedSet, mountShare} from "./share.js";
-import {keepWorkFor, mountStorage, offerOtherWork, resumeKeptWork, storageKey} from "./storage.js";
+import {keepWorkFor, mountStorage, offerOtherWork, resumeKeptWork, setKeptWorkAside, storageKey}
+    from "./storage.js";
 import {PAGE, chooseLanguage, startLanguage, tr} from "./words.js";
 
 function refuse(text) {
@@ -47,8 +48,11 @@ function start(Module) {
     const linked = linkedSet();
     keepWorkFor(linked ? linked.bytes : embedded, Boolean(linked));
     openedFromLink = Boolean(linked);
-    const resumed = resumeKeptWork();
-    if (!resumed) {
+    // A link shows its own Set: work kept for that Set is offered beside it, never opened as if
+    // it were the link.
+    if (linked)
+        setKeptWorkAside();
+    if (linked || !resumeKeptWork()) {
         now();
         if (linked)
             core.openShared(linked.bytes, linked.name);
@@ -64,8 +68,7 @@ function start(Module) {
     document.getElementById("app").hidden = false;
     startLanguage();
     show(CHANGE.words); // everything drawn once, nothing stored
-    if (!linked)
-        offerOtherWork();
+    offerOtherWork();
     fitControls();
 
     window.addEventListener("beforeunload", (event) => {
@@ -86,10 +89,12 @@ function start(Module) {
             return;
         keepWorkFor(link.bytes, true);
         openedFromLink = true;
+        setKeptWorkAside();
         now();
         core.openShared(link.bytes, link.name);
         core.takeChanges();
         show(CHANGE.all);
+        offerOtherWork();
     });
     document.addEventListener("visibilitychange", () => {
         if (!document.hidden)

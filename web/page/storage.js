@@ -32,6 +32,9 @@ export function keepWorkFor(bytes, fromLink = false) {
 export let resumeKeptWork = () => false;
 // Offers work kept aside by a tab, or by an earlier version of this page, if there is any.
 export let offerOtherWork = () => {};
+// Sets the work kept for the Set shown aside, to be offered rather than opened as if it were
+// what a link brought.
+export let setKeptWorkAside = () => {};
 
 // The page's address, which names the work an earlier version of it kept.
 const pageAddress = () => location.href.split("#")[0];
@@ -187,6 +190,23 @@ export function mountStorage() {
         takeTheirs();
     });
 
+    setKeptWorkAside = () => {
+        const entry = currentEntry();
+        const stored = entry && setOf(entry);
+        if (!stored)
+            return;
+        try {
+            storeItem(key + ".aside." + tabId + "." + (++revision), JSON.stringify({
+                ...entry, aside: true, fromLink: true, page: pageAddress(), time: Date.now(),
+                set: stored.set, saved: stored.saved}));
+        } catch (e) {
+            return; // kept where it was: the first store asks as another tab's would
+        }
+        forget(key);
+        if (entry.setStamp)
+            forget(setKeyFor(key, entry.setStamp));
+    };
+
     // Work kept elsewhere, offered by a bar: Open It shows it here (kept from then on as this
     // page's), Discard forgets it.
     let offered = null;
@@ -210,7 +230,9 @@ export function mountStorage() {
             return;
         $("otherWorkSays").textContent = offered.earlier
             ? tr(PAGE, "Work from an earlier version of this page is kept in this browser.")
-            : tr(PAGE, "Work another tab set aside is kept in this browser.");
+            : offered.entry.fromLink
+                ? tr(PAGE, "Work on this Set from an earlier visit is kept in this browser.")
+                : tr(PAGE, "Work another tab set aside is kept in this browser.");
         $("openOther").textContent = tr(PAGE, "Open It");
         $("discardOther").textContent = tr(PAGE, "Discard");
     }
