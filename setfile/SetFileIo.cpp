@@ -514,7 +514,9 @@ void WriteFileTo(const QString& path, std::string_view bytes) {
 }
 
 void WriteFilesInto(const QByteArray& folderNativePath, const std::vector<TNamedBytes>& files) {
-    const std::string folder = folderNativePath.toStdString();
+    // The folder by the same rule for links as a save's file: another user's link in a shared
+    // sticky folder is not followed.
+    const std::string folder = FollowLinks(folderNativePath.toStdString());
     if (Sys([&] { return ::mkdir(folder.c_str(), 0777); }) != 0 && errno != EEXIST)
         Fail(errno);
     // What could not be replaced by a rename is refused before anything is written.

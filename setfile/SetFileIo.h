@@ -83,7 +83,8 @@ void WriteFileToNativePath(const QByteArray& nativePath, std::string_view bytes)
 // folder inside it first, and only when all are there are they renamed into place, in their
 // order (a site's page last), and the hidden folder removed. A failure before the renames
 // leaves the folder as it was. A file in the way is replaced, not written through: a link
-// there is replaced by the file. Throws TSetFileError.
+// there is replaced by the file. A link as the folder is followed as a save follows one (not
+// another user's in a shared sticky folder). Throws TSetFileError.
 struct TNamedBytes {
     std::string name; // a plain name, no folder
     std::string_view bytes;

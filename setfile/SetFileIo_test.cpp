@@ -323,6 +323,49 @@ TEST_F(SetFileIoTest, SharedStickyFolderFollowsOnlyTrustedLinks) {
     }
 }
 
+// The folder a set of files is written into keeps the same rule: another user's link to a
+// folder, planted in a shared sticky folder, is not followed; the folder's own link is.
+TEST_F(SetFileIoTest, FilesGoIntoAFolderOnlyThroughATrustedLink) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to give links to other users";
+    constexpr uid_t kOtherUser = 65534; // nobody
+    const std::string shared = PathOf("shared-site");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string mine = PathOf("my-site");
+    ASSERT_EQ(::mkdir(mine.c_str(), 0755), 0);
+    const std::string link = shared + "/site";
+    ASSERT_EQ(::symlink(mine.c_str(), link.c_str()), 0);
+    const std::vector<TNamedBytes> files = {{"a.txt", "A"}, {"index.html", "<p>"}};
+    ASSERT_EQ(::lchown(link.c_str(), kOtherUser, 0), 0);
+    EXPECT_THROW(WriteFilesInto(QByteArray::fromStdString(link), files), TSetFileError);
+    EXPECT_NE(::access((mine + "/index.html").c_str(), F_OK), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    WriteFilesInto(QByteArray::fromStdString(link), files);
+    EXPECT_EQ(ReadBytes(mine + "/index.html"), "<p>");
+    EXPECT_EQ(ReadBytes(mine + "/a.txt"), "A");
+}
+
+// Files go in whole or not at all: a file that cannot be replaced stops the write before any
+// is renamed into place, and no hidden folder is left.
+TEST_F(SetFileIoTest, FilesGoIntoAFolderAllOrNone) {
+    const std::string folder = PathOf("site");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    WriteBytes(folder + "/a.txt", "old");
+    ASSERT_EQ(::mkdir((folder + "/b.txt").c_str(), 0755), 0);
+    EXPECT_THROW(
+        WriteFilesInto(QByteArray::fromStdString(folder), {{"a.txt", "new"}, {"b.txt", "B"}}),
+        TSetFileError);
+    EXPECT_EQ(ReadBytes(folder + "/a.txt"), "old");
+    EXPECT_EQ(QDir(QString::fromStdString(folder))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    ASSERT_EQ(::rmdir((folder + "/b.txt").c_str()), 0);
+    WriteFilesInto(QByteArray::fromStdString(folder), {{"a.txt", "new"}, {"b.txt", "B"}});
+    EXPECT_EQ(ReadBytes(folder + "/a.txt"), "new");
+    EXPECT_EQ(ReadBytes(folder + "/b.txt"), "B");
+}
+
 TEST_F(SetFileIoTest, SaveFollowsLinksAndSavesLongNames) {
     const std::string real = PathOf("real.txt");
     WriteBytes(real, kOldBytes);
