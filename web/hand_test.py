@@ -450,20 +450,25 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         QuietHandler.requests.append((self.path, str(args[2]) if len(args) > 2 else ""))
 
 
+def serve(site, handler_class):
+    """The folder on 127.0.0.1, and a browser online to reach it."""
+    handler = lambda *a, **k: handler_class(*a, directory=str(site), **k)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    driver = browser()
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    return server, driver, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
 class Site(unittest.TestCase):
     def test_the_exported_site_installs_and_works_offline(self):
         site = WORK / "site"
         import subprocess
         subprocess.run([browser_test.PROGRAM, "--export-site", str(site),
                         str(browser_test.SOURCE / "examples/Alternating.txt")], check=True)
-        handler = lambda *a, **k: QuietHandler(*a, directory=str(site), **k)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        driver = browser()
+        server, driver, url = serve(site, QuietHandler)
         try:
-            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            url = f"http://127.0.0.1:{server.server_address[1]}/"
             driver.get(url)
             wait_ready(driver)
             WebDriverWait(driver, 10).until(
@@ -500,14 +505,9 @@ class Site(unittest.TestCase):
                 self.send_header("Cache-Control", "max-age=3600")
                 super().end_headers()
 
-        handler = lambda *a, **k: Cached(*a, directory=str(site), **k)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        driver = browser()
+        server, driver, url = serve(site, Cached)
         try:
-            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
+            driver.get(url)
             wait_ready(driver)
             driver.execute_async_script(
                 "const done = arguments[0];"
