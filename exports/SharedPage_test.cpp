@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <string>
+#include <vector>
 
 #include "setfile/SetFileFormat.h"
 
@@ -56,6 +61,35 @@ TEST(SharedPage, TheTemplateIsTheWholeEditionWithItsPolicy) {
     EXPECT_EQ(page.find("unsafe-inline"), std::string_view::npos);
     EXPECT_EQ(page.find("<script src"), std::string_view::npos) << "nothing fetched at run time";
     EXPECT_EQ(MetaContent(std::string(page), "gx5-set"), "");
+}
+
+// What a folder already holds is told apart: an earlier export's files (its page by its mark,
+// its icons because its page is ours) are replaced; another site's page, and icons beside a
+// page that is not ours, are not.
+TEST(SharedPage, TellsAnEarlierExportFromAnotherSite) {
+    const std::vector<TSiteFile> site = SharedSite(std::nullopt, {});
+    const auto folderWith = [](QTemporaryDir& folder,
+                               std::vector<std::pair<const char*, const char*>> files) {
+        for (const auto& [name, bytes] : files) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        return QFile::encodeName(folder.path());
+    };
+    QTemporaryDir empty;
+    EXPECT_TRUE(ForeignFilesIn(QFile::encodeName(empty.path()), site).empty());
+    QTemporaryDir earlier;
+    EXPECT_TRUE(ForeignFilesIn(folderWith(earlier, {{"index.html", "<meta name=\"gx5-set\" content=\"\">"},
+                                                    {"icon-192.png", "an older icon"},
+                                                    {"sw.js", "const CACHE = \"gx5sim-0123\";"}}),
+                               site)
+                    .empty());
+    QTemporaryDir home;
+    EXPECT_EQ(ForeignFilesIn(folderWith(home, {{"index.html", "<h1>Home</h1>"},
+                                               {"icon-192.png", "their icon"}}),
+                             site),
+              (std::vector<std::string>{"icon-192.png", "index.html"}));
 }
 
 } // namespace
