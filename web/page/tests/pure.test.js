@@ -64,6 +64,8 @@ test("keys read as the command table writes them", () => {
         altKey: false, shiftKey: false, ...fields});
     assert.equal(key({key: "z", code: "KeyZ", ctrlKey: true, shiftKey: true}), "Ctrl+Shift+Z");
     assert.equal(key({key: "z", code: "KeyZ", metaKey: true}), "Ctrl+Z");
+    // Without Alt the key is the layout's letter, not the key's place (AZERTY's A sits on Q).
+    assert.equal(key({key: "a", code: "KeyQ", ctrlKey: true}), "Ctrl+A");
     assert.equal(key({key: "!", code: "Digit1", altKey: true, shiftKey: true}), "Alt+Shift+1");
     assert.equal(key({key: "Ω", code: "KeyO", altKey: true, shiftKey: true}), "Alt+Shift+O");
     assert.equal(key({key: "Enter", code: "Enter", ctrlKey: true}), "Ctrl+Return");
@@ -77,8 +79,9 @@ test("work kept aside or by an earlier version of the page is found, nothing els
     const page = "/gx5/index.html";
     const item = (key, fields) => [key, JSON.stringify({rows: ["O", "-"], page, ...fields})];
     const items = [
-        item(keyFor("old"), {origin: "old", time: 5}),
         item(keyFor("older"), {origin: "older", time: 3}),
+        item(keyFor("old"), {origin: "old", time: 5}),
+        [keyFor("rowless"), JSON.stringify({origin: "rowless", page, time: 20})],
         item(keyFor("linked"), {origin: "linked", linked: true, time: 9}),
         item(keyFor("now"), {origin: "now", time: 8}),
         [keyFor("elsewhere"), JSON.stringify({rows: [], origin: "elsewhere", page: "/other.html", time: 9})],
@@ -88,9 +91,11 @@ test("work kept aside or by an earlier version of the page is found, nothing els
     const earlier = workToOffer(items, page, "now");
     assert.equal(earlier.key, keyFor("old"));
     assert.equal(earlier.earlier, true);
+    assert.equal(workToOffer([...items].reverse(), page, "now").key, keyFor("old"),
+        "the newest, in whatever order the storage lists them");
     assert.equal(workToOffer(items, "/another.html", "now"), null);
-    const aside = workToOffer([...items, item(keyFor("now") + ".aside.t3.1",
-        {origin: "now", aside: true, time: 1})], page, "now");
+    const aside = workToOffer([item(keyFor("now") + ".aside.t3.1",
+        {origin: "now", aside: true, time: 1}), ...items], page, "now");
     assert.equal(aside.key, keyFor("now") + ".aside.t3.1", "work kept aside comes first");
     assert.equal(aside.earlier, false);
     assert.equal(workToOffer([item(keyFor("now"), {origin: "now"})], page, "now"), null);
