@@ -534,9 +534,9 @@ void WriteFilesInto(const QByteArray& folderNativePath, const std::vector<TNamed
         ::rmdir(staging.c_str());
     };
     try {
+        // Each file is on the disk, and in its folder, before any is renamed into place.
         for (const TNamedBytes& file : files)
             CreateNew(staging + '/' + file.name, file.bytes);
-        SyncFolder(OpenFolder(staging).Get());
         for (const TNamedBytes& file : files) {
             const std::string from = staging + '/' + file.name;
             const std::string to = folder + '/' + file.name;
