@@ -13,6 +13,8 @@
 namespace gx5 {
 namespace {
 
+using namespace std::string_literals;
+
 std::string SetFile(const std::string& firstLine) {
     TSlotTexts texts;
     texts.fill("----------------");
@@ -149,15 +151,15 @@ TEST(SetSession, LoadingTakesASetFileAndRefusesWhatIsNoneLeavingTheSetAsItWas) {
         {std::string("\xff\xfeO\0", 4), TFileVerdict::NotSetFile},
         {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), TFileVerdict::NotSetFile},
         // A NUL anywhere in the sixteen lines, even where a 0x1A has ended the line's text.
-        {std::string("O\0ignored\r\n", 13), TFileVerdict::NotSetFile},
-        {std::string("O\x1a skipped \0 too\r\n", 21), TFileVerdict::NotSetFile},
+        {"O\0ignored\r\n"s, TFileVerdict::NotSetFile},
+        {"O\x1a skipped \0 too\r\n"s, TFileVerdict::NotSetFile},
         // What follows the sixteenth line is never read.
         {SetFile("O-O-------------") + std::string("\0", 1), TFileVerdict::Set},
         // A Set whose text starts as another kind of file does is still a Set.
         {"%PDF-1.4\n", TFileVerdict::Set},
         {"GIF89a\r\nRIFF1234WEBP\r\n", TFileVerdict::Set},
         {"PK is a fine start for a text\n", TFileVerdict::Set},
-        {std::string("O\r\n\x1a\x1b[m\n", 7), TFileVerdict::Set},
+        {"O\r\n\x1a\x1b[m\n"s, TFileVerdict::Set},
     };
     for (const auto& c : cases) {
         TSessionFixture f;

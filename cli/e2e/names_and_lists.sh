@@ -121,7 +121,7 @@ run --report --files-from <(echo 'Plzeň-unit1.txt') >out 2>err || fail "a list 
 # once, and memory does not grow with the list (not measured under the sanitizers, whose
 # allocator keeps freed memory back and whose shadow memory a limit would refuse).
 sanitized=0
-ldd "$program" | grep -q 'libasan' && sanitized=1
+[[ $(ldd "$program") == *libasan* ]] && sanitized=1 # no pipe: grep -q closing it early fails the pipe
 if ((sanitized == 0)); then
     status=0
     # (timeout only ends a run that would otherwise never end; nothing here is timed)
