@@ -158,6 +158,12 @@ public:
     bool IsModified() const { return m_inNoFile || !(m_editor.Set() == m_savedSet); }
     // A modified Set, or steps that are not applied: closing would lose them.
     bool HasWorkToLose() const { return IsModified() || m_editor.HasUnappliedSteps(); }
+    // Work done on the Set since the session started on it: steps not applied, an edit to
+    // undo, or changes from before its start. A Set that came from elsewhere is unsaved by
+    // itself, which is no work yet: what another Set shown in its place would hide.
+    bool HasWorkSinceStart() const {
+        return m_editor.HasUnappliedSteps() || m_edits.CanUndo() || (IsModified() && !m_inNoFile);
+    }
     // The Set as a set file's bytes, as Save writes them, and what was last saved.
     std::string SetFileBytes() const;
     std::string SavedFileBytes() const;

@@ -278,6 +278,18 @@ TEST(SetSession, ASharedSetStartsUnsavedUntilItIsSaved) {
     EXPECT_TRUE(fixture.told.back().Touches(TChange::File));
     fixture.session.Saved("Shared.txt");
     EXPECT_FALSE(fixture.session.IsModified());
+    EXPECT_FALSE(fixture.session.HasWorkSinceStart()) << "saved: nothing to hide";
+    fixture.session.StartUnsaved(ReadSetFile(SetFile("O-O-O-----------")), "Shared.txt");
+    EXPECT_FALSE(fixture.session.HasWorkSinceStart()) << "unsaved by itself, but no work yet";
+    fixture.session.SetStep(TChannel::Flash1, 16, true);
+    EXPECT_TRUE(fixture.session.HasWorkSinceStart()) << "a step not applied";
+    fixture.session.Run(TCommand::Undo);
+    EXPECT_FALSE(fixture.session.HasWorkSinceStart());
+    fixture.session.PasteRow(TChannel::Flash1, "O");
+    fixture.session.Run(TCommand::Apply);
+    fixture.session.Saved("Shared.txt");
+    fixture.session.Start(ReadSetFile(SetFile("O-O-O-----------")), "Page.txt");
+    EXPECT_FALSE(fixture.session.HasWorkSinceStart());
     // Even a Set whose texts are all empty, as a Set never loaded holds none.
     TSlotTexts empty;
     fixture.session.StartUnsaved(empty, "Empty.txt");

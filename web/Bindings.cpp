@@ -118,16 +118,14 @@ public:
     bool Flash2Lit() const { return m_session.Player().IsFlash2Lit(); }
     int ShownStep() const { return m_session.Player().ShownStep(); }
     int Speed() const { return static_cast<int>(m_session.Player().Speed()); }
-    void SetSpeed(int divisor) { m_session.SetSpeed(static_cast<TSpeed>(divisor)); }
     bool IsHeld() const { return m_session.Player().IsHeld(); }
     void Hold(bool held) { m_session.Hold(held); }
-    void StepForward() { m_session.StepForward(); }
-    void StepBack() { m_session.StepBack(); }
 
     int Selection() const { return m_session.Editor().Selection(); }
     bool Step(int channel, int step) const {
         return m_session.Editor().Row(Channel(channel))[static_cast<std::size_t>(step - 1)];
     }
+    // A whole slot text (the page reads only the shown part; a test checks a tick reads none).
     std::string SlotText(int slot) const { return SlotTextToUtf8(m_session.Set().Text(slot)); }
     // As much of a slot text as a field shows, as the window's fields show it.
     std::string ShownSlotText(int slot) const {
@@ -212,6 +210,8 @@ public:
     std::string Caption() const { return m_session.Caption(); }
     bool HasFileName() const { return !m_session.FileName().empty(); }
     bool IsModified() const { return m_session.IsModified(); }
+    // Whether a link's Set shown in place of this one would hide work (ask first).
+    bool HasWorkSinceStart() const { return m_session.HasWorkSinceStart(); }
     void Resume(const val& set, const val& saved, const std::string& fileName, int selection,
                 const std::string& flash1, const std::string& flash2) {
         m_session.Resume(SetOf(Bytes(set)), SetOf(Bytes(saved)), fileName, selection, flash1,
@@ -286,7 +286,6 @@ public:
         m_otherName = shown;
         return {};
     }
-    void EndComparison() { m_other.reset(); }
     bool IsComparing() const { return m_other.has_value(); }
 
     // A row of the Set Overview as the window says it (read by ReadOverview): its channels'
@@ -466,16 +465,10 @@ std::string Digest(const val& bytes) {
     return Sha256Hex(Bytes(bytes));
 }
 
-// A file name as the window's caption shows it: controls and direction marks as their codes.
-std::string ShownName(const std::string& utf8) {
-    return EscapedText(utf8, TEscapes::Display);
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(gx5_core) {
     emscripten::function("digest", &Digest);
-    emscripten::function("shownName", &ShownName);
     emscripten::function("ruleNames", &RuleNames);
     emscripten::function("layout", &Layout);
     emscripten::class_<TWebCore>("Core")
@@ -486,11 +479,8 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("flash2Lit", &TWebCore::Flash2Lit)
         .function("shownStep", &TWebCore::ShownStep)
         .function("speed", &TWebCore::Speed)
-        .function("setSpeed", &TWebCore::SetSpeed)
         .function("isHeld", &TWebCore::IsHeld)
         .function("hold", &TWebCore::Hold)
-        .function("stepForward", &TWebCore::StepForward)
-        .function("stepBack", &TWebCore::StepBack)
         .function("selection", &TWebCore::Selection)
         .function("step", &TWebCore::Step)
         .function("slotText", &TWebCore::SlotText)
@@ -515,6 +505,7 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("caption", &TWebCore::Caption)
         .function("hasFileName", &TWebCore::HasFileName)
         .function("isModified", &TWebCore::IsModified)
+        .function("hasWorkSinceStart", &TWebCore::HasWorkSinceStart)
         .function("resume", &TWebCore::Resume)
         .function("takeChanges", &TWebCore::TakeChanges)
         .function("setCzech", &TWebCore::SetCzech)
@@ -522,7 +513,6 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("readOverview", &TWebCore::ReadOverview)
         .function("setRule", &TWebCore::SetRule)
         .function("compareWith", &TWebCore::CompareWith)
-        .function("endComparison", &TWebCore::EndComparison)
         .function("isComparing", &TWebCore::IsComparing)
         .function("menus", &TWebCore::Menus)
         .function("commandStates", &TWebCore::CommandStates);

@@ -21,14 +21,6 @@ function refuse(text) {
     document.body.appendChild(sentence);
 }
 
-// Whether the Set shown holds work a new link would hide: steps not applied, an edit since it
-// was opened, or changes kept from before (a Set a link brought counts as unsaved by itself).
-let openedFromLink = false;
-function hasWorkToLose() {
-    const edited = JSON.parse(core.commandStates(false)).UndoAction.enabled;
-    return core.hasUnappliedSteps() || edited || (core.isModified() && !openedFromLink);
-}
-
 function start(Module) {
     performance.mark("gx5-core");
     startSession(Module);
@@ -47,7 +39,6 @@ function start(Module) {
     const embedded = meta("gx5-set") ? fromBase64(meta("gx5-set")) : null;
     const linked = linkedSet();
     keepWorkFor(linked ? linked.bytes : embedded, Boolean(linked));
-    openedFromLink = Boolean(linked);
     // A link shows its own Set: work kept for that Set is offered beside it, never opened as if
     // it were the link.
     if (linked)
@@ -84,11 +75,10 @@ function start(Module) {
         const link = linkedSet();
         if (!link)
             return;
-        if (hasWorkToLose() && !window.confirm(tr(PAGE,
+        if (core.hasWorkSinceStart() && !window.confirm(tr(PAGE,
             "A link brings another Set. Show it in place of this one? The work on this one stays kept in this browser for its own page.")))
             return;
         keepWorkFor(link.bytes, true);
-        openedFromLink = true;
         setKeptWorkAside();
         now();
         core.openShared(link.bytes, link.name);
