@@ -96,10 +96,11 @@ def large_set_ticks(work):
     finally:
         driver.quit()
     for name, figures in (("overview shut", shut), ("overview open", shown)):
-        print(f"a tick on the 64 MiB Set, {name}: handler median "
-              f"{statistics.median(figures['handler']):.2f} ms, to its frame median "
-              f"{statistics.median(figures['framed']):.2f} ms, slowest "
-              f"{max(figures['framed']):.1f} ms of 21 (target at most 16 ms; open at most 1.5 "
+        print(f"a tick on the 64 MiB Set, {name}: the first to its frame "
+              f"{figures['framed'][0]:.1f} ms; then handler median "
+              f"{statistics.median(figures['handler'][1:]):.2f} ms, to its frame median "
+              f"{statistics.median(figures['framed'][1:]):.2f} ms, slowest "
+              f"{max(figures['framed'][1:]):.1f} ms of 20 (target at most 16 ms; open at most 1.5 "
               "times shut)")
 
 

@@ -93,7 +93,7 @@ std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
     const std::size_t from = cache + kCache.size();
     worker.replace(from, worker.find('"', from) - from, "gx5sim-" + Sha256Hex(page).substr(0, 16));
     for (const char* name : {"manifest.webmanifest", "icon-192.png", "icon-512.png",
-                             "icon-maskable.png"})
+                             "icon-maskable.png", "screenshot-phone.png", "screenshot-wide.png"})
         site.push_back({name, std::string(WebFile(name))});
     site.push_back({"sw.js", std::move(worker)});
     // Last: a site cut short has no page that would use it.

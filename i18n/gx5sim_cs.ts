@@ -973,6 +973,26 @@
         <translation>neuloženo do sady</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>krok %1</translation>
+    </message>
+    <message>
+        <source>steps %1</source>
+        <translation>kroky %1</translation>
+    </message>
+    <message>
+        <source>Flash %1: %2 lit; %3, %4 a second</source>
+        <translation>Záblesk %1: svítí %2; %3, %4 za sekundu</translation>
+    </message>
+    <message>
         <source>A text that starts with &quot;$&quot; must go on with one to eight hexadecimal digits (0-9, A-F). Until it does, the whole sequence plays dark.</source>
         <translation>Text začínající znakem „$“ musí pokračovat jednou až osmi šestnáctkovými číslicemi (0–9, A–F). Dokud tomu tak není, celá sekvence nesvítí.</translation>
     </message>
@@ -1077,6 +1097,10 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zavřít zprávu</translation>
     </message>
     <message>
         <source>Language</source>

@@ -1,6 +1,7 @@
 #include "FigureWords.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "FixedDecimal.h"
 #include "Translatable.h"
@@ -115,6 +116,49 @@ std::string ChannelFiguresLine(const TWordBook& words, int number,
                   {channel, PulsesAndFlashes(words, figures),
                    RateText(words, figures.flashesPerSecond),
                    PercentText(words, figures.litPercent)});
+}
+
+std::string SpokenChannelText(const TWordBook& words, int number, TFlashPattern pattern,
+                              const TChannelFigures& figures) {
+    constexpr const char* kContext = "gx5::TSetOverview";
+    const std::string channel = std::to_string(number);
+    if (figures.steady || figures.pulses == 0)
+        return ChannelFiguresLine(words, number, figures);
+    // The lit steps as runs: "1", "5 to 8".
+    std::vector<std::string> runs;
+    int litSteps = 0;
+    for (int step = 1; step <= kStepCount; ++step) {
+        if (!IsStepLit(pattern, step))
+            continue;
+        ++litSteps;
+        int last = step;
+        while (last < kStepCount && IsStepLit(pattern, last + 1))
+            ++last;
+        litSteps += last - step;
+        runs.push_back(last == step ? std::to_string(step)
+                       : Filled(Translated(words, kContext,
+                                           GX5_TRANSLATABLE("gx5::TSetOverview", "%1 to %2")),
+                                {std::to_string(step), std::to_string(last)}));
+        step = last;
+    }
+    std::string listed = runs.back();
+    if (runs.size() > 1) {
+        std::string first;
+        for (std::size_t at = 0; at + 1 < runs.size(); ++at)
+            first += (at ? ", " : "") + runs[at];
+        listed = Filled(Translated(words, kContext, GX5_TRANSLATABLE("gx5::TSetOverview", "%1 and %2")),
+                        {first, runs.back()});
+    }
+    const std::string steps =
+        Filled(litSteps == 1 ? Translated(words, kContext, GX5_TRANSLATABLE("gx5::TSetOverview", "step %1"))
+                             : Translated(words, kContext, GX5_TRANSLATABLE("gx5::TSetOverview", "steps %1")),
+               {listed});
+    return Filled(Translated(words, kContext,
+                             GX5_TRANSLATABLE("gx5::TSetOverview", "Flash %1: %2 lit; %3, %4 a second")),
+                  {channel, steps,
+                   Counted(words, GX5_TRANSLATABLE_N("gx5::TPatternSheet", "%n flash(es)"),
+                           figures.flashes, "1 flash", "%1 flashes"),
+                   RateText(words, figures.flashesPerSecond)});
 }
 
 std::string RelationText(const TWordBook& words, TChannelRelation relation) {

@@ -44,6 +44,10 @@ std::string ChannelFiguresText(const TWordBook& words, const TChannelFigures& fi
 // 1.01/s, 12.5 % lit".
 std::string ChannelFiguresLine(const TWordBook& words, int number,
                                const TChannelFigures& figures);
+// A channel as a screen reader says it, for number (1 or 2) playing pattern: "Flash 1: steps 1
+// and 9 lit; 2 flashes, 2.02 a second"; runs of lit steps as "steps 1 to 4".
+std::string SpokenChannelText(const TWordBook& words, int number, TFlashPattern pattern,
+                              const TChannelFigures& figures);
 // How the two channels flash against each other: "alternate".
 std::string RelationText(const TWordBook& words, TChannelRelation relation);
 // A rule's own words (what it is for, its source): translated for the program's own rules, as

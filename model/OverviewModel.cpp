@@ -80,6 +80,14 @@ std::string TOverviewModel::FiguresLine(const TWordBook& words, int sequence,
     return line;
 }
 
+std::string TOverviewModel::SpokenLine(const TWordBook& words, int sequence,
+                                       TChannel channel) const {
+    const TRow& row = Row(sequence);
+    const std::size_t index = ChannelIndex(channel);
+    return SpokenChannelText(words, static_cast<int>(index) + 1, row.figures.played[index],
+                             row.figures.channels[index]);
+}
+
 std::string TOverviewModel::NoteLine(const TWordBook& words, int sequence) const {
     const TRow& row = Row(sequence);
     std::vector<std::string> notes;

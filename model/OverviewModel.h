@@ -64,6 +64,9 @@ public:
     // A channel's figures line, with "  !" where it is outside the warning rule:
     // "Flash 1: 2 pulses, 1 flash, 1.01/s, 12.5 % lit".
     std::string FiguresLine(const TWordBook& words, int sequence, TChannel channel) const;
+    // A channel as a screen reader says it: "Flash 1: steps 1 and 9 lit; 2 flashes, 2.02 a
+    // second".
+    std::string SpokenLine(const TWordBook& words, int sequence, TChannel channel) const;
     // The note under them: the rule's mark and name, texts that do not parse, or how the
     // channels relate and their effective intensity; "not applied" for rows being edited.
     std::string NoteLine(const TWordBook& words, int sequence) const;

@@ -60,4 +60,26 @@ TEST(OverviewModel, SaysEachSequencesLinesOnce) {
 }
 
 } // namespace
+// What a screen reader hears of a channel: the lit steps as words, runs shortened.
+TEST(OverviewModel, SaysAChannelAsWords) {
+    const struct {
+        const char* text;
+        const char* spoken;
+    } cases[] = {
+        {"O-------O-------", "Flash 1: steps 1 and 9 lit; 2 flashes, 2.02 a second"},
+        {"O---------------", "Flash 1: step 1 lit; 1 flash, 1.01 a second"},
+        {"OOOO----O-O-----", "Flash 1: steps 1 to 4, 9 and 11 lit; 2 flashes, 2.02 a second"},
+        {"O--------------O", "Flash 1: steps 1 and 16 lit; 1 flash, 1.01 a second"},
+        {"----------------", "Flash 1: dark"},
+        {"OOOOOOOOOOOOOOOO", "Flash 1: steady, lit on every step"},
+    };
+    for (const auto& entry : cases) {
+        TOverviewModel model;
+        model.Read(SetOf({{entry.text, "O---------------"}}), std::nullopt, nullptr, std::nullopt,
+                   "");
+        EXPECT_EQ(model.SpokenLine(EnglishWords(), 0, TChannel::Flash1), entry.spoken)
+            << entry.text;
+    }
+}
+
 } // namespace gx5

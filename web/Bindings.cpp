@@ -203,6 +203,14 @@ public:
         return ByteArray(bytes);
     }
     val SetFileBytes() const { return ByteArray(m_session.SetFileBytes()); }
+    // How many bytes the Set's texts hold: enough for the page to tell a Set too large to keep
+    // without copying it out.
+    double SetTextBytes() const {
+        double total = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            total += static_cast<double>(m_session.Set().Text(slot).size());
+        return total;
+    }
     val SavedBytes() const { return ByteArray(m_session.SavedFileBytes()); }
     // The file's name, or "Set1.txt" for a Set that has none.
     std::string FileName() const { return m_session.ProposedFileName(); }
@@ -304,6 +312,9 @@ public:
         };
         each("lines", [&](std::size_t c) {
             json.String(m_overview.FiguresLine(*m_words, sequence, Channel(int(c))));
+        });
+        each("spoken", [&](std::size_t c) {
+            json.String(m_overview.SpokenLine(*m_words, sequence, Channel(int(c))));
         });
         each("parses", [&](std::size_t c) { json.Bool(row.figures.parses[c]); });
         each("outsideWarning", [&](std::size_t c) { json.Bool(row.outsideWarningRule[c]); });
@@ -500,6 +511,7 @@ EMSCRIPTEN_BINDINGS(gx5_core) {
         .function("open", &TWebCore::Open)
         .function("save", &TWebCore::Save)
         .function("setFileBytes", &TWebCore::SetFileBytes)
+        .function("setTextBytes", &TWebCore::SetTextBytes)
         .function("savedBytes", &TWebCore::SavedBytes)
         .function("fileName", &TWebCore::FileName)
         .function("caption", &TWebCore::Caption)

@@ -10,6 +10,7 @@ namespace gx5 {
 inline constexpr const char* kWebPageWords[] = {
     GX5_TRANSLATABLE("gx5::TWebPage", "%1 was not loaded: the browser could not read it."),
     GX5_TRANSLATABLE("gx5::TWebPage", "Close"),
+    GX5_TRANSLATABLE("gx5::TWebPage", "Dismiss"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Language"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Pause"),
     GX5_TRANSLATABLE("gx5::TWebPage", "Play"),

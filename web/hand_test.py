@@ -93,16 +93,28 @@ class Hand(unittest.TestCase):
                     self.script("document.getElementById('menuShield').dispatchEvent("
                                 "new PointerEvent('pointerdown', {bubbles: true}))")
 
-    def test_every_size_has_the_same_controls_under_the_same_names_in_the_same_order(self):
+    def test_every_size_has_the_same_controls_under_the_same_names_and_tab_follows_what_is_seen(self):
         seen = []
         for size, touch in (((1280, 800), False), (PHONE, True), (PHONE_LANDSCAPE, True)):
             self.open(size, touch)
             seen.append([e.accessible_name for e in self.driver.find_elements(
                 By.CSS_SELECTOR, "#client input, #client button, #client img")])
+            if touch:
+                # In the order of the keyboard, each control is right of the one before on its
+                # line, or on a line below it.
+                boxes = self.script("return [...document.querySelectorAll('#client input, #client button')]"
+                                    ".map((e) => { const r = e.getBoundingClientRect();"
+                                    " return [e.id, r.left, r.top, r.bottom]; })")
+                for before, after in zip(boxes, boxes[1:]):
+                    same_line = abs(after[2] - before[2]) < 4
+                    self.assertTrue(after[2] >= before[3] - 4 or (same_line and after[1] > before[1]),
+                                    f"{size}: {after[0]} after {before[0]}")
         self.assertIn("Flash 1, step 2", seen[0])
         self.assertIn("Sequence 0, Flash 2 text", seen[0])
-        self.assertEqual(seen[1], seen[0])
-        self.assertEqual(seen[2], seen[0])
+        # On the desktop the window's order: the texts before the steps.
+        self.assertLess(seen[0].index("Sequence 0, Flash 1 text"), seen[0].index("Flash 1, step 1"))
+        self.assertEqual(sorted(seen[1]), sorted(seen[0]))
+        self.assertEqual(seen[2], seen[1])
 
     def test_a_phone_shows_the_lamps_every_step_and_apply_at_once(self):
         self.open(PHONE)
@@ -245,9 +257,10 @@ class Hand(unittest.TestCase):
         dialog = self.driver.find_element(By.ID, "overview")
         self.assertTrue(dialog.get_attribute("open") is not None)
         step = self.script("return window.gx5.core.shownStep()")
-        markers = self.script("return [...document.querySelectorAll('#overviewTable .playing')]"
-                              ".map((m) => m.textContent)")
-        self.assertEqual(markers, [" " * (step - 1) + "▼"] * 8)
+        # The playing step marked under each channel's box for that step, in all eight rows.
+        markers = self.script("return [...document.querySelectorAll('#overviewTable .pattern .playing')]"
+                              ".map((m) => [...m.parentNode.children].indexOf(m) + 1)")
+        self.assertEqual(markers, [step] * 16)
         close = self.driver.find_element(By.ID, "closeOverview").rect
         self.assertGreaterEqual(min(close["width"], close["height"]), 44)
         self.assertLessEqual(self.script("return document.getElementById('overview').getBoundingClientRect().right"),

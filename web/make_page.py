@@ -88,6 +88,11 @@ def page(args, served):
     return html
 
 
+# The pictures an install sheet shows, with their form factor.
+SITE_SCREENSHOTS = {"screenshot-phone.png": ("phone.png", "390x844", "narrow",
+                                             "The lamps and steps on a phone"),
+                    "screenshot-wide.png": ("wide.png", "608x434", "wide", "The GX-5 Simulator")}
+
 SITE_ICONS = {"icon-192.png": ("gx5sim-192.png", "192x192", "any"),
               "icon-512.png": ("gx5sim-512.png", "512x512", "any"),
               "icon-maskable.png": ("gx5sim-maskable-512.png", "512x512", "maskable")}
@@ -95,7 +100,7 @@ SITE_ICONS = {"icon-192.png": ("gx5sim-192.png", "192x192", "any"),
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("core", "source", "lamps", "translations", "version", "icons", "out"):
+    for option in ("core", "source", "lamps", "translations", "version", "icons", "screenshots", "out"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     out = pathlib.Path(args.out)
@@ -105,11 +110,22 @@ def main():
     (site / "index.html").write_text(page(args, served=True))
     for name, (source, _, _) in SITE_ICONS.items():
         (site / name).write_bytes((pathlib.Path(args.icons) / source).read_bytes())
+    for name, (source, _, _, _) in SITE_SCREENSHOTS.items():
+        (site / name).write_bytes((pathlib.Path(args.screenshots) / source).read_bytes())
     (site / "manifest.webmanifest").write_text(json.dumps({
         "name": "GX-5 Simulator", "short_name": "GX-5", "id": "./", "start_url": "./",
         "scope": "./", "display": "standalone", "background_color": "#000000",
         "theme_color": "#000000",
         "description": "Edit and play the flash sequences of the Glimmerix Light Unit.",
+        "orientation": "any", "categories": ["utilities", "productivity"],
+        "lang": "en", "dir": "ltr",
+        # Set files open in the installed app where the browser lets it (launch_handler below
+        # keeps one window).
+        "file_handlers": [{"action": "./", "accept": {"text/plain": [".txt"]}}],
+        "launch_handler": {"client_mode": "navigate-existing"},
+        "screenshots": [{"src": name, "sizes": sizes, "type": "image/png",
+                         "form_factor": factor, "label": label}
+                        for name, (_, sizes, factor, label) in SITE_SCREENSHOTS.items()],
         "icons": [{"src": name, "sizes": sizes, "type": "image/png", "purpose": purpose}
                   for name, (_, sizes, purpose) in SITE_ICONS.items()]}, indent=2))
     worker = (pathlib.Path(args.source) / "sw.js").read_text()

@@ -18,11 +18,35 @@ export const chooseSequence = (sequence) => ui.items[sequence].click();
 
 export function mountControls() {
 
-    // The hand's layout wherever the pointer is a finger or the screen narrower than the window.
+    // The hand's layout wherever the pointer is a finger, the viewport cannot hold the window's
+    // client area at its own size (a narrow screen, or a laptop zoomed to 200 %), or the
+    // browser's text is larger than its default: there the text grows with the browser's
+    // setting instead of the whole being fitted smaller.
     const handQuery = window.matchMedia("(pointer: coarse), (max-width: 639px)");
+    const desktopBar = 30;
+    function wantsHand() {
+        const [width, height] = layout.client;
+        const rootText = parseFloat(getComputedStyle(document.documentElement).fontSize);
+        return handQuery.matches || window.innerWidth < width ||
+            window.innerHeight < height + desktopBar || rootText > 16;
+    }
     function chooseLayout() {
-        document.documentElement.dataset.layout = handQuery.matches ? "hand" : "desktop";
+        const hand = wantsHand();
+        const was = document.documentElement.dataset.layout;
+        document.documentElement.dataset.layout = hand ? "hand" : "desktop";
+        if (was !== document.documentElement.dataset.layout || !ui.ordered)
+            orderForKeys(hand);
         fit();
+    }
+    // Tab follows what is seen: in the hand's layout the texts come after the buttons, each
+    // sequence's two texts together; on the desktop the window's own order.
+    function orderForKeys(hand) {
+        ui.ordered = true;
+        const slots = $("slots");
+        $("client").insertBefore(slots, hand ? $("Label6") : $("marks"));
+        const order = hand ? ui.slots.map((_, slot) => slot) : layout.slotTabOrder;
+        for (const slot of order)
+            slots.appendChild(ui.slots[slot]);
     }
 
     function place(element, [left, top, width, height]) {
@@ -111,9 +135,6 @@ export function mountControls() {
             field.id = "Edit" + (slot >> 1) + (slot % 2 ? "B" : "A");
             field.spellcheck = false;
             place(field, layout.slots[slot]);
-            // The hand's layout puts each sequence's two texts on its own line.
-            field.style.setProperty("--row", (slot >> 1) + 1);
-            field.style.setProperty("--column", (slot % 2) + 1);
             $("slots").appendChild(field);
             ui.slots[slot] = field;
         }
@@ -187,6 +208,8 @@ export function mountControls() {
     // The client area keeps its proportions and fills what the viewport leaves; in the hand's
     // layout the lamps fill the width.
     function fit() {
+        document.documentElement.style.setProperty("--bar-bottom",
+            Math.max(0, $("menubar").getBoundingClientRect().bottom) + "px");
         if (document.documentElement.dataset.layout === "hand") {
             $("client").style.transform = "";
             $("client").style.setProperty("--brand-width", $("Label3").getBoundingClientRect().width + "px");
@@ -303,6 +326,7 @@ export function mountControls() {
     $("SaveBtn").addEventListener("click", () => run("SaveSetAction"));
     $("play").addEventListener("click", () => run("HoldAction"));
     handQuery.addEventListener("change", chooseLayout);
+    window.addEventListener("resize", chooseLayout);
     fitControls = fit;
     new ResizeObserver(fit).observe($("stage"));
     new ResizeObserver(fit).observe($("lamps"));

@@ -50,3 +50,9 @@ export function workToOffer(items, page, origin) {
     }
     return best && {key: best.key, entry: best.entry, earlier: best.earlier};
 }
+
+// The largest Set the browser is asked to keep: stored as base64 (4 characters for 3 bytes)
+// and perhaps twice (the Set and what was saved), a larger one cannot fit the 5 million
+// characters a browser gives a page's storage, and encoding it would only hold up the page.
+export const LARGEST_SET_KEPT = 1536 * 1024;
+export const tooLargeToKeep = (textBytes) => textBytes > LARGEST_SET_KEPT;

@@ -8,13 +8,29 @@ import {PAGE, arg, tr} from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
-// Downloads the Set's bytes as Save writes them, under the Set's name; from then on they are
-// what counts as saved.
+// The Set's bytes as Save writes them, under the Set's name; from then on they are what
+// counts as saved.
+// On a phone that can share files, the share sheet offers the Set file to any app (Files,
+// mail, a chat); elsewhere, or if sharing fails, it is downloaded.
 export function saveSet() {
     const bytes = act(() => core.save());
+    const name = core.fileName();
+    const file = typeof File === "function" ? new File([bytes], name, {type: "text/plain"}) : null;
+    if (document.documentElement.dataset.layout === "hand" && file && navigator.canShare &&
+        navigator.canShare({files: [file]})) {
+        navigator.share({files: [file], title: name}).catch((error) => {
+            if (!error || error.name !== "AbortError")
+                download(bytes, name); // the user chose no app: nothing more
+        });
+        return;
+    }
+    download(bytes, name);
+}
+
+function download(bytes, name) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
-    link.download = core.fileName();
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();

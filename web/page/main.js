@@ -6,11 +6,13 @@ import {mountClipboard} from "./clipboard.js";
 import {fitControls, mountControls, showLamps} from "./controls.js";
 import {mountFiles} from "./files.js";
 import {mountMenus} from "./menus.js";
+import {mountNotice} from "./notice.js";
 import {mountOverview} from "./overview.js";
 import {CHANGE, core, now, registerCommand, run, show, startSession} from "./session.js";
 import {linkedSet, mountShare} from "./share.js";
 import {keepWorkFor, mountStorage, offerOtherWork, resumeKeptWork, setKeptWorkAside, storageKey}
     from "./storage.js";
+import {mountWakeLock} from "./wakelock.js";
 import {PAGE, chooseLanguage, startLanguage, tr} from "./words.js";
 
 function refuse(text) {
@@ -31,6 +33,7 @@ function start(Module) {
     mountClipboard();
     mountShare();
     mountOverview();
+    mountNotice();
     registerCommand("EnglishAction", () => chooseLanguage(false));
     registerCommand("CzechAction", () => chooseLanguage(true));
 
@@ -61,6 +64,7 @@ function start(Module) {
     show(CHANGE.words); // everything drawn once, nothing stored
     offerOtherWork();
     fitControls();
+    mountWakeLock();
 
     window.addEventListener("beforeunload", (event) => {
         if (core.isModified() || core.hasUnappliedSteps()) {

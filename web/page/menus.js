@@ -1,7 +1,7 @@
 import {copyText, pasteFromClipboard} from "./clipboard.js";
 import {ariaKey, keyText, shownKey} from "./keys.js";
 import {isOverviewShown} from "./overview.js";
-import {CHANGE, core, run, subscribe} from "./session.js";
+import {CHANGE, core, run, sheets, subscribe} from "./session.js";
 
 const $ = (id) => document.getElementById(id);
 // The menus and keys, from the core's command table: a menu bar by the WAI-ARIA menubar
@@ -132,10 +132,13 @@ export function mountMenus() {
             items.id = menu.name;
             items.setAttribute("role", "menu");
             items.setAttribute("aria-label", menu.title);
+            items.tabIndex = -1;
             items.hidden = true;
             title.setAttribute("aria-controls", items.id);
             fill(items, menu.entries);
-            title.addEventListener("click", () => (items.hidden ? openMenu(title, "first") : close(true)));
+            // A tap or click opens the menu with no entry marked; a key marks the first.
+            title.addEventListener("click", (event) => (items.hidden
+                ? openMenu(title, event.detail === 0 ? "first" : "none") : close(true)));
             title.addEventListener("keydown", (event) => titleKey(event, title));
             items.addEventListener("keydown", (event) => itemKey(event, items, title));
             holder.append(title, items);
@@ -162,18 +165,24 @@ export function mountMenus() {
         if (!bar.contains(event.target))
             returnFocus = event.target;
     });
+    // which: "first" or "last" entry focused, or "none": the menu itself, no entry marked.
     function openMenu(title, which) {
-        close(false);
+        hide();
         const items = document.getElementById(title.getAttribute("aria-controls"));
         items.hidden = false;
         openItems = items;
         shield.hidden = false;
         title.setAttribute("aria-expanded", "true");
         titles.forEach((t) => { t.tabIndex = t === title ? 0 : -1; });
+        title.scrollIntoView({block: "nearest", inline: "nearest"});
         showStates();
         keepInside(items);
+        // On a phone a menu is a sheet that Back closes.
+        if (document.documentElement.dataset.layout === "hand")
+            sheets.opened("menu", () => close(true));
         const buttons = buttonsOf(items);
-        const target = which === "last" ? buttons[buttons.length - 1] : buttons[0];
+        const target = which === "none" ? items
+            : which === "last" ? buttons[buttons.length - 1] : buttons[0];
         target && target.focus();
         return items;
     }
@@ -181,6 +190,10 @@ export function mountMenus() {
     function keepInside(items) {
         items.style.left = "";
         items.style.maxHeight = "";
+        document.documentElement.style.setProperty("--bar-bottom",
+            Math.max(0, bar.getBoundingClientRect().bottom) + "px");
+        if (document.documentElement.dataset.layout === "hand")
+            return; // a sheet the style sheet sizes
         const rect = items.getBoundingClientRect();
         const viewport = document.documentElement.clientWidth;
         if (rect.right > viewport)
@@ -188,13 +201,17 @@ export function mountMenus() {
         items.style.maxHeight = Math.max(120, window.innerHeight - rect.top - 4) + "px";
     }
     // giveBack: the focus returns to where it was before the menu opened.
-    function close(giveBack) {
+    function hide() {
         for (const items of bar.querySelectorAll(".items"))
             items.hidden = true;
         for (const title of titles)
             title.setAttribute("aria-expanded", "false");
         shield.hidden = true;
         openItems = null;
+    }
+    function close(giveBack) {
+        hide();
+        sheets.closed("menu");
         if (giveBack && returnFocus && document.contains(returnFocus))
             returnFocus.focus();
     }

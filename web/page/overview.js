@@ -2,9 +2,9 @@
 // lines, the chosen rule's verdicts and a comparison with another Set. Its words are the core's;
 // it reads again only what changed.
 import {chooseSequence} from "./controls.js";
-import {CHANGE, Module, core, onStep, registerCommand, show, subscribe} from "./session.js";
+import {CHANGE, Module, core, onStep, registerCommand, sheets, show, subscribe} from "./session.js";
 import {recall, remember} from "./store.js";
-import {OVERVIEW, PAGE, tr} from "./words.js";
+import {AREA, OVERVIEW, PAGE, arg, tr} from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -24,13 +24,41 @@ export function mountOverview() {
             open();
         show(CHANGE.views);
     });
+    // Beside the unit on a desktop, as the window's overview is; on a phone a modal sheet that
+    // keeps the focus inside and that Back closes.
     function open() {
         showAll();
-        dialog.show();
+        if (document.documentElement.dataset.layout === "hand")
+            dialog.showModal();
+        else
+            dialog.show();
+        sheets.opened("overview", () => dialog.close());
         showStep(core.shownStep());
         $("closeOverview").focus();
     }
-    dialog.addEventListener("close", () => show(CHANGE.views));
+    dialog.addEventListener("close", () => {
+        sheets.closed("overview");
+        show(CHANGE.views);
+    });
+    // Up and Down, Home and End move between the sequences; Enter or Space chooses one.
+    $("overviewTable").addEventListener("keydown", (event) => {
+        const at = rows.indexOf(document.activeElement);
+        if (at < 0 || event.ctrlKey || event.altKey || event.metaKey)
+            return;
+        const to = {ArrowDown: Math.min(7, at + 1), ArrowUp: Math.max(0, at - 1), Home: 0, End: 7}[event.key];
+        if (to !== undefined) {
+            event.preventDefault();
+            focusRow(to);
+        } else if (event.key === "Enter" || event.key === " ") {
+            event.preventDefault();
+            chooseSequence(at);
+            focusRow(at);
+        }
+    });
+    function focusRow(sequence) {
+        rows.forEach((row, index) => { row.tabIndex = index === sequence ? 0 : -1; });
+        rows[sequence].focus();
+    }
     // Closed by Escape as the window's is, wherever the focus is inside it.
     dialog.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
@@ -69,7 +97,9 @@ export function mountOverview() {
     function showAll() {
         const table = $("overviewTable");
         table.textContent = "";
+        table.setAttribute("aria-label", tr(OVERVIEW, "Set Overview"));
         const head = table.insertRow();
+        head.setAttribute("aria-hidden", "true");
         for (const text of [tr(OVERVIEW, "Sequence"), tr(OVERVIEW, "Flash 1 and Flash 2, steps 1-16"),
             tr(OVERVIEW, "Figures"), tr(OVERVIEW, "Rule")]) {
             const th = document.createElement("th");
@@ -83,12 +113,15 @@ export function mountOverview() {
         for (let sequence = 0; sequence < 8; ++sequence) {
             const row = table.insertRow();
             row.dataset.sequence = sequence;
+            row.setAttribute("role", "option");
             row.addEventListener("click", () => chooseSequence(sequence));
             rows.push(row);
             const shown = fillRow(row, sequence);
             if (sequence === 0 && core.isComparing())
                 compared.textContent = shown.title;
         }
+        const focused = rows.findIndex((row) => row.classList.contains("chosen"));
+        rows.forEach((row, index) => { row.tabIndex = index === focused ? 0 : -1; });
         showStep(core.shownStep());
     }
 
@@ -103,19 +136,30 @@ export function mountOverview() {
 
     // A row of the overview, its lines the window's own, as the core says them.
     function fillRow(row, sequence) {
+        const wasFocused = row === document.activeElement;
         row.textContent = "";
+        delete $("overviewTable").dataset.step; // the new boxes need the marker again
         const selection = core.selection();
         row.classList.toggle("chosen", sequence === selection);
+        row.setAttribute("aria-selected", String(sequence === selection));
         row.insertCell().textContent = String(sequence);
         const cells = row.insertCell();
         cells.className = "cells";
+        cells.setAttribute("aria-hidden", "true");
         const shown = JSON.parse(core.overviewRow(sequence));
-        const lines = shown.steps.map((steps) => steps.replace(/O/g, "█").replace(/-/g, "·"));
-        const playing = document.createElement("div");
-        playing.className = "playing";
-        cells.append(playing, lines.join("\n"));
+        // Each step a box a thumb can read, lit or dark; the playing step's column marked.
+        for (const steps of shown.steps) {
+            const line = document.createElement("div");
+            line.className = "pattern";
+            for (const step of steps) {
+                const box = document.createElement("span");
+                box.className = step === "O" ? "lit" : "dark";
+                line.appendChild(box);
+            }
+            cells.appendChild(line);
+        }
         if (shown.unapplied)
-            cells.append("\n" + tr(OVERVIEW, "not applied"));
+            cells.append(tr(OVERVIEW, "not applied"));
         const figures = row.insertCell();
         for (const channel of [0, 1]) {
             const line = document.createElement("div");
@@ -150,6 +194,14 @@ export function mountOverview() {
             line.textContent = `${v.pass ? "✔" : "✖"} ${v.channel}: ${v.result} — ${v.reason}`;
             verdictCell.appendChild(line);
         }
+        // Heard as words: the sequence, its channels' lit steps and figures, how it compares,
+        // its verdicts.
+        row.setAttribute("aria-label", [arg(tr(AREA, "Sequence %1"), sequence), ...shown.spoken,
+            shown.comparison, shown.unapplied ? tr(OVERVIEW, "not applied") : "",
+            ...shown.verdicts.map((v) => `${v.channel}: ${v.result}, ${v.reason}`)]
+            .filter(Boolean).join(". "));
+        if (wasFocused)
+            row.focus();
         return shown;
     }
 
@@ -157,8 +209,15 @@ export function mountOverview() {
     function showStep(step) {
         if (!dialog.open)
             return;
-        for (const cell of document.querySelectorAll("#overviewTable .playing"))
-            cell.textContent = step > 0 ? " ".repeat(step - 1) + "▼" : "";
+        const table = $("overviewTable");
+        if (table.dataset.step === String(step))
+            return;
+        table.dataset.step = String(step);
+        for (const box of table.querySelectorAll(".pattern .playing"))
+            box.classList.remove("playing");
+        if (step > 0)
+            for (const box of table.querySelectorAll(`.pattern span:nth-child(${step})`))
+                box.classList.add("playing");
     }
     onStep(showStep);
 

@@ -7,8 +7,12 @@
 export const CHANGE = {texts: 1, rows: 2, selection: 4, playback: 8, file: 16, history: 32,
     words: 1 << 8, kept: 1 << 9, views: 1 << 10, all: 0xffff};
 
+import {makeBackStack} from "./backstack.js";
+
 // Live bindings: set once the core has started, before any view is mounted.
 export let Module = null;
+// The sheets Back closes.
+export let sheets = null;
 export let core = null;
 export let layout = null;
 const views = [];
@@ -20,6 +24,7 @@ export function startSession(coreModule) {
     Module = coreModule;
     core = new Module.Core();
     layout = JSON.parse(Module.layout());
+    sheets = makeBackStack(window.history, (type, listener) => window.addEventListener(type, listener));
     return core;
 }
 

@@ -3,7 +3,7 @@
 import {saveSet} from "./files.js";
 import {LONGEST_LINK, readLink, shareLink} from "./link.js";
 import {say} from "./notice.js";
-import {core, registerCommand} from "./session.js";
+import {core, registerCommand, sheets} from "./session.js";
 import {PAGE, arg, number, tr} from "./words.js";
 
 const $ = (id) => document.getElementById(id);
@@ -42,7 +42,9 @@ function openShareSheet() {
     $("shareCopy").textContent = tr(PAGE, "Copy Link");
     $("shareSheet").textContent = tr(PAGE, "Share…");
     $("shareFile").textContent = tr(PAGE, "Save Set");
+    $("shareDone").textContent = "";
     $("shareDialog").showModal();
+    sheets.opened("share", () => $("shareDialog").close());
     if (!tooLong) {
         $("shareLink").focus();
         $("shareLink").select();
@@ -52,10 +54,11 @@ function openShareSheet() {
 export function mountShare() {
     registerCommand("ShareLinkAction", openShareSheet);
     $("shareCopy").addEventListener("click", () => navigator.clipboard.writeText($("shareLink").value).then(
-        () => { $("shareSays").textContent = tr(PAGE, "The link to this Set is copied."); },
-        () => { $("shareLink").select(); $("shareSays").textContent = tr(PAGE, "The browser did not let the page use the clipboard."); }));
+        () => { $("shareDone").textContent = tr(PAGE, "The link to this Set is copied."); },
+        () => { $("shareLink").select(); $("shareDone").textContent = tr(PAGE, "The browser did not let the page use the clipboard."); }));
     $("shareSheet").addEventListener("click", () => navigator.share({
         title: document.title, url: $("shareLink").value}).catch(() => { /* the user chose not to */ }));
     $("shareFile").addEventListener("click", () => { $("shareDialog").close(); saveSet(); });
     $("shareClose").addEventListener("click", () => $("shareDialog").close());
+    $("shareDialog").addEventListener("close", () => sheets.closed("share"));
 }

@@ -1,5 +1,5 @@
 import {fromBase64, toBase64} from "./base64.js";
-import {keyFor, readEntry, setKeyFor, storedElsewhere, workToOffer} from "./entries.js";
+import {keyFor, readEntry, setKeyFor, storedElsewhere, tooLargeToKeep, workToOffer} from "./entries.js";
 import {say} from "./notice.js";
 import {CHANGE, Module, act, core, show, subscribe} from "./session.js";
 import {recall, store as storeItem} from "./store.js";
@@ -38,6 +38,26 @@ export let setKeptWorkAside = () => {};
 
 // The page's address, which names the work an earlier version of it kept.
 const pageAddress = () => location.href.split("#")[0];
+
+// A bar that asks (an alert dialog) takes the focus while it is shown and gives it back after.
+const focusBefore = new Map();
+function showBar(id) {
+    const bar = $(id);
+    if (!bar.hidden)
+        return;
+    bar.hidden = false;
+    focusBefore.set(id, document.activeElement);
+    bar.querySelector("button").focus();
+}
+function hideBar(id) {
+    const bar = $(id);
+    const hadFocus = bar.contains(document.activeElement);
+    bar.hidden = true;
+    const before = focusBefore.get(id);
+    focusBefore.delete(id);
+    if (hadFocus && before && document.contains(before) && before !== document.body)
+        before.focus();
+}
 
 export function mountStorage() {
     const tabId = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
@@ -87,6 +107,8 @@ export function mountStorage() {
             if (setToStore) {
                 setToStore = false;
                 setStamp = null;
+                if (tooLargeToKeep(core.setTextBytes()))
+                    throw new RangeError("too large to keep");
                 storeItem(setKeyFor(key, stamp), JSON.stringify({
                     stamp, set: toBase64(core.setFileBytes()),
                     saved: core.isModified() ? toBase64(core.savedBytes()) : null}));
@@ -141,12 +163,12 @@ export function mountStorage() {
 
     function otherTabChanged() {
         otherTabWaiting = true;
-        $("otherTab").hidden = false;
+        showBar("otherTab");
         document.documentElement.dataset.otherTab = "waiting";
     }
     function otherTabSettled() {
         otherTabWaiting = false;
-        $("otherTab").hidden = true;
+        hideBar("otherTab");
         document.documentElement.dataset.otherTab = "settled";
     }
     function takeTheirs() {
@@ -222,8 +244,9 @@ export function mountStorage() {
             return;
         }
         offered = workToOffer(items, pageAddress(), origin);
-        $("otherWork").hidden = !offered;
         showOfferWords();
+        if (offered)
+            showBar("otherWork");
     };
     function showOfferWords() {
         if (!offered)
@@ -241,7 +264,7 @@ export function mountStorage() {
         if (offered.entry.setStamp)
             forget(setKeyFor(offered.key, offered.entry.setStamp));
         offered = null;
-        $("otherWork").hidden = true;
+        hideBar("otherWork");
     }
     $("openOther").addEventListener("click", () => {
         const entry = offered.entry;

@@ -3,7 +3,9 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {fromBase64, fromBase64Url, toBase64, toBase64Url} from "../base64.js";
-import {keyFor, readEntry, setKeyFor, storedElsewhere, workToOffer} from "../entries.js";
+import {LARGEST_SET_KEPT, keyFor, readEntry, setKeyFor, storedElsewhere, tooLargeToKeep, workToOffer}
+    from "../entries.js";
+import {makeBackStack} from "../backstack.js";
 import {ariaKey, keyText, shownKey} from "../keys.js";
 import {readLink, shareLink} from "../link.js";
 
@@ -99,4 +101,73 @@ test("work kept aside or by an earlier version of the page is found, nothing els
     assert.equal(aside.key, keyFor("now") + ".aside.t3.1", "work kept aside comes first");
     assert.equal(aside.earlier, false);
     assert.equal(workToOffer([item(keyFor("now"), {origin: "now"})], page, "now"), null);
+});
+
+test("a Set is kept up to the size a browser's storage can hold twice as base64", () => {
+    assert.equal(tooLargeToKeep(LARGEST_SET_KEPT), false);
+    assert.equal(tooLargeToKeep(LARGEST_SET_KEPT + 1), true);
+    assert.ok(2 * Math.ceil(LARGEST_SET_KEPT / 3) * 4 < 5000000);
+});
+
+// A stand-in for window.history: entries, the index, and popstate sent after a step back.
+function fakeHistory(state = null) {
+    const listeners = [];
+    const history = {
+        entries: [state], index: 0,
+        get state() { return this.entries[this.index]; },
+        pushState(entry) { this.entries.splice(this.index + 1, Infinity, entry); ++this.index; },
+        go(delta) {
+            this.index = Math.max(0, this.index + delta);
+            for (const listener of listeners)
+                listener({state: this.state});
+        },
+    };
+    const listen = (type, listener) => type === "popstate" && listeners.push(listener);
+    return {history, listen, back: () => history.go(-1)};
+}
+
+test("Back closes the sheet opened last, and only it", () => {
+    const {history, listen, back} = fakeHistory();
+    const stack = makeBackStack(history, listen);
+    const closed = [];
+    stack.opened("overview", () => closed.push("overview"));
+    stack.opened("share", () => closed.push("share"));
+    stack.opened("share", () => closed.push("share again"));   // already open: no second entry
+    assert.equal(history.entries.length, 3);
+    back();
+    assert.deepEqual(closed, ["share"]);
+    assert.ok(stack.isOpen("overview") && !stack.isOpen("share"));
+    back();
+    assert.deepEqual(closed, ["share", "overview"]);
+    assert.equal(history.index, 0);
+});
+
+test("a sheet closed by its own means takes its entry back, with those opened over it", () => {
+    const {history, listen} = fakeHistory();
+    const stack = makeBackStack(history, listen);
+    const closed = [];
+    stack.opened("overview", () => closed.push("overview"));
+    stack.opened("menu", () => closed.push("menu"));
+    stack.closed("overview");
+    assert.deepEqual(closed, ["menu"], "the menu over it closes; the overview closed itself");
+    assert.equal(history.index, 0);
+    assert.equal(stack.isOpen("menu"), false);
+    stack.closed("overview");                 // closed twice: no second step back
+    assert.equal(history.index, 0);
+    // The next sheet's Back still works after the page's own step back.
+    stack.opened("share", () => closed.push("share"));
+    history.go(-1);
+    assert.deepEqual(closed, ["menu", "share"]);
+});
+
+test("a page reloaded over a sheet's entry steps back over it, closing nothing", () => {
+    const {history, listen} = fakeHistory();
+    history.pushState({gx5Sheets: 1});
+    const stack = makeBackStack(history, listen);
+    assert.equal(history.index, 0);
+    const closed = [];
+    stack.opened("overview", () => closed.push("overview"));
+    assert.equal(history.state.gx5Sheets, 1);
+    history.go(-1);
+    assert.deepEqual(closed, ["overview"]);
 });
