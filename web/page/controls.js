@@ -212,7 +212,12 @@ export function mountControls() {
             Math.max(0, $("menubar").getBoundingClientRect().bottom) + "px");
         if (document.documentElement.dataset.layout === "hand") {
             $("client").style.transform = "";
-            $("client").style.setProperty("--brand-width", $("Label3").getBoundingClientRect().width + "px");
+            const client = $("client");
+            const brand = $("Label3").getBoundingClientRect().width;
+            client.style.setProperty("--brand-width", brand + "px");
+            const room = client.clientWidth - parseFloat(getComputedStyle(client).paddingLeft) * 2;
+            client.classList.toggle("stacked-brand",
+                brand + 8 + $("Label4").getBoundingClientRect().width > room);
             const holder = $("lamps");
             const inner = $("lampsInner");
             inner.style.transform = `scale(${holder.clientWidth / parseFloat(inner.style.width)})`;

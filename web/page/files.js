@@ -56,6 +56,15 @@ function choose(input) {
     $(input).click();
 }
 
+function loadChosen(file) {
+    if (!file)
+        return;
+    say(""); // the load's own notice, or the storage's, replaces an earlier one
+    const refusal = act(() => core.load(file.bytes, file.file.name));
+    if (refusal)
+        say(refusal);
+}
+
 export function mountFiles() {
     registerCommand("LoadSetAction", () => choose("fileInput"));
     registerCommand("SaveSetAction", saveSet);
@@ -65,15 +74,13 @@ export function mountFiles() {
         "Edit and play the flash sequences of the Glimmerix Light Unit (GX-5, GX-5X, GX-5XL).\n" +
         "Released under the MIT License."));
 
-    $("fileInput").addEventListener("change", async () => {
-        const file = await chosen($("fileInput"));
-        if (!file)
-            return;
-        say(""); // the load's own notice, or the storage's, replaces an earlier one
-        const refusal = act(() => core.load(file.bytes, file.file.name));
-        if (refusal)
-            say(refusal);
-    });
+    $("fileInput").addEventListener("change", async () => loadChosen(await chosen($("fileInput"))));
+    // A Set file opened with the installed app, where the browser hands it over.
+    if (window.launchQueue)
+        window.launchQueue.setConsumer(async (launch) => {
+            if (launch.files && launch.files.length)
+                loadChosen(await chosen({files: [await launch.files[0].getFile()]}));
+        });
 
     $("compareInput").addEventListener("change", async () => {
         const file = await chosen($("compareInput"));

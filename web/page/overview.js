@@ -1,6 +1,7 @@
 // The Set Overview: the eight sequences with their rows, the playing step, the window's figures
 // lines, the chosen rule's verdicts and a comparison with another Set. Its words are the core's;
 // it reads again only what changed.
+import {keepTabInside} from "./focustrap.js";
 import {chooseSequence} from "./controls.js";
 import {CHANGE, Module, core, onStep, registerCommand, sheets, show, subscribe} from "./session.js";
 import {recall, remember} from "./store.js";
@@ -36,6 +37,7 @@ export function mountOverview() {
         showStep(core.shownStep());
         $("closeOverview").focus();
     }
+    keepTabInside(dialog);
     dialog.addEventListener("close", () => {
         sheets.closed("overview");
         show(CHANGE.views);

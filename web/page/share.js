@@ -1,5 +1,6 @@
 // A Set shared as a link (link.js writes and reads it): the Share Link sheet, and the Set a
 // link brings when the page opens.
+import {keepTabInside} from "./focustrap.js";
 import {saveSet} from "./files.js";
 import {LONGEST_LINK, readLink, shareLink} from "./link.js";
 import {say} from "./notice.js";
@@ -18,7 +19,7 @@ export function linkedSet() {
         return null;
     if (link.bytes && core.isSetFile(link.bytes))
         return link;
-    say(tr(PAGE, "This link holds no Set, so the page shows its own."));
+    say(tr(PAGE, "This link holds no Set, so the page shows its own."), {failure: false});
     return null;
 }
 
@@ -60,5 +61,6 @@ export function mountShare() {
         title: document.title, url: $("shareLink").value}).catch(() => { /* the user chose not to */ }));
     $("shareFile").addEventListener("click", () => { $("shareDialog").close(); saveSet(); });
     $("shareClose").addEventListener("click", () => $("shareDialog").close());
+    keepTabInside($("shareDialog"));
     $("shareDialog").addEventListener("close", () => sheets.closed("share"));
 }
