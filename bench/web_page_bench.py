@@ -6,11 +6,13 @@ frames over a while, and a tick of a step box on a 64 MiB Set, with the overview
 
   /usr/bin/python3 bench/web_page_bench.py build/ui/gx5sim [SECONDS] [LOADS]
 """
+import http.server
 import pathlib
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -39,20 +41,69 @@ def first_lamps(driver, page, loads):
     return firsts
 
 
+def as_phone(driver):
+    """A 390 x 844 phone with a touch screen, the CPU slowed four times."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+
+
+def where_the_time_goes(driver):
+    """The page's own marks of its last load: the script started, the core ready, lamps drawn."""
+    return driver.execute_script(
+        "return ['gx5-script', 'gx5-core', 'gx5-first-lamps'].map((n) =>"
+        " (performance.getEntriesByName(n)[0] || {startTime: NaN}).startTime)")
+
+
 def phone_first_lamps(page, loads):
-    """On a 390 x 844 phone with a touch screen, the CPU slowed four times."""
+    """From the disk, on the phone."""
     driver = browser()
     try:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        as_phone(driver)
         firsts = first_lamps(driver, page, loads)
+        marks = where_the_time_goes(driver)
     finally:
         driver.quit()
-    print(f"phone (390 x 844, CPU slowed 4 times), navigation to the first lamps drawn: median "
-          f"{statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of {loads} loads "
-          "(target at most 600 ms)")
+    print(f"phone (390 x 844, CPU slowed 4 times), from the disk, navigation to the first lamps "
+          f"drawn: median {statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of "
+          f"{loads} loads (target at most 400 ms); the last load's script started at "
+          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms")
+
+
+def installed_first_lamps(site, loads):
+    """From the installed site on 127.0.0.1, its worker serving it from its cache, on the phone."""
+    handler = lambda *a, **k: QuietHandler(*a, directory=str(site), **k)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    driver = browser()
+    try:
+        driver.get(url)
+        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+            "return !!navigator.serviceWorker.controller") or d.execute_script("location.reload()") or False)
+        as_phone(driver)
+        firsts = []
+        for _ in range(loads):
+            driver.get(url)
+            WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('gx5-first-lamps').length"))
+            firsts.append(driver.execute_script(
+                "return performance.getEntriesByName('gx5-first-lamps')[0].startTime"))
+        marks = where_the_time_goes(driver)
+    finally:
+        driver.quit()
+        server.shutdown()
+        server.server_close()
+    print(f"phone (390 x 844, CPU slowed 4 times), installed site, navigation to the first lamps "
+          f"drawn: median {statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of "
+          f"{loads} loads (target at most 500 ms); the last load's script started at "
+          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms")
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
 # A tick of a step box, from the click to the frame that shows it: the handler's own time and
@@ -112,9 +163,13 @@ def main():
     page = pathlib.Path(tempfile.mkdtemp()) / "Default.html"
     subprocess.run([program, "--export-page", str(page), str(source / "examples/Default.txt")],
                    check=True)
-    print(f"page: {page.stat().st_size:,} bytes (target at most 400 KB = 409,600 bytes)")
+    print(f"page: {page.stat().st_size:,} bytes (target at most 340 KB = 348,160 bytes)")
 
     phone_first_lamps(page, loads)
+    site = page.parent / "site"
+    subprocess.run([program, "--export-site", str(site), str(source / "examples/Default.txt")],
+                   check=True)
+    installed_first_lamps(site, loads)
     subprocess.run([program, "--export-page", str(page.parent / "blank.html"),
                     str(source / "examples/Default.txt")], check=True)
     large_set_ticks(page.parent)

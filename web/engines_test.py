@@ -66,6 +66,14 @@ class Engine:
         time.sleep(0.5)
         test.assertEqual(saved[0].read_bytes(), expected_save)
 
+    # A narrow window with a mouse (a desktop scrollbar takes its share): all 32 steps and
+    # Apply still on the first screen.
+    NARROW = """(() => { const inside = (e) => { const r = e.getBoundingClientRect();
+        return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth; };
+        const shown = [...document.querySelectorAll('.step, #ApplyBtn')].map(inside);
+        return JSON.stringify([document.documentElement.dataset.layout, innerWidth,
+            document.documentElement.clientWidth, shown.length, shown.every(Boolean)]); })()"""
+
 
 class Firefox(Engine):
     def __init__(self):
@@ -81,7 +89,10 @@ class Firefox(Engine):
             'user_pref("browser.helperApps.neverAsk.saveToDisk", "text/plain");',
             'user_pref("browser.download.always_ask_before_handling_new_types", false);',
             'user_pref("browser.shell.checkDefaultBrowser", false);',
-            'user_pref("datareporting.policy.dataSubmissionEnabled", false);']) + "\n")
+            'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+            # A desktop's scrollbar, 12 px, that takes its share of the width.
+            'user_pref("widget.gtk.overlay-scrollbars.enabled", false);',
+            'user_pref("widget.non-native-theme.scrollbar.size.override", 12);']) + "\n")
         port = free_port()
         self.process = subprocess.Popen(
             ["firefox-esr", "--headless", "--remote-debugging-port", str(port), "--profile",
@@ -174,6 +185,13 @@ class OtherEngines(unittest.TestCase):
         firefox = self.engine(Firefox)
         try:
             firefox.check(self, self.page, self.expected, firefox.downloads)
+            firefox.send("browsingContext.setViewport", {"context": firefox.context,
+                                                         "viewport": {"width": 390, "height": 844}})
+            firefox.open(self.page.as_uri())
+            self.assertTrue(wait_for(lambda: firefox.run("document.documentElement.dataset.ready === 'true'")))
+            layout, width, client, count, all_shown = json.loads(firefox.run(Engine.NARROW))
+            self.assertEqual((layout, width, count), ("hand", 390, 33))
+            self.assertTrue(all_shown, f"at {client} px")
         finally:
             firefox.quit()
 

@@ -35,9 +35,17 @@ def bundle(entry):
     esbuild = shutil.which("esbuild")
     if not esbuild:
         raise SystemExit("make_page.py: esbuild is missing (Debian's esbuild package)")
+    # Minified: the page is read and parsed before the first lamps, on a slow phone too.
     return subprocess.run([esbuild, str(entry), "--bundle", "--format=iife", "--target=es2020",
-                           "--charset=utf8", "--log-level=warning"],
+                           "--charset=utf8", "--minify", "--log-level=warning"],
                           check=True, capture_output=True, text=True).stdout
+
+
+def minified_style(path):
+    """The style sheet without its comments and spaces, by the same esbuild."""
+    return subprocess.run([shutil.which("esbuild"), "--loader=css", "--minify", "--charset=utf8",
+                           "--log-level=warning"], input=path.read_text(),
+                          check=True, capture_output=True, text=True).stdout.strip()
 
 
 def data_uri(path):
@@ -65,7 +73,7 @@ def page(args, served):
     data_script = "const GX5_DATA = " + json.dumps(data, ensure_ascii=True).replace("</", "<\\/")
     script = "\n".join([pathlib.Path(args.core).read_text(), data_script + ";",
                         script_text])
-    style = (source / "style.css").read_text()
+    style = minified_style(source / "style.css")
     # Only this script and this style run; no network use at all. A served copy may also
     # register its service worker and name its manifest.
     policy = ["default-src 'none'", f"script-src {sha256(script)} 'wasm-unsafe-eval'",
@@ -89,9 +97,14 @@ def page(args, served):
 
 
 # The pictures an install sheet shows, with their form factor.
-SITE_SCREENSHOTS = {"screenshot-phone.png": ("phone.png", "390x844", "narrow",
-                                             "The lamps and steps on a phone"),
-                    "screenshot-wide.png": ("wide.png", "608x434", "wide", "The GX-5 Simulator")}
+SITE_SCREENSHOTS = {"screenshot-phone.png": ("phone.png", "narrow", "The lamps and steps on a phone"),
+                    "screenshot-wide.png": ("wide.png", "wide", "The GX-5 Simulator")}
+
+
+def png_size(path):
+    """"WIDTHxHEIGHT" from a PNG's header."""
+    header = path.read_bytes()[16:24]
+    return f"{int.from_bytes(header[:4], 'big')}x{int.from_bytes(header[4:], 'big')}"
 
 SITE_ICONS = {"icon-192.png": ("gx5sim-192.png", "192x192", "any"),
               "icon-512.png": ("gx5sim-512.png", "512x512", "any"),
@@ -110,7 +123,7 @@ def main():
     (site / "index.html").write_text(page(args, served=True))
     for name, (source, _, _) in SITE_ICONS.items():
         (site / name).write_bytes((pathlib.Path(args.icons) / source).read_bytes())
-    for name, (source, _, _, _) in SITE_SCREENSHOTS.items():
+    for name, (source, _, _) in SITE_SCREENSHOTS.items():
         (site / name).write_bytes((pathlib.Path(args.screenshots) / source).read_bytes())
     (site / "manifest.webmanifest").write_text(json.dumps({
         "name": "GX-5 Simulator", "short_name": "GX-5", "id": "./", "start_url": "./",
@@ -123,9 +136,9 @@ def main():
         # keeps one window).
         "file_handlers": [{"action": "./", "accept": {"text/plain": [".txt"]}}],
         "launch_handler": {"client_mode": "navigate-existing"},
-        "screenshots": [{"src": name, "sizes": sizes, "type": "image/png",
-                         "form_factor": factor, "label": label}
-                        for name, (_, sizes, factor, label) in SITE_SCREENSHOTS.items()],
+        "screenshots": [{"src": name, "type": "image/png", "form_factor": factor, "label": label,
+                         "sizes": png_size(pathlib.Path(args.screenshots) / source)}
+                        for name, (source, factor, label) in SITE_SCREENSHOTS.items()],
         "icons": [{"src": name, "sizes": sizes, "type": "image/png", "purpose": purpose}
                   for name, (_, sizes, purpose) in SITE_ICONS.items()]}, indent=2))
     worker = (pathlib.Path(args.source) / "sw.js").read_text()
