@@ -769,6 +769,14 @@
         <source>14 CFR 23.1401, 25.1401, 27.1401 and 29.1401</source>
         <translation>14 CFR 23.1401, 25.1401, 27.1401 a 29.1401</translation>
     </message>
+    <message>
+        <source>fire alarm strobes seen together</source>
+        <translation>výstražné záblesky požární signalizace viděné spolu</translation>
+    </message>
+    <message>
+        <source>NFPA 72, 18.5.3</source>
+        <translation>NFPA 72, 18.5.3</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TPatternSheet</name>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FixedDecimal.h"
+#include "SectionedText.h"
 #include "SequenceFigures.h"
 #include "Translatable.h"
 
@@ -43,6 +44,18 @@ source = 14 CFR 23.1401, 25.1401, 27.1401 and 29.1401
 flashes_per_minute = 40..100
 both_flashes_per_minute = ..180
 steady = fails
+piece_flashes_per_minute = 40..100
+overlap_flashes_per_minute = 40..180
+all_round = required
+
+[fire-alarm]
+for = fire alarm strobes seen together
+source = NFPA 72, 18.5.3
+flashes_per_minute = 60..120
+steady = fails
+piece_flashes_per_minute = 60..120
+overlap_flashes_per_minute = 60..120
+flash_together = required
 )";
 
 // The built-in rules' words, for the window to translate (the text above is data).
@@ -55,20 +68,13 @@ steady = fails
                      "flashing content on a screen (the program's window and animations)"),
     GX5_TRANSLATABLE("gx5::TPatternRules", "aircraft anticollision lights"),
     GX5_TRANSLATABLE("gx5::TPatternRules", "14 CFR 23.1401, 25.1401, 27.1401 and 29.1401"),
+    GX5_TRANSLATABLE("gx5::TPatternRules", "fire alarm strobes seen together"),
+    GX5_TRANSLATABLE("gx5::TPatternRules", "NFPA 72, 18.5.3"),
 };
 
 const char* const kLimitKeys[kLimitKindCount] = {
     "flashes_per_minute", "both_flashes_per_minute", "pulses_per_second",
     "effective_intensity_percent"};
-
-std::string_view Trimmed(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A bound: digits, and a decimal point with digits after it ("60", "0.5"). Read by hand, as
 // the libraries the core is built with do not all parse floating point.
@@ -139,6 +145,24 @@ std::string ReadSetting(TPatternRule& rule, std::string_view key, std::string_vi
     if (key == "source") {
         rule.source = std::string(value);
         return {};
+    }
+    const auto required = [&](bool& into) -> std::string {
+        if (value != "required" && value != "not required")
+            return name + ": " + std::string(value) + " is neither required nor not required";
+        into = value == "required";
+        return {};
+    };
+    if (key == "all_round")
+        return required(rule.litAllRound);
+    if (key == "flash_together")
+        return required(rule.flashTogether);
+    for (auto [systemKey, range] : {std::pair{"piece_flashes_per_minute", &rule.pieceFlashesPerMinute},
+                                    std::pair{"overlap_flashes_per_minute", &rule.overlapFlashesPerMinute}}) {
+        if (key != systemKey)
+            continue;
+        std::string fault;
+        *range = ReadRange(value, fault);
+        return fault.empty() ? std::string() : name + ": " + fault;
     }
     if (key == "steady") {
         if (value != "fails" && value != "allowed")
@@ -247,7 +271,16 @@ std::string TPatternRule::Numbers() const {
         if (limits[kind])
             numbers += std::string(kLimitKeys[kind]) + " = " + limits[kind]->written + "; ";
     }
-    return numbers + "steady = " + (steadyFails ? "fails" : "allowed");
+    numbers += std::string("steady = ") + (steadyFails ? "fails" : "allowed");
+    if (pieceFlashesPerMinute)
+        numbers += "; piece_flashes_per_minute = " + pieceFlashesPerMinute->written;
+    if (overlapFlashesPerMinute)
+        numbers += "; overlap_flashes_per_minute = " + overlapFlashesPerMinute->written;
+    if (litAllRound)
+        numbers += "; all_round = required";
+    if (flashTogether)
+        numbers += "; flash_together = required";
+    return numbers;
 }
 
 namespace {
@@ -265,49 +298,33 @@ bool SameRuleName(std::string_view first, std::string_view second) {
 
 TRuleBook ReadRuleBook(std::string_view text, std::span<const TPatternRule> taken) {
     TRuleBook book;
-    // A byte order mark, which some editors put first in every UTF-8 file, is no text.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
     std::vector<std::string> seen;
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const auto fault = [&](std::string what) { book.faults.push_back({number, std::move(what)}); };
-        if (line.empty() || line.front() == '#' || line.front() == ';') {
-            if (text.empty())
-                break;
-            continue;
-        }
-        if (line.front() == '[') {
-            const std::string name(Trimmed(line.substr(1, line.size() - 1 - (line.back() == ']'))));
+    using TKind = TSectionedLine::TKind;
+    for (const TSectionedLine& line : SectionedLines(text)) {
+        const auto fault = [&](std::string what) { book.faults.push_back({line.number, std::move(what)}); };
+        if (line.kind == TKind::Section) {
+            const std::string name(line.name);
             seen.clear();
             book.rules.push_back({});
             book.rules.back().name = name;
-            if (line.back() != ']' || name.empty() ||
+            if (!line.closed || name.empty() ||
                 !std::all_of(name.begin(), name.end(), IsNameCharacter))
-                fault(std::string(line) +
+                fault(std::string(line.text) +
                       " is not a rule's name: [name], of letters, digits, -, _ and .");
             else if (FindRule(taken, name))
                 fault("[" + name + "] is the name of a built-in rule");
             else if (std::count_if(book.rules.begin(), book.rules.end(),
                                    [&](const TPatternRule& rule) { return SameRuleName(rule.name, name); }) > 1)
                 fault("[" + name + "] is given twice");
-        } else if (const std::size_t equals = line.find('='); equals == std::string_view::npos) {
-            fault(std::string(line) + " is neither [name] nor key = value");
+        } else if (line.kind == TKind::Other) {
+            fault(std::string(line.text) + " is neither [name] nor key = value");
         } else if (book.rules.empty()) {
-            fault(std::string(Trimmed(line.substr(0, equals))) + " comes before the first [name]");
+            fault(std::string(line.name) + " comes before the first [name]");
         } else {
-            const std::string problem =
-                ReadSetting(book.rules.back(), Trimmed(line.substr(0, equals)),
-                            Trimmed(line.substr(equals + 1)), seen);
+            const std::string problem = ReadSetting(book.rules.back(), line.name, line.value, seen);
             if (!problem.empty())
                 fault(problem);
         }
-        if (text.empty())
-            break;
     }
     if (!book.faults.empty())
         book.rules.clear();

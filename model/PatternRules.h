@@ -45,6 +45,15 @@ struct TPatternRule {
     std::array<std::optional<TRange>, kLimitKindCount> limits;
     bool steadyFails = true;
     bool builtIn = false;
+    // Of a system of several units (LightSystem.h), as an observer sees it from a direction:
+    // the flashes a minute where one unit is seen ("piece_flashes_per_minute") and where
+    // several overlap ("overlap_flashes_per_minute"); whether every direction must be lit
+    // ("all_round = required") and whether units seen together must flash on the same steps
+    // ("flash_together = required").
+    std::optional<TRange> pieceFlashesPerMinute;
+    std::optional<TRange> overlapFlashesPerMinute;
+    bool litAllRound = false;
+    bool flashTogether = false;
 
     const std::optional<TRange>& Limit(TLimitKind kind) const {
         return limits[static_cast<std::size_t>(kind)];
@@ -65,7 +74,8 @@ struct TRuleFault {
 };
 
 // Rules read from a text: one section a rule, "[name]" then "key = value" lines ("for",
-// "source", the limits by LimitKey, "steady = fails" or "allowed"); blank lines and lines
+// "source", the limits by LimitKey, "steady = fails" or "allowed", the system's keys above,
+// "required" or "not required"); blank lines and lines
 // starting with "#" or ";" are skipped, and so is a UTF-8 byte order mark. Names are told apart
 // without regard to case. A text with any fault gives no rule at all, only the
 // faults, so that a rule half read is never used. A name of a rule in `taken` is a fault.

@@ -206,7 +206,8 @@ TEST(PatternRulesTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
 }
 
 TEST(PatternRulesTest, TheBuiltInRulesAreReadFromTheirText) {
-    const char* const names[] = {"warning", "hazard", "emergency", "screen", "anticollision"};
+    const char* const names[] = {"warning", "hazard", "emergency", "screen", "anticollision",
+                                 "fire-alarm"};
     ASSERT_EQ(PatternRules().size(), std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const TPatternRule& rule = PatternRules()[i];
@@ -217,7 +218,9 @@ TEST(PatternRulesTest, TheBuiltInRulesAreReadFromTheirText) {
         EXPECT_EQ(FindPatternRule(names[i]), &rule);
     }
     EXPECT_EQ(FindPatternRule("anticollision")->Numbers(),
-              "flashes_per_minute = 40..100; both_flashes_per_minute = ..180; steady = fails");
+              "flashes_per_minute = 40..100; both_flashes_per_minute = ..180; steady = fails; "
+              "piece_flashes_per_minute = 40..100; overlap_flashes_per_minute = 40..180; "
+              "all_round = required");
     EXPECT_EQ(FindPatternRule("Warning"), &PatternRules()[0]);
     EXPECT_EQ(FindPatternRule("warnings"), nullptr);
     EXPECT_EQ(FindPatternRule(""), nullptr);

@@ -106,7 +106,7 @@ grep -q 'must end in .html or .htm' "$work/err" || fail "no reason for the refus
 # worker's cache named for the page, so another Set's site is fetched anew; a site without a
 # Set shows the unit's own; a folder that cannot be made is one line and status 1.
 run --export-site "$work/site" "$examples/Default.txt" || fail "site export failed"
-[[ $(ls -A "$work/site" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest sw.js " ]] ||
+[[ $(ls -A "$work/site" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest screenshot-phone.png screenshot-wide.png sw.js " ]] ||
     fail "the site holds: $(ls -A "$work/site")"
 grep -q "<meta name=\"gx5-set\" content=\"$(base64 -w0 "$examples/Default.txt")\">" \
     "$work/site/index.html" || fail "the site's page does not carry the Set's bytes"
@@ -132,7 +132,7 @@ grep -q 'home/index.html: no export of this program wrote it' "$work/err" || fai
     fail "a refused site export wrote: $(ls -A "$work/home")"
 run --export-site "$work/home" "$examples/Default.txt" --force || fail "--force failed"
 grep -q 'gx5-set' "$work/home/index.html" || fail "--force did not replace the page"
-[[ $(ls -A "$work/home" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest sw.js " ]] ||
+[[ $(ls -A "$work/home" | tr '\n' ' ') == "icon-192.png icon-512.png icon-maskable.png index.html manifest.webmanifest screenshot-phone.png screenshot-wide.png sw.js " ]] ||
     fail "the forced site holds: $(ls -A "$work/home")"
 run --export-site "$work/home" "$examples/Alternating.txt" || fail "an earlier export was not replaced"
 mkdir "$work/own"

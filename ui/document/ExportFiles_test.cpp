@@ -152,6 +152,8 @@ private slots:
                                       QStringLiteral("icon-maskable.png"),
                                       QStringLiteral("index.html"),
                                       QStringLiteral("manifest.webmanifest"),
+                                      QStringLiteral("screenshot-phone.png"),
+                                      QStringLiteral("screenshot-wide.png"),
                                       QStringLiteral("sw.js")};
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
         QFile page(QDir(folder).filePath(QStringLiteral("index.html")));
@@ -192,7 +194,7 @@ private slots:
         m_dialogs.answers = {folder.path()};
         Trigger(form, TCommand::ExportSite);
         QCOMPARE(m_dialogs.replaceQuestions, (QStringList{worker, home}));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 8);
 
         QTemporaryDir own;
         const QString set = WriteFile(own, "Own.txt", "O\r\n");
