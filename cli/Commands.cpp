@@ -36,75 +36,14 @@
 #include "setfile/SetFileIo.h"
 
 #include "NameList.h"
+#include "Output.h"
+#include "SystemCommands.h"
 
 namespace gx5 {
 
 namespace {
 
 constexpr const char* kContext = "gx5::TCommandLine";
-
-// Standard input, output and error that were closed are opened on /dev/null, so that no file
-// the command opens takes their numbers; a closed standard output is remembered, so that a
-// report into it fails as a write would.
-bool g_standardOutputClosed = false;
-
-void OccupyClosedStandardStreams() {
-    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        if (fd == STDOUT_FILENO)
-            g_standardOutputClosed = true;
-        ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    }
-}
-
-// A file name as a line for scripts holds it: the file system's bytes, with control bytes,
-// tabs, line ends and backslashes written as the report writes them, so that a name can
-// neither steer the terminal nor split its line.
-std::string NameField(const QByteArray& nativeName) {
-    return EscapedField(std::string_view(nativeName.constData(), std::size_t(nativeName.size())));
-}
-
-// The one line a failure on the command line gives on standard error; the exit status 1.
-int Fail(const QByteArray& nativeName, const QString& why) {
-    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 NameField(nativeName).c_str(), qPrintable(why));
-    return 1;
-}
-
-int Fail(const QString& what, const QString& why) {
-    return Fail(what.toLocal8Bit(), why);
-}
-
-// Writes text to standard output; a write that fails (a full disk, a closed output) is said
-// in one line. Returns whether all of it was written.
-int g_outputError = 0; // the first failed write's errno
-
-bool WriteOut(const std::string& text) {
-    errno = 0;
-    const bool written = !g_standardOutputClosed &&
-                         std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                         std::fflush(stdout) == 0 && !std::ferror(stdout) && g_outputError == 0;
-    if (!written)
-        Fail(Tr(kContext, QT_TRANSLATE_NOOP("gx5::TCommandLine", "standard output")),
-             QString::fromLocal8Bit(std::strerror(g_standardOutputClosed ? EBADF
-                                                  : g_outputError != 0   ? g_outputError
-                                                  : errno != 0           ? errno
-                                                                         : EIO)));
-    return written;
-}
-
-// The Set in the file, or nothing once the failure is said.
-std::optional<TSequenceSet> ReadSetOrFail(const QByteArray& nativePath) {
-    TSequenceSet set;
-    try {
-        set.ReplaceSlotTexts(ReadSetFileFromNativePath(nativePath));
-    } catch (const std::exception& failure) {
-        Fail(nativePath, FailureReason(failure)); // the name's own bytes, as given
-        return std::nullopt;
-    }
-    return set;
-}
 
 } // namespace
 
@@ -138,14 +77,17 @@ void AnswerWithText(int argc, char** argv) {
                       ? 0
                       : 1);
     case TStartMode::Report:
-        std::exit(PrintReport(options));
+        std::exit(options.system ? PrintSystemReport(options) : PrintReport(options));
     case TStartMode::Check:
-        std::exit(RunCheck(options));
+        std::exit(options.system ? RunSystemCheck(options) : RunCheck(options));
     case TStartMode::ListRules:
         std::exit(ListRules(options));
     case TStartMode::Compare:
         std::exit(RunCompare(options.files[0], options.files[1]));
     case TStartMode::ExportAnimation:
+        if (options.system)
+            std::exit(RunSystemAnimation(options));
+        [[fallthrough]];
     case TStartMode::ExportOverview:
     case TStartMode::ExportSheet:
     case TStartMode::ExportPage:
@@ -166,19 +108,6 @@ int ReportMistake(const QString& mistake) {
     return 2;
 }
 
-namespace {
-
-// Output for scripts goes out in large writes and is checked once, at the end.
-bool Emit(const std::string& text) {
-    errno = 0;
-    const bool written =
-        !g_standardOutputClosed && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (!written && g_outputError == 0)
-        g_outputError = errno != 0 ? errno : EIO;
-    return written;
-}
-
-} // namespace
 
 namespace {
 
@@ -242,33 +171,6 @@ int PrintReport(const TStartOptions& options) {
     return written && everyTextParses && found.listsRead ? 0 : 1;
 }
 
-namespace {
-
-// The rules of --rules with the built-in ones before them, or nothing once every fault of the
-// file is said, a line each ("rules.txt:4: flashes_per_minute: 70..50 is an empty range").
-std::optional<std::vector<TPatternRule>> ReadRulesOrFail(const std::optional<QByteArray>& file) {
-    std::vector<TPatternRule> rules(PatternRules().begin(), PatternRules().end());
-    if (!file)
-        return rules;
-    QString why;
-    const std::optional<QByteArray> text =
-        ReadInputStream(*file, static_cast<qsizetype>(kLongestRulesFile), why);
-    if (!text) {
-        Fail(*file, why);
-        return std::nullopt;
-    }
-    const TRuleBook book =
-        ReadRuleBook(std::string_view(text->constData(), std::size_t(text->size())), rules);
-    for (const TRuleFault& fault : book.faults)
-        std::fprintf(stderr, "%s:%d: %s\n", NameField(*file).c_str(), fault.line,
-                     EscapedField(fault.what).c_str());
-    if (!book.faults.empty())
-        return std::nullopt;
-    rules.insert(rules.end(), book.rules.begin(), book.rules.end());
-    return rules;
-}
-
-} // namespace
 
 int ListRules(const TStartOptions& options) {
     const std::optional<std::vector<TPatternRule>> rules = ReadRulesOrFail(options.rulesFile);

@@ -74,7 +74,7 @@ const TOptionRow kOptions[] = {
      QT_TRANSLATE_NOOP(
          "gx5::TCommandLine",
          "Check the set files FILE… against RULE (warning, hazard, emergency, screen, "
-         "anticollision, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when "
+         "anticollision, fire-alarm, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when "
          "everything passes, 1 when anything fails, 2 when a file cannot be read or the "
          "output cannot be written."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "RULE")},
@@ -144,6 +144,20 @@ const TOptionRow kOptions[] = {
          "window, and exit. The site is written whole or not at all; a file of DIR that no "
          "export of this program wrote is not replaced without --force."),
      QT_TRANSLATE_NOOP("gx5::TCommandLine", "DIR")},
+    {"system", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP(
+         "gx5::TCommandLine",
+         "With --report, --check or --export-animation, instead of set files: the system of "
+         "units in SYSTEM, a .gx5system file of [name] sections with set and sequence (or "
+         "flash1 and flash2), offset (0 to 15, or free) and sector (A..B degrees clockwise "
+         "from straight ahead); a report or check has a line for each piece of the circle "
+         "the sectors cut it into."),
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "SYSTEM")},
+    {"direction", nullptr, TStartMode::Window,
+     QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                       "With --export-animation and --system: the direction to see the system "
+                       "from, in degrees clockwise from straight ahead (0)."),
+     QT_TRANSLATE_NOOP("gx5::TCommandLine", "DEG"), "0"},
     {"force", nullptr, TStartMode::Window,
      QT_TRANSLATE_NOOP("gx5::TCommandLine",
                        "With --export-site: replace files of DIR that no export of this "
@@ -288,6 +302,56 @@ QString ReadSequence(const TGiven& given, TStartOptions& options) {
     return {};
 }
 
+// The mistake of a --check whose rule is none of the program's, or nothing. A rule of a rules
+// file is looked for once the file is read.
+QString UnknownRule(const TStartOptions& options) {
+    if (options.rulesFile || FindPatternRule(options.rule.toStdString()))
+        return {};
+    QStringList names;
+    for (const TPatternRule& rule : PatternRules())
+        names << QString::fromStdString(rule.name);
+    return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "unknown rule \"%1\" (the rules: %2)"))
+        .arg(ShownArgument(options.rule), names.join(QStringLiteral(", ")));
+}
+
+// --system and --direction, or a mistake: a system takes the place of the set files of a
+// report, a check or an animation.
+QString ReadSystem(const TGiven& given, TStartOptions& options) {
+    if (given.IsSet("direction")) {
+        if (!given.IsSet("system") || options.mode != TStartMode::ExportAnimation)
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "--direction goes only with --export-animation and --system"));
+        const QByteArray value = given.ValuesOf("direction").constFirst();
+        bool number = false;
+        const double degrees = value.toDouble(&number);
+        if (!number || !(degrees >= 0 && degrees < 360))
+            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                             "--direction takes degrees from 0 to below 360, not \"%1\""))
+                .arg(ShownArgument(value));
+        options.direction = degrees;
+    }
+    if (!given.IsSet("system"))
+        return {};
+    if (options.mode != TStartMode::Report && options.mode != TStartMode::Check &&
+        options.mode != TStartMode::ExportAnimation)
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--system goes only with --report, --check or --export-animation"));
+    options.system = given.ValuesOf("system").constFirst();
+    if (!given.files.isEmpty() || !given.ValuesOf("report").isEmpty() || given.IsSet("files-from"))
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--system takes the place of set files; give no set file"));
+    if (given.IsSet("sequence"))
+        return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
+                                         "--sequence does not go with --system: each unit names its own"));
+    if (options.mode == TStartMode::Check) {
+        options.rule = given.ValuesOf("check").constFirst();
+        return UnknownRule(options);
+    }
+    if (options.mode == TStartMode::ExportAnimation)
+        options.output = given.ValuesOf("export-animation").constFirst();
+    return {};
+}
+
 // The files of the options' mode, or a mistake.
 QString ReadFiles(const TGiven& given, TStartOptions& options) {
     const QList<QByteArray>& files = given.files;
@@ -317,15 +381,8 @@ QString ReadFiles(const TGiven& given, TStartOptions& options) {
         return {};
     case TStartMode::Check: {
         options.rule = given.ValuesOf("check").constFirst();
-        // A rule of a rules file is looked for once the file is read.
-        if (!options.rulesFile && !FindPatternRule(options.rule.toStdString())) {
-            QStringList names;
-            for (const TPatternRule& rule : PatternRules())
-                names << QString::fromStdString(rule.name);
-            return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine",
-                                             "unknown rule \"%1\" (the rules: %2)"))
-                .arg(ShownArgument(options.rule), names.join(QStringLiteral(", ")));
-        }
+        if (const QString unknown = UnknownRule(options); !unknown.isEmpty())
+            return unknown;
         if (files.isEmpty() && options.fileLists.isEmpty())
             return Mistake(QT_TRANSLATE_NOOP("gx5::TCommandLine", "give the set files to check"));
         options.files = files;
@@ -483,6 +540,8 @@ TStartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
     if (options.mistake.isEmpty())
         options.mistake = ReadSequence(given, options);
     if (options.mistake.isEmpty())
+        options.mistake = ReadSystem(given, options);
+    if (options.mistake.isEmpty() && !options.system)
         options.mistake = ReadFiles(given, options);
     return options;
 }

@@ -40,6 +40,8 @@ struct TStartOptions {
     std::optional<QByteArray> rulesFile; // --rules FILE: rules of one's own
     std::optional<QByteArray> output;  // OUT of an export
     int sequence = 0;                  // --sequence N of an animation, or kAllSequences
+    std::optional<QByteArray> system;  // --system SYSTEM: a system of units instead of set files
+    double direction = 0;              // --direction DEG of a system's animation
     // A mistake on the command line, in a few words ("unknown option --bogus"); empty when
     // there is none. Nothing else of the options counts then.
     QString mistake;

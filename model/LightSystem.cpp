@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "FixedDecimal.h"
+#include "SetReport.h"
 
 namespace gx5 {
 
@@ -196,6 +197,10 @@ std::optional<TSector> ReadSector(std::string_view text) {
     return TSector{*from, *to};
 }
 
+std::array<TFlashPattern, 2> ChannelsOnTheSharedClock(const TSystemUnit& unit, int offset) {
+    return {Shifted(unit.played[0], offset), Shifted(unit.played[1], offset)};
+}
+
 TFlashPattern SeenOnTheSharedClock(const TSystemUnit& unit, int offset) {
     return Shifted(static_cast<TFlashPattern>(unit.played[0] | unit.played[1]), offset);
 }
@@ -257,7 +262,7 @@ std::string SystemReportLines(const std::vector<TSystemUnit>& units) {
     for (const TSystemPiece& piece : SystemPieces(units)) {
         const TFlashPattern seen = SeenInPiece(units, piece);
         const TChannelFigures figures = ChannelFigures(seen);
-        lines += piece.sector.Written() + "\t" + UnitNames(units, piece) + "\t" +
+        lines += piece.sector.Written() + "\t" + EscapedField(UnitNames(units, piece)) + "\t" +
                  PatternToText(seen) + "\t" + std::to_string(figures.flashes) + "\t" +
                  FixedDecimal(figures.flashesPerMinute, 1) + "\t" +
                  std::to_string(figures.longestDarkMs) + "\n";

@@ -45,8 +45,10 @@ struct TSystemUnit {
     friend bool operator==(const TSystemUnit&, const TSystemUnit&) = default;
 };
 
+// A unit's two channels on the shared clock at an offset: its step s shows at s + offset.
+std::array<TFlashPattern, 2> ChannelsOnTheSharedClock(const TSystemUnit& unit, int offset);
 // The steps a unit shows on the shared clock at an offset: its two lamps as one observer sees
-// them (a step lit where either is), shifted by the offset.
+// them (a step lit where either is).
 TFlashPattern SeenOnTheSharedClock(const TSystemUnit& unit, int offset);
 
 // A piece of the circle: the circle is cut at every sector's ends, and in each piece the same
@@ -70,7 +72,8 @@ TFlashPattern SeenInPiece(const std::vector<TSystemUnit>& units, const TSystemPi
 
 // --report --system: a header, then a line a piece: sector, units (the names joined by ", "),
 // steps ("O" and "-", the 16 steps seen), flashes, flashes_per_minute, longest_dark_ms; tab
-// separated, English and a decimal point in every locale. Free units at offset 0.
+// separated, English and a decimal point in every locale, names escaped as the Set report
+// escapes its fields. Free units at offset 0.
 std::string SystemReportHeader();
 std::string SystemReportLines(const std::vector<TSystemUnit>& units);
 
