@@ -80,6 +80,15 @@ std::string Incomplete(const TSystemEntry& entry, const std::vector<std::string>
 
 } // namespace
 
+std::string ReadSystemKey(TSystemEntry& entry, std::string_view key, std::string_view value) {
+    TSectionedLine line;
+    line.kind = TSectionedLine::TKind::Setting;
+    line.name = key;
+    line.value = Trimmed(value);
+    std::vector<std::string> seen;
+    return ReadKey(entry, line, seen);
+}
+
 TSystemText ReadSystemText(std::string_view text) {
     TSystemText read;
     std::vector<std::string> seen;

@@ -54,6 +54,11 @@ inline constexpr std::size_t kLongestSystemFile = std::size_t{1} << 20;
 
 TSystemText ReadSystemText(std::string_view text);
 
+// One "key = value" of a unit read into the entry, as the file's line would be: the fault in
+// the words ReadSystemText gives ("offset 16 is neither 0 to 15 nor free"), or empty. For the
+// editors of a system, which take a unit's fields one at a time.
+std::string ReadSystemKey(TSystemEntry& entry, std::string_view key, std::string_view value);
+
 // The system file's text for entries, as ReadSystemText reads it back.
 std::string WriteSystemText(const std::vector<TSystemEntry>& entries);
 
