@@ -23,41 +23,43 @@ QString Caption(const TSystemPiece& piece, double direction) {
 
 } // namespace
 
+QImage SeenFrame(const TLampLayout& layout, const std::vector<TSystemUnit>& units,
+                 const TSystemPiece& piece, int step) {
+    std::vector<QImage> seen;
+    for (int index : piece.units) {
+        const TSystemUnit& unit = units[static_cast<std::size_t>(index)];
+        const auto channels = ChannelsOnTheSharedClock(unit, unit.offset.value_or(0));
+        seen.push_back(SequenceFrame(layout, IsStepLit(channels[0], step), IsStepLit(channels[1], step),
+                                     VisibleText(QString::fromStdString(unit.name))));
+    }
+    if (seen.empty()) {
+        const QRect area = LampArea(layout);
+        QImage dark(area.width(), area.height() + kCaptionHeight, QImage::Format_RGB32);
+        dark.fill(Qt::black);
+        return dark;
+    }
+    int width = 0;
+    for (const QImage& one : seen)
+        width += one.width();
+    QImage row(width, seen.front().height(), QImage::Format_RGB32);
+    row.fill(Qt::black);
+    QPainter painter(&row);
+    int left = 0;
+    for (const QImage& one : seen) {
+        painter.drawImage(left, 0, one);
+        left += one.width();
+    }
+    return row;
+}
+
 std::vector<QImage> SystemAnimationCycle(const std::vector<TSystemUnit>& units, double direction) {
     const std::vector<TSystemPiece> pieces = SystemPieces(units);
     const TSystemPiece& piece = PieceAt(pieces, direction);
     const TLampLayout layout = UnitLampLayout();
     const QString caption = Caption(piece, direction);
     std::vector<QImage> frames;
-    for (int step = 1; step <= kStepCount; ++step) {
-        std::vector<QImage> seen;
-        for (int index : piece.units) {
-            const TSystemUnit& unit = units[static_cast<std::size_t>(index)];
-            const auto channels = ChannelsOnTheSharedClock(unit, unit.offset.value_or(0));
-            seen.push_back(SequenceFrame(layout, IsStepLit(channels[0], step),
-                                         IsStepLit(channels[1], step),
-                                         VisibleText(QString::fromStdString(unit.name))));
-        }
-        if (seen.empty()) {
-            const QRect area = LampArea(layout);
-            QImage dark(area.width(), area.height() + kCaptionHeight, QImage::Format_RGB32);
-            dark.fill(Qt::black);
-            seen.push_back(dark);
-        }
-        int width = 0;
-        for (const QImage& one : seen)
-            width += one.width();
-        QImage row(width, seen.front().height(), QImage::Format_RGB32);
-        row.fill(Qt::black);
-        QPainter painter(&row);
-        int left = 0;
-        for (const QImage& one : seen) {
-            painter.drawImage(left, 0, one);
-            left += one.width();
-        }
-        painter.end();
-        frames.push_back(WithCaption(row, caption));
-    }
+    for (int step = 1; step <= kStepCount; ++step)
+        frames.push_back(WithCaption(SeenFrame(layout, units, piece, step), caption));
     return frames;
 }
 

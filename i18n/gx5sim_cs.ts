@@ -233,10 +233,6 @@
         <translation>%1 lze zadat jen jednou</translation>
     </message>
     <message>
-        <source>Check the set files FILE… against RULE (warning, hazard, emergency, screen, anticollision, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read or the output cannot be written.</source>
-        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency, screen, anticollision nebo pravidlo z --rules) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: skončí s 0, když vše vyhoví, s 1, když něco nevyhoví, s 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
-    </message>
-    <message>
         <source>Read rules of your own from RULES, a text of [name] sections with for, source, flashes_per_minute, both_flashes_per_minute, pulses_per_second, effective_intensity_percent (each A..B, A.. or ..B) and steady (fails or allowed): --check takes their names too; without --check, list every rule as tab-separated values and exit.</source>
         <translation>Načte vlastní pravidla ze souboru RULES, textu s oddíly [název] s klíči for, source, flashes_per_minute, both_flashes_per_minute, pulses_per_second, effective_intensity_percent (každý A..B, A.. nebo ..B) a steady (fails nebo allowed): --check přijímá i jejich názvy; bez --check vypíše všechna pravidla jako hodnoty oddělené tabulátory a skončí.</translation>
     </message>
@@ -283,6 +279,50 @@
     <message>
         <source>DIR</source>
         <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Check the set files FILE… against RULE (warning, hazard, emergency, screen, anticollision, fire-alarm, or a rule of --rules) and print the verdicts as tab-separated values, without a window: exit 0 when everything passes, 1 when anything fails, 2 when a file cannot be read or the output cannot be written.</source>
+        <translation>Zkontroluje soubory sad FILE… podle pravidla RULE (warning, hazard, emergency, screen, anticollision, fire-alarm nebo pravidlo z --rules) a vypíše verdikty jako hodnoty oddělené tabulátory, bez okna: návratový kód 0, když vše vyhoví, 1, když něco nevyhoví, 2, když soubor nelze přečíst nebo výstup nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>With --report, --check or --export-animation, instead of set files: the system of units in SYSTEM, a .gx5system file of [name] sections with set and sequence (or flash1 and flash2), offset (0 to 15, or free) and sector (A..B degrees clockwise from straight ahead); a report or check has a line for each piece of the circle the sectors cut it into.</source>
+        <translation>S --report, --check nebo --export-animation místo souborů sad: soustava jednotek v SYSTEM, souboru .gx5system s oddíly [název] s klíči set a sequence (nebo flash1 a flash2), offset (0 až 15, nebo free) a sector (A..B stupňů po směru hodin od přímého směru vpřed); zpráva či kontrola má řádek pro každý výsek kruhu, na který ho sektory rozdělí.</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTEM</translation>
+    </message>
+    <message>
+        <source>With --export-animation and --system: the direction to see the system from, in degrees clockwise from straight ahead (0).</source>
+        <translation>S --export-animation a --system: směr, ze kterého se na soustavu díváme, ve stupních po směru hodin od přímého směru vpřed (0).</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>--direction goes only with --export-animation and --system</source>
+        <translation>--direction lze použít jen s --export-animation a --system</translation>
+    </message>
+    <message>
+        <source>--direction takes degrees from 0 to below 360, not &quot;%1&quot;</source>
+        <translation>--direction přijímá stupně od 0 do méně než 360, ne „%1“</translation>
+    </message>
+    <message>
+        <source>--system goes only with --report, --check or --export-animation</source>
+        <translation>--system lze použít jen s --report, --check nebo --export-animation</translation>
+    </message>
+    <message>
+        <source>--system takes the place of set files; give no set file</source>
+        <translation>--system nahrazuje soubory sad; nezadávejte soubor sady</translation>
+    </message>
+    <message>
+        <source>--sequence does not go with --system: each unit names its own</source>
+        <translation>--sequence nelze použít s --system: každá jednotka uvádí svou</translation>
+    </message>
+    <message>
+        <source>no such rule</source>
+        <translation>takové pravidlo neexistuje</translation>
     </message>
 </context>
 <context>
@@ -528,6 +568,14 @@
         <source>The rules file was not read, and none of its rules is used:</source>
         <translation>Soubor pravidel nebyl načten a žádné z jeho pravidel se nepoužije:</translation>
     </message>
+    <message>
+        <source>Open System</source>
+        <translation>Otevřít soustavu</translation>
+    </message>
+    <message>
+        <source>System files (%1)</source>
+        <translation>Soubory soustav (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gx5::TMenuBar</name>
@@ -718,6 +766,14 @@
     <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>Open S&amp;ystem…</source>
+        <translation>Otevřít &amp;soustavu…</translation>
+    </message>
+    <message>
+        <source>&amp;New System…</source>
+        <translation>&amp;Nová soustava…</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1150,140 @@
     <message>
         <source>Step %1</source>
         <translation>Krok %1</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TSystemExports</name>
+    <message>
+        <source>Seen from %1° (%2): no unit lights this direction</source>
+        <translation>Pohled z %1° (%2): tento směr nesvítí žádná jednotka</translation>
+    </message>
+    <message>
+        <source>Seen from %1° (%2)</source>
+        <translation>Pohled z %1° (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>gx5::TSystemWindow</name>
+    <message>
+        <source>Unit</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Set file</source>
+        <translation>Soubor sady</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sekvence</translation>
+    </message>
+    <message>
+        <source>Flash 1</source>
+        <translation>Záblesk 1</translation>
+    </message>
+    <message>
+        <source>Flash 2</source>
+        <translation>Záblesk 2</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Posun</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>&amp;Add Unit</source>
+        <translation>&amp;Přidat jednotku</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Unit</source>
+        <translation>&amp;Odebrat jednotku</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Zn&amp;ovu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Uložit &amp;jako…</translation>
+    </message>
+    <message>
+        <source>R&amp;ule:</source>
+        <translation>P&amp;ravidlo:</translation>
+    </message>
+    <message>
+        <source>No rule</source>
+        <translation>Bez pravidla</translation>
+    </message>
+    <message>
+        <source>View from above</source>
+        <translation>Pohled shora</translation>
+    </message>
+    <message>
+        <source>&amp;Direction, degrees clockwise from straight ahead:</source>
+        <translation>&amp;Směr, stupně po směru hodin od přímého směru vpřed:</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Lamps seen from the direction</source>
+        <translation>Svítilny viděné z tohoto směru</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Verdikty</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednotky</translation>
+    </message>
+    <message>
+        <source>Save System</source>
+        <translation>Uložit soustavu</translation>
+    </message>
+    <message>
+        <source>System files (%1)</source>
+        <translation>Soubory soustav (%1)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>vyhovuje</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nevyhovuje</translation>
+    </message>
+    <message>
+        <source>Seen from %1° (%2): no unit lights this direction</source>
+        <translation>Pohled z %1° (%2): tento směr nesvítí žádná jednotka</translation>
+    </message>
+    <message>
+        <source>Seen from %1° (%2): %3</source>
+        <translation>Pohled z %1° (%2): %3</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>neuloženo</translation>
+    </message>
+    <message>
+        <source>%1[*] — System — GX-5 Simulator</source>
+        <translation>%1[*] — Soustava — GX-5 Simulator</translation>
+    </message>
+    <message>
+        <source>The system has changes that are not saved. Save them?</source>
+        <translation>Soustava má neuložené změny. Uložit je?</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ enum class TCommand {
     Save,
     SaveAs,
     CompareWith,
+    OpenSystem,
+    NewSystem,
     ExportAnimation,
     ExportOverview,
     ExportSheet,

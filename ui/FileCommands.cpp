@@ -8,6 +8,7 @@
 #include "application/ErrorReport.h"
 #include "document/ExportFiles.h"
 #include "overview/SetOverview.h"
+#include "system/SystemWindow.h"
 
 namespace gx5 {
 
@@ -48,6 +49,36 @@ void TForm1::CompareWithClick() {
     OverviewClick(true);
     m_overview->CompareWith(set, VisibleText(QFileInfo(other->path).fileName()));
     ShowActionStates();
+}
+
+void TForm1::OpenSystemClick() {
+    TFileDialogRequest request;
+    request.title = tr("Open System");
+    request.filter = tr("System files (%1)").arg(QStringLiteral("*.gx5system"));
+    request.initialFolder = m_document.Folder();
+    const std::optional<QString> path = m_document.Dialogs().ChooseFile(TFileDialogKind::Open, request);
+    if (!path)
+        return;
+    auto* window = new TSystemWindow(m_document.Dialogs());
+    if (!window->OpenFile(*path)) {
+        delete window;
+        return;
+    }
+    m_system = window;
+    window->show();
+}
+
+void TForm1::NewSystemClick() {
+    // The sequence chosen, from the Set's file when the file holds what is shown, else as the
+    // rows' texts.
+    auto* window = new TSystemWindow(m_document.Dialogs());
+    const int sequence = Editor().Selection();
+    const bool fromFile = !m_document.FilePath().isEmpty() && !m_document.MustAskBeforeClosing();
+    window->StartNew(fromFile ? m_document.FilePath() : QString(), sequence,
+                     PatternToText(StepsToPattern(Editor().Row(TChannel::Flash1))),
+                     PatternToText(StepsToPattern(Editor().Row(TChannel::Flash2))));
+    m_system = window;
+    window->show();
 }
 
 void TForm1::ShowCaption() {

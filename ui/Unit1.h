@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "client/ClientArea.h"
 #include "clipboard/ClipboardText.h"
 #include "document/SetFolders.h"
+#include "system/SystemWindow.h"
 #include "application/WindowPlacement.h"
 #include "document/RecentFiles.h"
 #include "document/Settings.h"
@@ -87,6 +89,10 @@ public:
     void OverviewClick(bool shown);
     void PatternClick(int index);
     void CompareWithClick();
+    // A system of several units, in a window of its own; the window it opened, for tests.
+    void OpenSystemClick();
+    void NewSystemClick();
+    TSystemWindow* LastSystemWindow() const { return m_system; }
     void ExportAnimationClick();
     void ExportOverviewClick();
     void ExportSheetClick();
@@ -132,6 +138,7 @@ private:
     TClientArea m_client;
     TActions* m_actions = nullptr;      // a child of the window
     TSetOverview* m_overview = nullptr; // a window of its own, made when first asked for
+    QPointer<TSystemWindow> m_system;   // the system window opened last, gone once closed
 };
 
 } // namespace gx5

@@ -18,6 +18,8 @@ const TCommandHandler kHandlers[] = {
     {C::Save, S::Save, [](F& f, bool) { f.SaveClick(); }},
     {C::SaveAs, S::UnknownKey, [](F& f, bool) { f.SaveAsClick(); }},
     {C::CompareWith, S::UnknownKey, [](F& f, bool) { f.CompareWithClick(); }},
+    {C::OpenSystem, S::UnknownKey, [](F& f, bool) { f.OpenSystemClick(); }},
+    {C::NewSystem, S::UnknownKey, [](F& f, bool) { f.NewSystemClick(); }},
     {C::ExportAnimation, S::UnknownKey, [](F& f, bool) { f.ExportAnimationClick(); }},
     {C::ExportOverview, S::UnknownKey, [](F& f, bool) { f.ExportOverviewClick(); }},
     {C::ExportSheet, S::UnknownKey, [](F& f, bool) { f.ExportSheetClick(); }},

@@ -57,6 +57,7 @@ public:
 
     // Asks for a file and writes an export into it (see TSetFiles::ExportTo).
     TSetFiles& Files() { return m_files; }
+    TSetFileDialogs& Dialogs() { return m_files.Dialogs(); }
     const TSetFiles& Files() const { return m_files; }
 
 private:

@@ -50,6 +50,9 @@ class TSetFiles {
 public:
     TSetFiles(TSetFileDialogs& dialogs, QString programFolder);
 
+    // The dialogs every file command of the window shows.
+    TSetFileDialogs& Dialogs() { return m_dialogs; }
+
     // The name the save dialog proposes: "Set1.txt" at first, then the path last chosen in the
     // load dialog, whether that load succeeded or not.
     const QString& ProposedFileName() const { return m_proposedFileName; }
