@@ -259,7 +259,12 @@ int RunExportSite(const TStartOptions& options) {
     const QByteArray& folder = *options.output;
     std::optional<TSequenceSet> set;
     QString setName;
-    if (options.setFile) {
+    std::optional<std::vector<TSiteFile>> systemSite;
+    if (options.setFile && IsSystemFile(*options.setFile)) {
+        systemSite = SystemSiteOrFail(*options.setFile);
+        if (!systemSite)
+            return 1;
+    } else if (options.setFile) {
         set = ReadSetOrFail(*options.setFile);
         if (!set)
             return 1;
@@ -268,7 +273,7 @@ int RunExportSite(const TStartOptions& options) {
         setName = QString::fromStdString(
             FileNameToUtf8(std::string_view(base.constData(), std::size_t(base.size()))));
     }
-    const std::vector<TSiteFile> site = SiteOf(set ? &*set : nullptr, setName);
+    const std::vector<TSiteFile> site = systemSite ? *systemSite : SiteOf(set ? &*set : nullptr, setName);
     if (!options.force) {
         const std::vector<std::string> foreign = ForeignFilesIn(folder, site);
         for (const std::string& name : foreign)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "exports/SharedPage.h"
 #include "exports/SystemExports.h"
 #include "i18n/Tr.h"
 #include "model/LightSystem.h"
@@ -30,9 +31,14 @@ QByteArray BesideTheSystem(const QByteArray& systemPath, const std::string& setP
     return systemPath.left(slash + 1) + path;
 }
 
-// The system's units, or nothing once every mistake is said, a line each
+struct TReadSystem {
+    std::vector<TSystemEntry> entries;
+    std::vector<TSystemUnit> units;
+};
+
+// The system's entries and units, or nothing once every mistake is said, a line each
 // ("Wings.gx5system:3: sequence 9 is not 0 to 7").
-std::optional<std::vector<TSystemUnit>> ReadSystemOrFail(const QByteArray& path) {
+std::optional<TReadSystem> ReadSystemOrFail(const QByteArray& path) {
     QString why;
     const std::optional<QByteArray> text =
         ReadInputStream(path, static_cast<qsizetype>(kLongestSystemFile), why);
@@ -40,8 +46,9 @@ std::optional<std::vector<TSystemUnit>> ReadSystemOrFail(const QByteArray& path)
         Fail(path, why);
         return std::nullopt;
     }
+    const TSystemText read = ReadSystemText(std::string_view(text->constData(), std::size_t(text->size())));
     const TLightSystem system = ResolveSystem(
-        ReadSystemText(std::string_view(text->constData(), std::size_t(text->size()))),
+        read,
         [&](const std::string& setPath) -> std::variant<TSequenceSet, std::string> {
             TSequenceSet set;
             try {
@@ -56,16 +63,16 @@ std::optional<std::vector<TSystemUnit>> ReadSystemOrFail(const QByteArray& path)
                      EscapedField(fault.what).c_str());
     if (!system.faults.empty())
         return std::nullopt;
-    return system.units;
+    return TReadSystem{read.entries, system.units};
 }
 
 } // namespace
 
 int PrintSystemReport(const TStartOptions& options) {
-    const std::optional<std::vector<TSystemUnit>> units = ReadSystemOrFail(*options.system);
-    if (!units)
+    const std::optional<TReadSystem> system = ReadSystemOrFail(*options.system);
+    if (!system)
         return 1;
-    return Emit(SystemReportHeader() + SystemReportLines(*units)) && WriteOut({}) ? 0 : 1;
+    return Emit(SystemReportHeader() + SystemReportLines(system->units)) && WriteOut({}) ? 0 : 1;
 }
 
 int RunSystemCheck(const TStartOptions& options) {
@@ -76,12 +83,12 @@ int RunSystemCheck(const TStartOptions& options) {
     if (!rule)
         return Fail(options.rule, Tr("gx5::TCommandLine",
                                      QT_TRANSLATE_NOOP("gx5::TCommandLine", "no such rule"))) + 1;
-    const std::optional<std::vector<TSystemUnit>> units = ReadSystemOrFail(*options.system);
-    if (!units)
+    const std::optional<TReadSystem> system = ReadSystemOrFail(*options.system);
+    if (!system)
         return 2;
     std::string text = "sector\tunits\tresult\treason\n";
     bool everyPass = true;
-    for (const TSystemVerdict& verdict : CheckSystem(*units, *rule)) {
+    for (const TSystemVerdict& verdict : CheckSystem(system->units, *rule)) {
         text += verdict.sector + '\t' + EscapedField(verdict.units) + '\t' +
                 (verdict.pass ? "pass" : "fail") + '\t' + EscapedField(verdict.reason) + '\n';
         everyPass = everyPass && verdict.pass;
@@ -93,19 +100,32 @@ int RunSystemCheck(const TStartOptions& options) {
 
 int RunSystemAnimation(const TStartOptions& options) {
     const QByteArray& out = *options.output;
-    const std::optional<std::vector<TSystemUnit>> units = ReadSystemOrFail(*options.system);
-    if (!units)
+    const std::optional<TReadSystem> system = ReadSystemOrFail(*options.system);
+    if (!system)
         return 1;
     try {
         RefuseTheSetsOwnFile(out, *options.system);
         const QByteArray bytes =
-            EncodedAnimation(QFile::decodeName(out), SystemAnimationCycle(*units, options.direction), 1);
+            EncodedAnimation(QFile::decodeName(out), SystemAnimationCycle(system->units, options.direction), 1);
         const TTerminationHeldBack heldBack;
         WriteFileToNativePath(out, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const std::exception& failure) {
         return Fail(out, FailureReason(failure));
     }
     return 0;
+}
+
+bool IsSystemFile(const QByteArray& path) {
+    return path.endsWith(".gx5system");
+}
+
+std::optional<std::vector<TSiteFile>> SystemSiteOrFail(const QByteArray& path) {
+    const std::optional<TReadSystem> system = ReadSystemOrFail(path);
+    if (!system)
+        return std::nullopt;
+    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
+    return SystemSite(WriteSystemText(SelfContained(system->entries, system->units)),
+                      std::string_view(base.constData(), std::size_t(base.size())));
 }
 
 } // namespace gx5

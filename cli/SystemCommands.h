@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "StartOptions.h"
+#include "exports/SharedPage.h"
 
 namespace gx5 {
 
@@ -20,5 +24,12 @@ int RunSystemCheck(const TStartOptions& options);
 // --export-animation OUT --system SYSTEM --direction DEG. Returns 0, or 1 once the failure is
 // said.
 int RunSystemAnimation(const TStartOptions& options);
+
+// Whether a FILE is a system file, by its name's ".gx5system".
+bool IsSystemFile(const QByteArray& path);
+
+// --export-site DIR SYSTEM: the site with the system inside, each unit's Set replaced by the
+// texts it plays so that the page carries it whole; nothing once the mistakes are said.
+std::optional<std::vector<TSiteFile>> SystemSiteOrFail(const QByteArray& path);
 
 } // namespace gx5

@@ -18,6 +18,8 @@ namespace {
 // Where the page reads its Set from: empty in the template.
 constexpr std::string_view kSetField = R"(<meta name="gx5-set" content="">)";
 constexpr std::string_view kNameField = R"(<meta name="gx5-set-name" content="">)";
+constexpr std::string_view kSystemField = R"(<meta name="gx5-system" content="">)";
+constexpr std::string_view kSystemNameField = R"(<meta name="gx5-system-name" content="">)";
 
 std::string Field(std::string_view field, const std::string& value) {
     std::string filled(field);
@@ -78,12 +80,35 @@ std::string SharedPage(std::string_view setFileBytes, std::string_view fileName)
     return WithSet(std::string(WebPageTemplate()), setFileBytes, fileName);
 }
 
+namespace {
+
+std::vector<TSiteFile> SiteOfPage(std::string page);
+
+} // namespace
+
 std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
                                   std::string_view fileName) {
-    std::vector<TSiteFile> site;
     std::string page(WebFile("index.html"));
     if (setFileBytes)
         page = WithSet(std::move(page), *setFileBytes, fileName);
+    return SiteOfPage(std::move(page));
+}
+
+std::vector<TSiteFile> SystemSite(std::string_view systemText, std::string_view fileName) {
+    std::string page(WebFile("index.html"));
+    const std::size_t system = page.find(kSystemField);
+    assert(system != std::string::npos);
+    page.replace(system, kSystemField.size(), Field(kSystemField, Base64(systemText)));
+    const std::size_t name = page.find(kSystemNameField);
+    assert(name != std::string::npos);
+    page.replace(name, kSystemNameField.size(), Field(kSystemNameField, Base64(fileName)));
+    return SiteOfPage(std::move(page));
+}
+
+namespace {
+
+std::vector<TSiteFile> SiteOfPage(std::string page) {
+    std::vector<TSiteFile> site;
     // The worker's cache is named for the page it keeps, so a site published again with
     // another Set is fetched again rather than served from the old cache.
     std::string worker(WebFile("sw.js"));
@@ -100,6 +125,8 @@ std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
     site.push_back({"index.html", std::move(page)});
     return site;
 }
+
+} // namespace
 
 std::vector<TSiteFile> SiteOf(const TSequenceSet* set, const QString& fileName) {
     if (!set)

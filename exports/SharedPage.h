@@ -31,6 +31,9 @@ struct TSiteFile {
 };
 std::vector<TSiteFile> SharedSite(std::optional<std::string_view> setFileBytes,
                                   std::string_view fileName);
+// The site with a system of units inside (a system file whose units carry their texts), which
+// the page opens over its own Set.
+std::vector<TSiteFile> SystemSite(std::string_view systemText, std::string_view fileName);
 
 std::string Base64(std::string_view bytes);
 

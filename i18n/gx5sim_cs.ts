@@ -1408,5 +1408,33 @@
         <source>A link brings another Set. Show it in place of this one? The work on this one stays kept in this browser for its own page.</source>
         <translation>Odkaz přináší jinou sadu. Zobrazit ji místo této? Práce na této sadě zůstane uložena v tomto prohlížeči pro její vlastní stránku.</translation>
     </message>
+    <message>
+        <source>System: %1</source>
+        <translation>Soustava: %1</translation>
+    </message>
+    <message>
+        <source>Steps seen</source>
+        <translation>Viděné kroky</translation>
+    </message>
+    <message>
+        <source>Flashes a minute</source>
+        <translation>Záblesků za minutu</translation>
+    </message>
+    <message>
+        <source>Copy Link to This System</source>
+        <translation>Kopírovat odkaz na tuto soustavu</translation>
+    </message>
+    <message>
+        <source>The link to this system is copied.</source>
+        <translation>Odkaz na tuto soustavu je zkopírován.</translation>
+    </message>
+    <message>
+        <source>This system is too long for a link: send the file instead.</source>
+        <translation>Tato soustava je na odkaz příliš dlouhá: pošlete raději soubor.</translation>
+    </message>
+    <message>
+        <source>%1 is no system the page can open:</source>
+        <translation>%1 není soustava, kterou stránka umí otevřít:</translation>
+    </message>
 </context>
 </TS>

@@ -181,4 +181,17 @@ TLightSystem ResolveSystem(const TSystemText& text, const TSetFileLoader& load) 
     return system;
 }
 
+std::vector<TSystemEntry> SelfContained(std::vector<TSystemEntry> entries,
+                                        const std::vector<TSystemUnit>& units) {
+    for (std::size_t unit = 0; unit < entries.size() && unit < units.size(); ++unit) {
+        if (!entries[unit].set)
+            continue;
+        entries[unit].set.reset();
+        entries[unit].sequence = 0;
+        entries[unit].flash1 = PatternToText(units[unit].played[0]);
+        entries[unit].flash2 = PatternToText(units[unit].played[1]);
+    }
+    return entries;
+}
+
 } // namespace gx5

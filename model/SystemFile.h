@@ -74,4 +74,9 @@ struct TLightSystem {
 };
 TLightSystem ResolveSystem(const TSystemText& text, const TSetFileLoader& load);
 
+// The entries with each unit's Set and sequence replaced by the texts it plays, so that the
+// system file travels alone (to a page, which has no files beside it).
+std::vector<TSystemEntry> SelfContained(std::vector<TSystemEntry> entries,
+                                        const std::vector<TSystemUnit>& units);
+
 } // namespace gx5

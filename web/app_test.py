@@ -5,6 +5,7 @@ widths, and Save to a phone's share sheet (Chromium's touch emulation).
 
   app_test.py PROGRAM SOURCE_DIR        (Debian's /usr/bin/python3, python3-selenium)
 """
+import base64
 import json
 import pathlib
 import subprocess
@@ -404,6 +405,104 @@ class AppInAHand(unittest.TestCase):
         self.assertEqual(factors, {"narrow", "wide"})
         for shot in manifest["screenshots"]:
             self.assertTrue((site / shot["src"]).read_bytes().startswith(b"\x89PNG"), shot["src"])
+
+
+
+SYSTEM = (b"[Left wingtip]\nflash1 = O-O-------------\nsector = 180..360\n\n"
+          b"[Right wingtip]\nflash1 = O-O-------------\nsector = 0..180\n\n"
+          b"[Tail]\nflash1 = O---------------\noffset = 8\nsector = 110..250\n")
+
+
+class SystemOnThePage(unittest.TestCase):
+    """A system file with its units' texts inside, opened, played and judged as the window does."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = browser()
+        cls.page, _ = export_page(browser_test.SOURCE / "examples/Default.txt", "system.html")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def script(self, text, *arguments):
+        return self.driver.execute_script(text, *arguments)
+
+    def open(self, fragment=""):
+        emulate(self.driver, (1280, 800), False)
+        self.driver.get(self.page.as_uri())
+        self.script("localStorage.clear()")
+        self.driver.get(self.page.as_uri() + fragment)
+        if fragment:
+            self.driver.refresh()
+        wait_ready(self.driver)
+
+    def rows(self):
+        return self.script("return [...document.querySelectorAll('#systemTable tr[data-sector]')]"
+                           ".map((r) => [...r.cells].map((c) => c.textContent))")
+
+    def test_a_system_file_opens_plays_and_is_judged_by_the_core(self):
+        self.open()
+        self.script("window.gx5.run('OpenSystemAction')")
+        self.driver.find_element(By.ID, "systemInput").send_keys(str(write_set("Aircraft.gx5system", SYSTEM)))
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.getElementById('systemDialog').open"))
+        self.assertEqual(self.driver.find_element(By.ID, "systemTitle").text, "System: Aircraft.gx5system")
+        rows = self.rows()
+        self.assertEqual([r[:4] for r in rows], [
+            ["0..110", "Right wingtip", "O-O-------------", "60.5"],
+            ["110..180", "Right wingtip, Tail", "O-O-----O-------", "121.0"],
+            ["180..250", "Left wingtip, Tail", "O-O-----O-------", "121.0"],
+            ["250..360", "Left wingtip", "O-O-------------", "60.5"]])
+        self.assertEqual(rows[1][4], "✔ pass — 121.0 a minute seen, within overlap_flashes_per_minute 40..180")
+        self.assertEqual(self.driver.find_element(By.ID, "systemAll").text,
+                         "✔ pass — lit all round, all_round required")
+        # Turned to 135°: the right wingtip and the tail, their lamps playing on the clock.
+        self.script("const d = document.getElementById('systemDirection'); d.value = '135';"
+                    " d.dispatchEvent(new Event('input'))")
+        self.assertEqual(self.driver.find_element(By.ID, "systemSeen").text,
+                         "Seen from 135° (110..180): Right wingtip, Tail")
+        self.assertEqual(self.script("return document.querySelectorAll('#systemLamps .unit').length"), 2)
+        seen = set()
+        WebDriverWait(self.driver, 10).until(lambda d: seen.add(d.execute_script(
+            "return document.getElementById('systemDialog').dataset.step")) or len(seen) > 3)
+        # Another rule, and Czech: the core's verdicts in the chosen words.
+        self.script("const r = document.getElementById('systemRule'); r.value = 'fire-alarm';"
+                    " r.dispatchEvent(new Event('change'))")
+        self.assertTrue(self.rows()[1][4].startswith("✖ fail — 121.0 a minute seen, above overlap"))
+        self.script("window.gx5.run('CzechAction')")
+        self.assertTrue(self.rows()[0][4].startswith("✔ vyhovuje"))
+        self.assertEqual(self.driver.find_element(By.ID, "systemTitle").text, "Soustava: Aircraft.gx5system")
+        # Back closes it.
+        self.driver.back()
+        WebDriverWait(self.driver, 5).until(
+            lambda d: not d.execute_script("return document.getElementById('systemDialog').open"))
+
+    def test_a_system_that_names_set_files_or_does_not_read_is_said_and_not_opened(self):
+        self.open()
+        for number, text, said in (
+                (1, b"[A]\nset = Wingtip.txt\nsequence = 1\n",
+                 "line 2: set Wingtip.txt cannot be read: a system on the page carries its units' texts"),
+                (2, b"[A]\nflash1 = O\nsector = 90..90\n", "line 3: sector 90..90 is not A..B")):
+            with self.subTest(said=said):
+                path = write_set(f"bad{number}.gx5system", text)
+                self.driver.find_element(By.ID, "systemInput").send_keys(str(path))
+                WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "notice").text)
+                notice = self.driver.find_element(By.ID, "notice").text
+                self.assertIn(f"bad{number}.gx5system is no system the page can open:", notice)
+                self.assertIn(said, notice)
+                self.assertFalse(self.script("return document.getElementById('systemDialog').open"))
+                self.script("document.getElementById('dismissNotice').click()")
+
+    def test_a_link_brings_a_system(self):
+        fragment = "#system=" + base64.urlsafe_b64encode(SYSTEM).decode().rstrip("=") + "&name=Wings.gx5system"
+        self.open(fragment)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.getElementById('systemDialog').open"))
+        self.assertEqual(self.driver.find_element(By.ID, "systemTitle").text, "System: Wings.gx5system")
+        self.assertEqual(len(self.rows()), 4)
+        # The page's own Set is still there beneath it.
+        self.assertEqual(self.script("return window.gx5.core.fileName()"), "Default.txt")
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ for publishing on a server, DIR/site/: index.html, manifest.webmanifest, sw.js a
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import json
 import pathlib
@@ -48,6 +49,25 @@ def minified_style(path):
                           check=True, capture_output=True, text=True).stdout.strip()
 
 
+def compressed_core(core):
+    """The core's script with its WebAssembly gzipped inside (less than half the bytes to read
+    and parse before the first lamps), and its loader reading it through the browser's own
+    DecompressionStream. The loader is emscripten's, as Debian's em++ writes it: a change
+    there is caught here, never shipped half patched."""
+    start_mark = 'wasmBinaryFile="data:application/octet-stream;base64,'
+    read_mark = 'return response["arrayBuffer"]()'
+    start = core.find(start_mark)
+    if start < 0 or core.count(read_mark) != 1:
+        raise SystemExit("make_page.py: the core's loader is not the one expected")
+    start += len(start_mark)
+    end = core.index('"', start)
+    wasm = base64.b64decode(core[start:end])
+    packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
+    core = core[:start] + packed + core[end:]
+    return core.replace(read_mark, 'return new Response(response.body.pipeThrough('
+                        'new DecompressionStream("gzip"))).arrayBuffer()')
+
+
 def data_uri(path):
     return "data:image/png;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
@@ -71,7 +91,7 @@ def page(args, served):
     data = {"version": args.version, "lamps": pictures, "cs": czech}
     # JSON inside a script: "</" written as "<\/" so no text can end the script element.
     data_script = "const GX5_DATA = " + json.dumps(data, ensure_ascii=True).replace("</", "<\\/")
-    script = "\n".join([pathlib.Path(args.core).read_text(), data_script + ";",
+    script = "\n".join([compressed_core(pathlib.Path(args.core).read_text()), data_script + ";",
                         script_text])
     style = minified_style(source / "style.css")
     # Only this script and this style run; no network use at all. A served copy may also

@@ -91,7 +91,7 @@ expect_with_rules double.txt 0 # 60.5 a minute, 32.12 % effective
 expect_with_rules one.txt 1    # 23.66 % effective, below 30
 expect_with_rules two.txt 1    # 121.0 a minute
 run --rules "$work/rules.txt" >"$work/out"
-[[ $(cut -f1 "$work/out" | tr '\n' ' ') == "name warning hazard emergency screen anticollision club " ]] ||
+[[ $(cut -f1 "$work/out" | tr '\n' ' ') == "name warning hazard emergency screen anticollision fire-alarm club " ]] ||
     fail "--rules lists: $(cut -f1 "$work/out" | tr '\n' ' ')"
 grep -qF "club${T}night flying at our field${T}club handbook 2026${T}flashes_per_minute = 50..70;" \
     "$work/out" || fail "--rules line: $(tail -1 "$work/out")"

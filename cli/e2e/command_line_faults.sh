@@ -40,7 +40,7 @@ mistake '--sequence goes only with --export-animation' \
 mistake '--export-animation and --export-overview cannot' \
     --export-animation "$work/a.gif" --export-overview "$work/o.gif" "$set_file"
 mistake 'give the set file to export' --export-overview "$work/o.gif"
-mistake 'unknown rule "loud" (the rules: warning, hazard, emergency, screen, anticollision)' --check loud "$set_file"
+mistake 'unknown rule "loud" (the rules: warning, hazard, emergency, screen, anticollision, fire-alarm)' --check loud "$set_file"
 mistake "missing value after '--check'" --check
 mistake 'give the set files to check' --check warning
 mistake '--report and --check cannot' --report "$set_file" --check warning "$set_file"

@@ -122,7 +122,7 @@ private slots:
             QVERIFY2(action->text().startsWith(MenuText(entry.text)), entry.name);
             QVERIFY2(!action->associatedObjects().isEmpty(), entry.name);
         }
-        QCOMPARE(actions, 27); // every desktop command but Clear Menu, which Open Recent holds
+        QCOMPARE(actions, 29); // every desktop command but Clear Menu, which Open Recent holds
     }
 
     // A screen reader speaks a row tool's name alone; its key is the action's own, shown by

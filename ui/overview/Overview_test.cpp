@@ -335,7 +335,7 @@ private slots:
             m_dialogs.answers = {rules};
             chooser->setCurrentIndex(chooser->count() - 1);
             QCOMPARE(overview->RuleName(), QStringLiteral("club"));
-            QCOMPARE(chooser->itemText(6), QStringLiteral("club (club handbook 2026)"));
+            QCOMPARE(chooser->itemText(7), QStringLiteral("club (club handbook 2026)"));
             QVERIFY(chooser->toolTip().contains(QStringLiteral("night flying at our field")));
             // Sequence 0 of the default Set: one 62 ms flash, too dim for 30 %.
             QVERIFY2(overview->NoteLine(0).startsWith(QStringLiteral("\u2716 club")),

@@ -10,6 +10,7 @@ import {mountNotice} from "./notice.js";
 import {mountOverview} from "./overview.js";
 import {CHANGE, core, now, registerCommand, run, show, startSession} from "./session.js";
 import {linkedSet, mountShare} from "./share.js";
+import {mountSystem, openLinkedSystem, showSystemStep} from "./system.js";
 import {keepWorkFor, mountStorage, offerOtherWork, resumeKeptWork, setKeptWorkAside, storageKey}
     from "./storage.js";
 import {mountWakeLock} from "./wakelock.js";
@@ -34,6 +35,7 @@ function start(Module) {
     mountShare();
     mountOverview();
     mountNotice();
+    mountSystem();
     registerCommand("EnglishAction", () => chooseLanguage(false));
     registerCommand("CzechAction", () => chooseLanguage(true));
 
@@ -65,6 +67,7 @@ function start(Module) {
     offerOtherWork();
     fitControls();
     mountWakeLock();
+    openLinkedSystem(true);
 
     window.addEventListener("beforeunload", (event) => {
         if (core.isModified() || core.hasUnappliedSteps()) {
@@ -76,6 +79,7 @@ function start(Module) {
     // it, after asking where the Set shown holds work that is not saved (it stays kept under
     // its own Set's name).
     window.addEventListener("hashchange", () => {
+        openLinkedSystem();
         const link = linkedSet();
         if (!link)
             return;
@@ -103,6 +107,7 @@ function start(Module) {
     const frame = (time) => {
         core.advanceTo(time);
         showLamps();
+        showSystemStep(time);
         requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);

@@ -44,6 +44,13 @@ test("a link holds the Set's bytes and its name, and is read back", () => {
     assert.deepEqual(readLink("#set=Ty1P==="), {bytes: null, name: ""}, "too much padding");
     assert.deepEqual(readLink("#set=%%%"), {bytes: null, name: ""});
     assert.deepEqual(readLink("#set="), {bytes: null, name: ""});
+    // A system goes under a field of its own; a Set's link is no system's, nor the other way.
+    const system = new TextEncoder().encode("[Mast]\nflash1 = O\n");
+    const systemLink = shareLink("https://example.org/#x", system, "Mast.gx5system", "system");
+    assert.ok(systemLink.startsWith("https://example.org/#system="));
+    assert.deepEqual(readLink(systemLink.slice(systemLink.indexOf("#")), "system").bytes, system);
+    assert.equal(readLink(systemLink.slice(systemLink.indexOf("#"))), null);
+    assert.equal(readLink("#set=Ty1PLQ0K", "system"), null);
 });
 
 test("stored work is read only for its own Set, and another tab's store is told apart", () => {
