@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "FixedDecimal.h"
+#include "SectionedText.h"
 #include "SetReport.h"
 
 namespace gx5 {
@@ -13,18 +14,6 @@ namespace gx5 {
 namespace {
 
 constexpr int kFullCircle = 360;
-
-std::optional<int> WholeDegrees(std::string_view text) {
-    if (text.empty() || text.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // The pattern shifted so that step s shows at step s + steps.
 TFlashPattern Shifted(TFlashPattern pattern, int steps) {
@@ -188,9 +177,9 @@ std::optional<TSector> ReadSector(std::string_view text) {
     const std::size_t dots = text.find("..");
     if (dots == std::string_view::npos)
         return std::nullopt;
-    const std::optional<int> from = WholeDegrees(text.substr(0, dots));
-    const std::optional<int> to = WholeDegrees(text.substr(dots + 2));
-    if (!from || !to || *from >= kFullCircle || *to == 0 || *to > kFullCircle)
+    const std::optional<int> from = WholeNumber(text.substr(0, dots), kFullCircle - 1);
+    const std::optional<int> to = WholeNumber(text.substr(dots + 2), kFullCircle);
+    if (!from || !to || *to == 0)
         return std::nullopt;
     if (*from == *to % kFullCircle && !(*from == 0 && *to == kFullCircle))
         return std::nullopt;

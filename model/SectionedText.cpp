@@ -11,6 +11,18 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+std::optional<int> WholeNumber(std::string_view text, int highest) {
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value <= highest ? std::optional<int>(value) : std::nullopt;
+}
+
 std::vector<TSectionedLine> SectionedLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);

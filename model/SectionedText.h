@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct TSectionedLine {
 // The lines that say something: blank lines and lines starting with "#" or ";" are skipped,
 // and so is a UTF-8 byte order mark, which some editors put first in every file.
 std::vector<TSectionedLine> SectionedLines(std::string_view text);
+
+// A whole number written in digits alone, from 0 to highest (at most 9999), or none.
+std::optional<int> WholeNumber(std::string_view text, int highest);
 
 // Without spaces, tabs and carriage returns at either end.
 std::string_view Trimmed(std::string_view text);

@@ -9,18 +9,6 @@ namespace gx5 {
 
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text, int highest) {
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value <= highest ? std::optional<int>(value) : std::nullopt;
-}
-
 // Reads one "key = value" line into the entry. Returns the fault, or empty.
 std::string ReadKey(TSystemEntry& entry, const TSectionedLine& line, std::vector<std::string>& seen) {
     const std::string key(line.name);

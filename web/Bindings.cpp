@@ -16,6 +16,7 @@
 
 #include "CzechWords.h"
 #include "JsonText.h"
+#include "ScriptBytes.h"
 #include "model/FigureWords.h"
 #include "model/OverviewModel.h"
 #include "model/FlashPattern.h"
@@ -44,13 +45,6 @@ TChannel Channel(int index) {
     return index == 0 ? TChannel::Flash1 : TChannel::Flash2;
 }
 
-std::string Bytes(const val& array) {
-    const auto length = array["length"].as<std::size_t>();
-    std::string bytes(length, '\0');
-    val view(emscripten::typed_memory_view(length, reinterpret_cast<std::uint8_t*>(bytes.data())));
-    view.call<void>("set", array);
-    return bytes;
-}
 
 val ByteArray(const std::string& bytes) {
     // A copy the script owns: the view over the heap would not outlive the string.

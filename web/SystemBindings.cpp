@@ -8,6 +8,7 @@
 
 #include "CzechWords.h"
 #include "JsonText.h"
+#include "ScriptBytes.h"
 #include "model/FixedDecimal.h"
 #include "model/OverviewModel.h"
 #include "playback/ElapsedTicks.h"
@@ -19,13 +20,6 @@ namespace {
 
 using emscripten::val;
 
-std::string Bytes(const val& array) {
-    const auto length = array["length"].as<std::size_t>();
-    std::string bytes(length, '\0');
-    val view(emscripten::typed_memory_view(length, reinterpret_cast<std::uint8_t*>(bytes.data())));
-    view.call<void>("set", array);
-    return bytes;
-}
 
 class TWebSystem final {
 public:

@@ -93,7 +93,7 @@ run --compare "$examples/Default.txt" "$examples/Default.txt" --system "$example
 run --export-site "$work/site" "$examples/Aircraft.gx5system" || fail "--export-site with a system failed"
 carried=$(sed -n 's/.*<meta name="gx5-system" content="\([^"]*\)">.*/\1/p' "$work/site/index.html" | base64 -d)
 grep -q '^set = ' <<<"$carried" && fail "the site's system still names a Set: $carried"
-[[ $(grep -c '^flash1 = O-O-------------$' <<<"$carried") == 2 ]] || fail "the wingtips' texts: $carried"
+[[ $(grep -c '^flash2 = --O-------------$' <<<"$carried") == 2 ]] || fail "the wingtips' texts: $carried"
 grep -q '^offset = 8$' <<<"$carried" || fail "the tail's offset: $carried"
 grep -q '<meta name="gx5-set" content="">' "$work/site/index.html" || fail "a Set put in beside the system"
 
