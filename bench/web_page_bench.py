@@ -52,7 +52,7 @@ def as_phone(driver):
 def where_the_time_goes(driver):
     """The page's own marks of its last load: the script started, the core ready, lamps drawn."""
     return driver.execute_script(
-        "return ['gx5-script', 'gx5-core', 'gx5-first-lamps'].map((n) =>"
+        "return ['gx5-script', 'gx5-core', 'gx5-mounted', 'gx5-shown', 'gx5-first-lamps'].map((n) =>"
         " (performance.getEntriesByName(n)[0] || {startTime: NaN}).startTime)")
 
 
@@ -68,7 +68,8 @@ def phone_first_lamps(page, loads):
     print(f"phone (390 x 844, CPU slowed 4 times), from the disk, navigation to the first lamps "
           f"drawn: median {statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of "
           f"{loads} loads (target at most 400 ms); the last load's script started at "
-          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms")
+          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms, views mounted at {marks[2]:.0f} ms, "
+          f"drawn at {marks[3]:.0f} ms")
 
 
 def installed_first_lamps(site, loads):
@@ -98,7 +99,8 @@ def installed_first_lamps(site, loads):
     print(f"phone (390 x 844, CPU slowed 4 times), installed site, navigation to the first lamps "
           f"drawn: median {statistics.median(firsts):.1f} ms, slowest {max(firsts):.1f} ms of "
           f"{loads} loads (target at most 500 ms); the last load's script started at "
-          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms")
+          f"{marks[0]:.0f} ms, core ready at {marks[1]:.0f} ms, views mounted at {marks[2]:.0f} ms, "
+          f"drawn at {marks[3]:.0f} ms")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -91,6 +91,7 @@ export function mountControls() {
             img.style.objectFit = dense ? "cover" : "none";
             img.style.objectPosition = "0 0";
             img.draggable = false;
+            img.decoding = "async";
             const [l, t, w, h] = lamp.box;
             place(img, [l - left, t - top, w, h]);
             inner.appendChild(img);

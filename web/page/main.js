@@ -36,6 +36,7 @@ function start(Module) {
     mountOverview();
     mountNotice();
     mountSystem();
+    performance.mark("gx5-mounted");
     registerCommand("EnglishAction", () => chooseLanguage(false));
     registerCommand("CzechAction", () => chooseLanguage(true));
 
@@ -64,6 +65,7 @@ function start(Module) {
     document.getElementById("app").hidden = false;
     startLanguage();
     show(CHANGE.words); // everything drawn once, nothing stored
+    performance.mark("gx5-shown");
     offerOtherWork();
     fitControls();
     mountWakeLock();
