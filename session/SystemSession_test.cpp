@@ -55,6 +55,15 @@ TEST(SystemSession, EditsEachFieldAsTheFileWouldAndUndoesThem) {
     session.Redo();
     EXPECT_EQ(session.Field(1, TSystemField::Offset), "free");
 
+    // A unit's own text given: it no longer plays its Set's; another field keeps the Set.
+    TSystemSession own(LoadSet);
+    ASSERT_EQ(own.Open(kSystem), std::vector<TSystemFault>{});
+    EXPECT_EQ(own.SetField(0, TSystemField::Offset, "3"), "");
+    EXPECT_EQ(own.Field(0, TSystemField::Set), "Wing.txt");
+    EXPECT_EQ(own.SetField(0, TSystemField::Flash1, "--O"), "");
+    EXPECT_EQ(own.Field(0, TSystemField::Set), "");
+    EXPECT_EQ(PatternToText(own.Units()[0].played[0]), "---------------O");
+
     // A unit's Set taken away: it keeps playing what its sequence played, as texts of its own.
     EXPECT_EQ(session.SetField(0, TSystemField::Set, ""), "");
     EXPECT_EQ(session.Field(0, TSystemField::Flash1), "O---------------");
