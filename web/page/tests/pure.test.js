@@ -135,7 +135,11 @@ function fakeHistory(state = null) {
 
 test("Back closes the sheet opened last, and only it", () => {
     const {history, listen, back} = fakeHistory();
+    let steps = 0;
+    const go = history.go.bind(history);
+    history.go = (delta) => { ++steps; go(delta); };
     const stack = makeBackStack(history, listen);
+    assert.equal(steps, 0, "a page opened afresh takes no step (go(0) would reload it)");
     const closed = [];
     stack.opened("overview", () => closed.push("overview"));
     stack.opened("share", () => closed.push("share"));
