@@ -79,6 +79,10 @@ grep -qF 'Mast\x1b[2J' "$work/out" || fail "the name escaped as: $(cat -v "$work
 run --export-animation "$work/seen.gif" --system "$examples/Aircraft.gx5system" --direction 135 ||
     fail "--export-animation --system failed"
 [[ $(head -c 6 "$work/seen.gif") == GIF89a ]] || fail "no GIF written"
+for direction in 0 359.5; do # straight ahead and just left of it are directions too
+    run --export-animation "$work/at-$direction.gif" --system "$examples/Aircraft.gx5system" \
+        --direction "$direction" || fail "--direction $direction refused"
+done
 status=0
 run --export-animation "$work/x.gif" --system "$examples/Aircraft.gx5system" --direction 400 2>"$work/err" || status=$?
 [[ $status == 2 ]] || fail "--direction 400: status $status"
