@@ -1166,6 +1166,10 @@
 <context>
     <name>gx5::TSystemWindow</name>
     <message>
+        <source>dark</source>
+        <translation>nesvítí</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>Jednotka</translation>
     </message>

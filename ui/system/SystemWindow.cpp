@@ -338,6 +338,22 @@ void TSystemWindow::ShowVerdicts() {
                             parts.join(QStringLiteral("  ·  ")));
     }
     m_view->Show(m_session.Pieces(), m_session.Verdicts(), m_session.Direction());
+    // What the picture shows, said in words: each piece, who lights it, and its verdict.
+    QStringList pieces;
+    for (const TSystemPiece& piece : m_session.Pieces()) {
+        QStringList names;
+        for (int unit : piece.units)
+            names << VisibleText(QString::fromStdString(m_session.Entries()[static_cast<std::size_t>(unit)].name));
+        QString line = QString::fromStdString(piece.sector.Written()) + QStringLiteral(": ") +
+                       (names.isEmpty() ? Words(QT_TRANSLATE_NOOP("gx5::TSystemWindow", "dark")) : names.join(QStringLiteral(", ")));
+        for (const TSystemVerdict& verdict : m_session.Verdicts()) {
+            if (verdict.sector == piece.sector.Written())
+                line += QStringLiteral(", ") + (verdict.pass ? Words(QT_TRANSLATE_NOOP("gx5::TSystemWindow", "pass"))
+                                                             : Words(QT_TRANSLATE_NOOP("gx5::TSystemWindow", "fail")));
+        }
+        pieces << line;
+    }
+    m_view->setAccessibleDescription(pieces.join(QStringLiteral("; ")));
 }
 
 void TSystemWindow::ShowSeen() {

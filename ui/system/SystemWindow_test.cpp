@@ -57,6 +57,10 @@ private slots:
         QCOMPARE(verdicts.size(), 5);
         QVERIFY2(verdicts[1].contains(QStringLiteral("110..180  ·  Right wingtip, Tail  ·  pass")), qPrintable(verdicts[1]));
         QVERIFY(verdicts[4].startsWith(QStringLiteral("\u2714 all")));
+        // The view from above, for a screen reader: each piece, who lights it, its verdict.
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("SystemView"))->accessibleDescription(),
+                 QStringLiteral("0..110: Right wingtip, pass; 110..180: Right wingtip, Tail, pass; "
+                                "180..250: Left wingtip, Tail, pass; 250..360: Left wingtip, pass"));
         window->findChild<QSpinBox*>(QStringLiteral("SystemDirection"))->setValue(135);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SeenSays"))->text(),
                  QStringLiteral("Seen from 135° (110..180): Right wingtip, Tail"));
