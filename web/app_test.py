@@ -365,6 +365,22 @@ class AppInAHand(unittest.TestCase):
         WebDriverWait(self.driver, 5).until(lambda d: lock() == "free")
         self.assertEqual(self.script("return window.gx5Seen.released"), 2)
 
+    def test_no_tap_waits_on_storing_a_set_too_large_to_keep(self):
+        # 2 MiB of text: more than a browser's storage holds twice as base64. It is never
+        # encoded to learn that; the page says it is not kept, and ticks store only the rows.
+        large = write_set("large-app.txt", b"O-" * (1024 * 1024) + b"\r\n" + b"O---------------\r\n" * 15)
+        self.open(PHONE)
+        self.script("""window.gx5Stored = [];
+            const real = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                window.gx5Stored.push(value.length); return real.call(this, key, value); };""")
+        self.driver.find_element(By.ID, "fileInput").send_keys(str(large))
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script("return window.gx5.core.fileName()") == "large-app.txt")
+        self.assertEqual(self.script("return document.documentElement.dataset.kept"), "false")
+        self.driver.find_element(By.ID, "CheckBox2").click()
+        self.assertLess(max(self.script("return window.gx5Stored") or [0]), 100000)
+
     # ---- Landscape and narrow widths --------------------------------------------------------
 
     def test_landscape_and_narrow_windows_keep_what_matters_on_the_first_screen(self):
