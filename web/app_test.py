@@ -510,6 +510,18 @@ class SystemOnThePage(unittest.TestCase):
                 self.assertFalse(self.script("return document.getElementById('systemDialog').open"))
                 self.script("document.getElementById('dismissNotice').click()")
 
+    def test_a_site_exported_with_a_system_opens_it(self):
+        site = WORK / "system-site"
+        subprocess.run([browser_test.PROGRAM, "--export-site", str(site),
+                        str(browser_test.SOURCE / "examples/Aircraft.gx5system")], check=True)
+        emulate(self.driver, (1280, 800), False)
+        self.driver.get((site / "index.html").as_uri())
+        wait_ready(self.driver)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.getElementById('systemDialog').open"))
+        self.assertEqual(self.driver.find_element(By.ID, "systemTitle").text, "System: Aircraft.gx5system")
+        self.assertEqual([r[:3] for r in self.rows()][1], ["110..180", "Right wingtip, Tail", "O-O-----O-------"])
+
     def test_a_link_brings_a_system(self):
         fragment = "#system=" + base64.urlsafe_b64encode(SYSTEM).decode().rstrip("=") + "&name=Wings.gx5system"
         self.open(fragment)
