@@ -59,7 +59,7 @@ void TForm1::OpenSystemClick() {
     const std::optional<QString> path = m_document.Dialogs().ChooseFile(TFileDialogKind::Open, request);
     if (!path)
         return;
-    auto* window = new TSystemWindow(m_document.Dialogs());
+    auto* window = new TSystemWindow(m_document.Dialogs(), this);
     if (!window->OpenFile(*path)) {
         delete window;
         return;
@@ -71,7 +71,7 @@ void TForm1::OpenSystemClick() {
 void TForm1::NewSystemClick() {
     // The sequence chosen, from the Set's file when the file holds what is shown, else as the
     // rows' texts.
-    auto* window = new TSystemWindow(m_document.Dialogs());
+    auto* window = new TSystemWindow(m_document.Dialogs(), this);
     const int sequence = Editor().Selection();
     const bool fromFile = !m_document.FilePath().isEmpty() && !m_document.MustAskBeforeClosing();
     window->StartNew(fromFile ? m_document.FilePath() : QString(), sequence,

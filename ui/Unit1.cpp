@@ -349,6 +349,11 @@ void TForm1::ConnectActions() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The systems' windows close with the program, each asking first where it holds work.
+    for (TSystemWindow* system : findChildren<TSystemWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (system->isVisible() && !system->close())
+            return event->ignore();
+    }
     if (!m_document.MustAskBeforeClosing())
         return event->accept(); // nothing to lose: ends at once, as it always did
     const TClosingAnswer answer = AskBeforeClosing(

@@ -91,22 +91,22 @@ TSystemWindow::TSystemWindow(TSetFileDialogs& dialogs, QWidget* parent)
         commands->addWidget(tool);
         return tool;
     };
-    button("AddUnitAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Add Unit"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] {
+    button("SystemAddUnitAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Add Unit"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] {
         m_session.AddUnit();
         ShowAll();
         m_table->setCurrentCell(m_table->rowCount() - 1, 0);
     });
-    m_remove = button("RemoveUnitAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Remove Unit"),
+    m_remove = button("SystemRemoveUnitAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Remove Unit"),
                       QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
                           if (m_table->currentRow() >= 0)
                               m_session.RemoveUnit(m_table->currentRow());
                           ShowAll();
                       });
-    m_undo = button("UndoAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Undo"), QKeySequence::Undo, [this] {
+    m_undo = button("SystemUndoAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "&Undo"), QKeySequence::Undo, [this] {
         m_session.Undo();
         ShowAll();
     });
-    m_redo = button("RedoAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "Re&do"), QKeySequence::Redo, [this] {
+    m_redo = button("SystemRedoAction", QT_TRANSLATE_NOOP("gx5::TSystemWindow", "Re&do"), QKeySequence::Redo, [this] {
         m_session.Redo();
         ShowAll();
     });

@@ -65,8 +65,17 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SeenSays"))->text(),
                  QStringLiteral("Seen from 135° (110..180): Right wingtip, Tail"));
         QVERIFY(!window->findChild<QLabel*>(QStringLiteral("SeenLamps"))->pixmap().isNull());
+        // The program closing closes the system's window, which asks first: Cancel keeps both.
+        window->show();
+        window->Session().AddUnit();
+        window->askBeforeClosing = [] { return TSystemWindow::TClosingAnswer::Cancel; };
+        form.show();
+        QVERIFY(!form.close());
+        QVERIFY(window && window->isVisible());
         window->askBeforeClosing = [] { return TSystemWindow::TClosingAnswer::Discard; };
         window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
         // A file that is no system is said in one error, and opens no window.
         m_dialogs.answers = {QStringLiteral(GX5_EXAMPLES_DIR "/Default.txt")};
         Trigger(form, TCommand::OpenSystem);
@@ -94,12 +103,12 @@ private slots:
         // A sector that leaves a gap: "all" fails.
         Edit(window, 1, 6, QStringLiteral("0..90"));
         QVERIFY(Verdicts(window).last().startsWith(QStringLiteral("\u2716 all")));
-        Run(window, "UndoAction");
-        Run(window, "UndoAction");
+        Run(window, "SystemUndoAction");
+        Run(window, "SystemUndoAction");
         QVERIFY(!window.isWindowModified());
-        Run(window, "RedoAction");
+        Run(window, "SystemRedoAction");
         QCOMPARE(window.Session().Field(2, TSystemField::Offset), std::string("0"));
-        Run(window, "AddUnitAction");
+        Run(window, "SystemAddUnitAction");
         QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("SystemUnits"))->rowCount(), 4);
         window.askBeforeClosing = [] { return TSystemWindow::TClosingAnswer::Discard; };
     }
