@@ -350,8 +350,9 @@ void TForm1::ConnectActions() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The systems' windows close with the program, each asking first where it holds work.
-    for (TSystemWindow* system : findChildren<TSystemWindow*>(Qt::FindDirectChildrenOnly)) {
-        if (system->isVisible() && !system->close())
+    for (QObject* child : children()) {
+        auto* system = dynamic_cast<TSystemWindow*>(child);
+        if (system && system->isVisible() && !system->close())
             return event->ignore();
     }
     if (!m_document.MustAskBeforeClosing())
