@@ -478,7 +478,7 @@ class SystemOnThePage(unittest.TestCase):
                     " d.dispatchEvent(new Event('input'))")
         self.assertEqual(self.driver.find_element(By.ID, "systemSeen").text,
                          "Seen from 135° (110..180): Right wingtip, Tail")
-        self.assertEqual(self.script("return document.querySelectorAll('#systemLamps .unit').length"), 2)
+        self.assertEqual(self.script("return document.querySelectorAll('#systemLamps .seen-unit').length"), 2)
         seen = set()
         WebDriverWait(self.driver, 10).until(lambda d: seen.add(d.execute_script(
             "return document.getElementById('systemDialog').dataset.step")) or len(seen) > 3)

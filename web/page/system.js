@@ -64,11 +64,9 @@ function openSystem(bytes, fileName) {
     system.start();
     showAll();
     const dialog = $("systemDialog");
+    // A sheet over the unit on every screen: nothing of the Set is edited while it is open.
     if (!dialog.open) {
-        if (document.documentElement.dataset.layout === "hand")
-            dialog.showModal();
-        else
-            dialog.show();
+        dialog.showModal();
         sheets.opened("system", () => dialog.close());
     }
     $("closeSystem").focus();
@@ -125,10 +123,10 @@ function showSeen() {
     lampsShown.length = 0;
     for (const unit of seen.units) {
         const figure = document.createElement("figure");
-        figure.className = "unit";
+        figure.className = "seen-unit";
         const lamps = [0, 1].map((channel) => {
             const lamp = document.createElement("span");
-            lamp.className = "lamp channel" + channel;
+            lamp.className = "seen-lamp channel" + channel;
             lamp.setAttribute("aria-hidden", "true");
             figure.appendChild(lamp);
             return lamp;
