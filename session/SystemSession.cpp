@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "model/FixedDecimal.h"
+#include "model/Translatable.h"
+
 namespace gx5 {
 
 namespace {
@@ -144,6 +147,27 @@ void TSystemSession::SetDirection(double degrees) {
 
 TSystemPiece TSystemSession::SeenPiece() const {
     return PieceAt(Pieces(), m_direction);
+}
+
+std::string TSystemSession::SeenText(const TWordBook& words) const {
+    const TSystemPiece piece = SeenPiece();
+    std::string names;
+    for (int unit : piece.units)
+        names += (names.empty() ? "" : ", ") + m_entries[static_cast<std::size_t>(unit)].name;
+    // Whole degrees as typed, a fraction with the user's decimal sign.
+    std::string degrees = m_direction == std::floor(m_direction) ? std::to_string(static_cast<int>(m_direction))
+                                                                   : FixedDecimal(m_direction, 1);
+    for (char& c : degrees) {
+        if (c == '.')
+            c = words.decimalSign;
+    }
+    const auto say = [&](const char* text) { return words.translate ? words.translate("gx5::TSystemWindow", text, -1) : std::string(text); };
+    if (names.empty())
+        return Filled(say(GX5_TRANSLATABLE("gx5::TSystemWindow",
+                                           "Seen from %1° (%2): no unit lights this direction")),
+                      {degrees, piece.sector.Written()});
+    return Filled(say(GX5_TRANSLATABLE("gx5::TSystemWindow", "Seen from %1° (%2): %3")),
+                  {degrees, piece.sector.Written(), names});
 }
 
 bool TSystemSession::IsLit(int unit, int channel) const {

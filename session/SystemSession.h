@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FigureWords.h"
 #include "model/LightSystem.h"
 #include "model/PatternRules.h"
 #include "model/SystemFile.h"
@@ -58,6 +59,9 @@ public:
     double Direction() const { return m_direction; }
     // The piece of the circle the observer stands in.
     TSystemPiece SeenPiece() const;
+    // What the observer sees, in the words given: "Seen from 135° (110..180): Right wingtip,
+    // Tail", or that no unit lights the direction.
+    std::string SeenText(const TWordBook& words) const;
 
     // The shared step clock: one step a tick, 1 to 16.
     void Tick() { m_step = m_step % kStepCount + 1; }

@@ -110,6 +110,9 @@ TEST(SystemSession, PlaysEveryUnitOnTheSharedClockAndJudgesWhatIsSeen) {
     EXPECT_TRUE(session.SeenPiece().units.empty());
     session.SetDirection(135);
     EXPECT_EQ(session.SeenPiece().units, (std::vector<int>{0, 1}));
+    EXPECT_EQ(session.SeenText(EnglishWords()), "Seen from 135° (90..180): Wing, Tail");
+    session.SetDirection(300.5);
+    EXPECT_EQ(session.SeenText(EnglishWords()), "Seen from 300.5° (270..360): no unit lights this direction");
 }
 
 } // namespace

@@ -45,6 +45,7 @@ public:
     void SetCzech(bool czech) { m_words = czech ? &CzechWordBook() : &EnglishWords(); }
     void SetRule(const std::string& name) { m_session.SetRule(FindPatternRule(name)); }
     void SetDirection(double degrees) { m_session.SetDirection(degrees); }
+    double Direction() const { return m_session.Direction(); }
     void SetNow(double now) { m_ticks.SetNow(now); }
     void AdvanceTo(double now) { m_ticks.AdvanceTo(now); }
     void Start() { m_ticks.Start(); }
@@ -52,32 +53,44 @@ public:
     bool IsLit(int unit, int channel) const { return m_session.IsLit(unit, channel); }
 
     // Everything the page shows of the system, as JSON: the units' names; each piece with its
-    // units, the steps seen and their figures; the verdicts under the rule; and the piece the
-    // observer stands in.
+    // units, the steps seen, their figures and its verdict under the rule; the verdict on the
+    // whole ("all", where the rule has one); and what the observer sees, said in words.
     std::string View() const {
+        const std::vector<TSystemPiece> pieces = m_session.Pieces();
+        const std::vector<TSystemVerdict> verdicts = m_session.Verdicts();
+        const auto putVerdict = [&](TJsonText& json, const TSystemVerdict& verdict) {
+            json.Open('{').Member("pass", verdict.pass);
+            json.Member("result", TOverviewModel::ResultWord(*m_words, verdict.pass));
+            json.Member("reason", verdict.reason).Close('}');
+        };
         TJsonText json;
         json.Open('{').Key("names").Open('[');
         for (const TSystemEntry& entry : m_session.Entries())
             json.String(entry.name);
         json.Close(']').Key("pieces").Open('[');
-        for (const TSystemPiece& piece : m_session.Pieces()) {
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            const TSystemPiece& piece = pieces[at];
             const TFlashPattern seen = SeenInPiece(m_session.Units(), piece);
             const TChannelFigures figures = ChannelFigures(seen);
-            json.Open('{').Member("sector", piece.sector.Written()).Member("from", piece.sector.from);
-            json.Member("width", piece.sector.Width()).Key("units").Open('[');
+            json.Open('{').Member("sector", piece.sector.Written()).Key("units").Open('[');
             for (int unit : piece.units)
                 json.Integer(unit);
-            json.Close(']').Member("steps", PatternToText(seen)).Member("flashes", figures.flashes);
-            json.Member("perMinute", FixedDecimal(figures.flashesPerMinute, 1)).Close('}');
+            json.Close(']').Member("steps", PatternToText(seen));
+            json.Member("perMinute", FixedDecimal(figures.flashesPerMinute, 1));
+            // The verdicts come a piece each, in the pieces' order, then "all".
+            if (at < verdicts.size()) {
+                json.Key("verdict");
+                putVerdict(json, verdicts[at]);
+            }
+            json.Close('}');
         }
-        json.Close(']').Key("verdicts").Open('[');
-        for (const TSystemVerdict& verdict : m_session.Verdicts()) {
-            json.Open('{').Member("sector", verdict.sector).Member("units", verdict.units);
-            json.Member("pass", verdict.pass).Member("result", TOverviewModel::ResultWord(*m_words, verdict.pass));
-            json.Member("reason", verdict.reason).Close('}');
+        json.Close(']');
+        if (verdicts.size() > pieces.size()) {
+            json.Key("all");
+            putVerdict(json, verdicts.back());
         }
         const TSystemPiece seen = m_session.SeenPiece();
-        json.Close(']').Key("seen").Open('{').Member("sector", seen.sector.Written()).Key("units").Open('[');
+        json.Key("seen").Open('{').Member("text", m_session.SeenText(*m_words)).Key("units").Open('[');
         for (int unit : seen.units)
             json.Integer(unit);
         json.Close(']').Close('}');
@@ -102,6 +115,7 @@ EMSCRIPTEN_BINDINGS(gx5_system) {
         .function("setCzech", &TWebSystem::SetCzech)
         .function("setRule", &TWebSystem::SetRule)
         .function("setDirection", &TWebSystem::SetDirection)
+        .function("direction", &TWebSystem::Direction)
         .function("setNow", &TWebSystem::SetNow)
         .function("advanceTo", &TWebSystem::AdvanceTo)
         .function("start", &TWebSystem::Start)

@@ -22,6 +22,7 @@
 #include "document/SetFiles.h"
 #include "exports/SetExports.h"
 #include "exports/SystemExports.h"
+#include "i18n/QtWords.h"
 #include "painting/AnimationFrames.h"
 #include "painting/UnitLamps.h"
 #include "platform/QtTickTimer.h"
@@ -357,18 +358,7 @@ void TSystemWindow::ShowVerdicts() {
 }
 
 void TSystemWindow::ShowSeen() {
-    const TSystemPiece piece = m_session.SeenPiece();
-    QStringList names;
-    for (int unit : piece.units)
-        names << VisibleText(QString::fromStdString(m_session.Entries()[static_cast<std::size_t>(unit)].name));
-    const QString degrees = QString::number(m_session.Direction());
-    const QString sector = QString::fromStdString(piece.sector.Written());
-    m_seenSays->setText(
-        names.isEmpty()
-            ? Words(QT_TRANSLATE_NOOP("gx5::TSystemWindow", "Seen from %1° (%2): no unit lights this direction"))
-                  .arg(degrees, sector)
-            : Words(QT_TRANSLATE_NOOP("gx5::TSystemWindow", "Seen from %1° (%2): %3"))
-                  .arg(degrees, sector, names.join(QStringLiteral(", "))));
+    m_seenSays->setText(QString::fromStdString(m_session.SeenText(QtWords())));
     m_lamps->setAccessibleDescription(m_seenSays->text());
     m_view->Show(m_session.Pieces(), m_session.Verdicts(), m_session.Direction());
     ShowStep();

@@ -85,7 +85,7 @@ function showAll() {
         th.textContent = text;
         head.appendChild(th);
     }
-    const verdictOf = (sector) => view.verdicts.find((v) => v.sector === sector);
+    const said = (verdict) => `${verdict.pass ? "✔" : "✖"} ${verdict.result} — ${verdict.reason}`;
     for (const piece of view.pieces) {
         const row = table.insertRow();
         row.dataset.sector = piece.sector;
@@ -95,29 +95,23 @@ function showAll() {
         steps.className = "cells";
         steps.textContent = piece.steps;
         row.insertCell().textContent = piece.perMinute;
-        const verdict = verdictOf(piece.sector);
         const cell = row.insertCell();
-        if (verdict) {
-            cell.className = "verdict " + (verdict.pass ? "pass" : "fail");
-            cell.textContent = `${verdict.pass ? "✔" : "✖"} ${verdict.result} — ${verdict.reason}`;
+        if (piece.verdict) {
+            cell.className = "verdict " + (piece.verdict.pass ? "pass" : "fail");
+            cell.textContent = said(piece.verdict);
         }
     }
-    const all = verdictOf("all");
-    $("systemAll").hidden = !all;
-    if (all) {
-        $("systemAll").className = "verdict " + (all.pass ? "pass" : "fail");
-        $("systemAll").textContent = `${all.pass ? "✔" : "✖"} ${all.result} — ${all.reason}`;
+    $("systemAll").hidden = !view.all;
+    if (view.all) {
+        $("systemAll").className = "verdict " + (view.all.pass ? "pass" : "fail");
+        $("systemAll").textContent = said(view.all);
     }
 }
 
 // The direction's piece, and a lamp pair for each unit seen from it.
 function showSeen() {
-    const degrees = $("systemDirection").value;
     const seen = view.seen;
-    const names = seen.units.map((unit) => view.names[unit]);
-    $("systemSeen").textContent = names.length
-        ? arg(tr(SYSTEM, "Seen from %1° (%2): %3"), degrees, seen.sector, names.join(", "))
-        : arg(tr(SYSTEM, "Seen from %1° (%2): no unit lights this direction"), degrees, seen.sector);
+    $("systemSeen").textContent = seen.text;
     const holder = $("systemLamps");
     holder.textContent = "";
     lampsShown.length = 0;
@@ -137,7 +131,7 @@ function showSeen() {
         holder.appendChild(figure);
         lampsShown.push({unit, lamps});
     }
-    $("systemDirectionNumber").value = degrees;
+    $("systemDirectionNumber").value = $("systemDirection").value;
 }
 
 function copyLink() {
@@ -179,10 +173,10 @@ export function mountSystem() {
         system.setRule($("systemRule").value);
         showAll();
     });
+    // The core keeps the direction within the circle; the range input shows whole degrees.
     const turn = (degrees) => {
-        const whole = ((Math.round(Number(degrees) || 0) % 360) + 360) % 360;
-        $("systemDirection").value = String(whole);
-        system.setDirection(whole);
+        system.setDirection(Number(degrees) || 0);
+        $("systemDirection").value = String(Math.round(system.direction()) % 360);
         view = JSON.parse(system.view());
         showSeen();
     };
