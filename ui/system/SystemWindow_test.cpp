@@ -18,7 +18,15 @@ class TSystemWindowTest final : public QObject {
 private:
     TScriptedDialogs m_dialogs;
 
-    static QString Example() { return QStringLiteral(GX5_EXAMPLES_DIR "/Aircraft.gx5system"); }
+    QTemporaryDir m_folder;
+
+    // The example system and the Set it names, copied: a test that saves by mistake writes
+    // into its own folder, never into the project's examples.
+    QString Example() {
+        for (const char* name : {"Aircraft.gx5system", "Default.txt"})
+            QFile::copy(QStringLiteral(GX5_EXAMPLES_DIR "/") + QLatin1String(name), m_folder.filePath(QLatin1String(name)));
+        return m_folder.filePath(QStringLiteral("Aircraft.gx5system"));
+    }
 
     static QStringList Verdicts(TSystemWindow& window) {
         QStringList lines;
